@@ -1,0 +1,101 @@
+#include "app/Startup.h"
+#include "core/Addons.h"
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "core/TestLists.h"
+#include "core/ui/StartupWindows.h"
+#include "mainwindow/frmMenu.h"
+#include "platform/IniFile.h"
+#include "registry/TestTable.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+struct StartupFixture : ::testing::Test {
+    QTemporaryDir dir;
+    StartOptions options(bool normalDpi = true, bool answer = true)
+    {
+        StartOptions o;
+        o.programFolder = dir.path();
+        o.useTimer = false;
+        o.isNormalDpi = [normalDpi] { return normalDpi; };
+        o.askContinueWithoutNormalDpi = [this, answer] {
+            ++questions;
+            return answer;
+        };
+        return o;
+    }
+    int questions = 0;
+    QString settingsPath() const { return dir.filePath(QStringLiteral("settings.ini")); }
+};
+} // namespace
+
+TEST_F(StartupFixture, CancelAtTheScreenQuestionShowsNothingAndWritesNothing)
+{
+    ProgramStart start(options(false, false));
+    EXPECT_FALSE(start.begin());
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(start.title(), nullptr);
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+}
+
+TEST_F(StartupFixture, TitleStepsThenMainWindowThenEnabled)
+{
+    ProgramStart start(options(false, true));
+    ASSERT_TRUE(start.begin());
+    EXPECT_EQ(questions, 1);
+    frmTitleCV* title = start.title();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->size(), QSize(764, 346));
+
+    // Photograph i lights up after step 10 + 5 i.
+    const int lightUp[] = { 10, 15, 20, 25, 30 };
+    for (int step = 0; step < 40; ++step) {
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(title->picLife[i]->isHidden(), step > lightUp[i]) << "step " << step << " photo " << i;
+        EXPECT_EQ(start.menu(), nullptr);
+        start.tick();
+    }
+    // After the title steps: loaded and shown, but not yet enabled.
+    ASSERT_NE(start.menu(), nullptr);
+    EXPECT_TRUE(start.menu()->isVisible());
+    EXPECT_FALSE(start.menu()->isEnabled());
+    EXPECT_EQ(start.menu()->size(), QSize(1024, 768));
+    EXPECT_EQ(start.menu()->windowTitle(), QStringLiteral("Corvana Training Software"));
+    EXPECT_EQ(program().ProgramTitle, QStringLiteral("Corvana  Zezude Davovav 2.0"));
+    EXPECT_EQ(program().paths.SettingsFile, settingsPath());
+    EXPECT_EQ(testTable().size(), 24);
+    EXPECT_EQ(testLists().AptitudeTestOrder.size(), 20u);
+    EXPECT_EQ(mainSettings().CurrentTestCount, 8) << "no settings file gives the defaults";
+
+    for (int step = 0; step < 19; ++step)
+        start.tick();
+    EXPECT_FALSE(start.isFinished());
+    start.tick();
+    EXPECT_TRUE(start.isFinished());
+    EXPECT_TRUE(start.menu()->isEnabled());
+}
+
+TEST_F(StartupFixture, ExitWritesTheSettingsInOrder)
+{
+    test::writeAll(settingsPath(), "[ZR]\nZRTime=30\n[MainSettings]\nSelectedTab=3\nCurrentTests=1;2;\n");
+    ProgramStart start(options());
+    ASSERT_TRUE(start.begin());
+    for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
+        start.tick();
+    ASSERT_TRUE(start.isFinished());
+    EXPECT_EQ(mainSettings().SelectedTab, 3);
+    mainSettings().SelectedTab = 4;
+    ExitProgram();
+    const QByteArray written = test::readAll(settingsPath());
+    EXPECT_TRUE(written.startsWith("[ZR]\nZRTime=30\n[MainSettings]\nSelectedTab=4\nCurrentTests=1;2;\nJoystickOn=1\n"))
+        << written.constData();
+    EXPECT_TRUE(written.endsWith("VoiceID=0\n[Upgrades]\nnumUpgrades=0\n")) << written.constData();
+}

@@ -1,0 +1,493 @@
+#include "registry/ResultStore.h"
+
+#include "testsupport.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace cv;
+
+namespace {
+
+// A store file built straight from the file layout: header, then the seven blocks,
+// per-run blocks with the test index running fastest.
+struct Golden {
+    int slotCount;
+    int capacity;
+    std::vector<QByteArray> reserved;
+    std::vector<qint32> total;
+    std::vector<qint16> count;
+    std::vector<QByteArray> time;
+    std::vector<qint16> duration;
+    std::vector<float> result;
+    std::vector<QByteArray> plan;
+    int headerRuns[4];
+
+    Golden(int s, int c)
+        : slotCount(s), capacity(c), reserved(s), total(s), count(s), time(s * c), duration(s * c), result(s * c),
+          plan(s * c), headerRuns{c - 1, c - 1, c - 1, c - 1}
+    {
+    }
+
+    void run(int t, int r, const QByteArray& stamp, qint16 d, float x, const QByteArray& planId = {})
+    {
+        const int i = r * slotCount + t;
+        time[i] = stamp;
+        duration[i] = d;
+        result[i] = x;
+        plan[i] = planId;
+    }
+
+    QByteArray bytes() const
+    {
+        QByteArray out;
+        QDataStream ds(&out, QIODevice::WriteOnly);
+        ds.setByteOrder(QDataStream::LittleEndian);
+        ds.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        auto text = [&](const QByteArray& b) {
+            ds << quint16(b.size());
+            ds.writeRawData(b.constData(), int(b.size()));
+        };
+        ds << qint16(slotCount - 1);
+        for (int r : headerRuns)
+            ds << qint16(r);
+        for (const auto& b : reserved)
+            text(b);
+        for (qint32 v : total)
+            ds << v;
+        for (qint16 v : count)
+            ds << v;
+        for (const auto& b : time)
+            text(b);
+        for (qint16 v : duration)
+            ds << v;
+        for (float v : result)
+            ds << v;
+        for (const auto& b : plan)
+            text(b);
+        return out;
+    }
+};
+
+QByteArray packed(std::initializer_list<int> codes)
+{
+    QByteArray out;
+    for (int c : codes)
+        out.append(char(c));
+    return out;
+}
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
+
+class ResultStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        configure(m_store);
+    }
+
+    void configure(ResultStore& store, int16 testCount = 20)
+    {
+        store.setFolder(m_dir.path());
+        store.setTestCount(testCount);
+        store.setTimeSource(&m_clock);
+        store.setPlanIdSource([this] { return m_planId; });
+    }
+
+    QString mainPath() const { return m_dir.filePath(QStringLiteral("cv_pil2.sav")); }
+    QString tempPath() const { return m_dir.filePath(QStringLiteral("cv_pil2.sav_new")); }
+    QByteArray mainBytes() const { return test::readAll(mainPath()); }
+    QStringList folderEntries() const { return QDir(m_dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    // A second store that loads what the first left on disk.
+    ResultStore reloaded(int16 testCount = 20)
+    {
+        ResultStore other;
+        configure(other, testCount);
+        other.LoadStatistics();
+        return other;
+    }
+
+    QTemporaryDir m_dir;
+    FixedTimeSource m_clock{at(2026, 3, 5, 14, 22, 10)};
+    QString m_planId;
+    ResultStore m_store;
+};
+
+} // namespace
+
+TEST_F(ResultStoreTest, EmptyStoreOfTwentyTestsIs370Bytes)
+{
+    m_store.ResetStatistics();
+    ASSERT_TRUE(m_store.SaveStatistics());
+
+    QByteArray expected(370, '\0');
+    expected[0] = 19; // 20 slotCount, run capacity 1
+    EXPECT_EQ(mainBytes(), expected);
+    EXPECT_EQ(Golden(20, 1).bytes(), expected);
+    EXPECT_FALSE(QFileInfo::exists(tempPath()));
+}
+
+TEST_F(ResultStoreTest, FirstStartWithoutFileThenBookingTestThreeTwice)
+{
+    const StoreLoadStatus status = m_store.LoadStatistics();
+    EXPECT_EQ(status.kind, StoreLoadStatus::Missing);
+    EXPECT_TRUE(status.message.isEmpty());
+    EXPECT_EQ(m_store.testSlotCount(), 20);
+    EXPECT_EQ(m_store.StatRunCount(3), 0);
+
+    m_planId = QStringLiteral("P42");
+    ASSERT_TRUE(m_store.AddTestResult(3, 600, 85.5f));
+    Golden one(20, 1);
+    one.total[3] = 600;
+    one.count[3] = 1;
+    one.run(3, 0, packed({26, 3, 5, 14, 22, 10}), 600, 85.5f, "P42");
+    EXPECT_EQ(mainBytes(), one.bytes());
+
+    m_clock.set(at(2026, 3, 6, 9, 0, 1));
+    m_planId.clear();
+    ASSERT_TRUE(m_store.AddTestResult(3, 300, 40.25f));
+    // The second run raises the run capacity of every test to 2.
+    Golden two(20, 2);
+    two.total[3] = 900;
+    two.count[3] = 2;
+    two.run(3, 0, packed({26, 3, 5, 14, 22, 10}), 600, 85.5f, "P42");
+    two.run(3, 1, packed({26, 3, 6, 9, 0, 1}), 300, 40.25f);
+    EXPECT_EQ(mainBytes(), two.bytes());
+
+    const ResultStore back = reloaded();
+    EXPECT_EQ(back.runCapacity(), 2);
+    EXPECT_EQ(back.StatTotalSeconds(3), 900);
+    EXPECT_EQ(back.StatRunResult(3, 1), 40.25f);
+    EXPECT_EQ(back.StatRunPlanID(3, 0), QStringLiteral("P42"));
+    EXPECT_EQ(back.StatRunTime(4, 1), QString());
+}
+
+TEST_F(ResultStoreTest, StampAtMidnightSurvivesSaveAndLoad)
+{
+    m_clock.set(at(2000, 1, 1, 0, 0, 0));
+    m_store.ResetStatistics();
+    ASSERT_TRUE(m_store.AddTestResult(0, 1, 50.0f));
+
+    const QString stamp = reloaded().StatRunTime(0, 0);
+    ASSERT_EQ(stamp.size(), 6);
+    EXPECT_EQ(stamp.count(QChar(0)), 4); // year 00, hour, minute and second
+    EXPECT_EQ(UnpackTimestamp(stamp), QStringLiteral("000101000000"));
+}
+
+TEST_F(ResultStoreTest, BookingIsRefusedForIdsWithoutSlotAndFullTests)
+{
+    m_store.ResetStatistics();
+    EXPECT_FALSE(m_store.AddTestResult(20, 10, 1.0f)); // a knowledge test
+    EXPECT_FALSE(m_store.AddTestResult(-1, 10, 1.0f));
+    EXPECT_FALSE(QFileInfo::exists(mainPath()));
+
+    Golden full(1, 32767);
+    full.count[0] = 32767;
+    test::writeAll(mainPath(), full.bytes());
+    ResultStore store;
+    configure(store, 1);
+    ASSERT_EQ(store.LoadStatistics().kind, StoreLoadStatus::Loaded);
+    EXPECT_FALSE(store.AddTestResult(0, 10, 1.0f));
+    EXPECT_EQ(store.StatRunCount(0), 32767);
+    EXPECT_EQ(mainBytes(), full.bytes());
+}
+
+TEST_F(ResultStoreTest, LoadWidensToTestCountAndKeepsExtraSlots)
+{
+    Golden stored(20, 2);
+    stored.total[19] = 70;
+    stored.count[19] = 2;
+    stored.run(19, 0, packed({25, 1, 2, 3, 4, 5}), 30, 10.0f);
+    stored.run(19, 1, packed({25, 1, 3, 3, 4, 5}), 40, 20.0f);
+    test::writeAll(mainPath(), stored.bytes());
+
+    // One add-on installed: slot 20 is added empty, every run keeps its place.
+    ResultStore wider = reloaded(21);
+    EXPECT_EQ(wider.testSlotCount(), 21);
+    EXPECT_EQ(wider.StatRunResult(19, 1), 20.0f);
+    EXPECT_EQ(wider.StatRunTime(19, 0), QString::fromLatin1(packed({25, 1, 2, 3, 4, 5})));
+    EXPECT_EQ(wider.StatRunCount(20), 0);
+
+    // The add-on removed again: slot 20 stays and a booking leaves it in place.
+    ASSERT_TRUE(wider.AddTestResult(20, 5, 1.0f));
+    ResultStore narrower = reloaded(20);
+    EXPECT_EQ(narrower.testSlotCount(), 21);
+    ASSERT_TRUE(narrower.AddTestResult(0, 5, 2.0f));
+    const ResultStore back = reloaded(20);
+    EXPECT_EQ(back.testSlotCount(), 21);
+    EXPECT_EQ(back.StatRunCount(20), 1);
+    EXPECT_EQ(back.StatRunCount(0), 1);
+    EXPECT_EQ(back.StatRunDuration(19, 1), 40);
+}
+
+TEST_F(ResultStoreTest, DeleteTestRunShiftsLaterRunsAndKeepsTotals)
+{
+    m_store.ResetStatistics();
+    for (int i = 0; i < 3; ++i) {
+        m_planId = QStringLiteral("plan%1").arg(i);
+        m_clock.set(at(2026, 4, 1 + i, 10, 0, 0));
+        ASSERT_TRUE(m_store.AddTestResult(5, int16(100 * (i + 1)), 10.0f * (i + 1)));
+    }
+    ASSERT_TRUE(m_store.AddTestResult(6, 50, 99.0f));
+    ASSERT_EQ(m_store.StatTotalSeconds(5), 600);
+
+    ASSERT_TRUE(m_store.DeleteTestRun(5, 0));
+    const ResultStore back = reloaded();
+    EXPECT_EQ(back.StatRunCount(5), 2);
+    EXPECT_EQ(back.StatTotalSeconds(5), 500);
+    EXPECT_EQ(back.StatRunDuration(5, 0), 200);
+    EXPECT_EQ(back.StatRunResult(5, 1), 30.0f);
+    EXPECT_EQ(back.StatRunPlanID(5, 1), QStringLiteral("plan2"));
+    EXPECT_EQ(UnpackTimestamp(back.StatRunTime(5, 0)), QStringLiteral("260402100000"));
+    // The freed run slot is cleared; capacity and other tests stay.
+    EXPECT_EQ(back.StatRunTime(5, 2), QString());
+    EXPECT_EQ(back.StatRunDuration(5, 2), 0);
+    EXPECT_EQ(back.StatRunResult(5, 2), 0.0f);
+    EXPECT_EQ(back.StatRunPlanID(5, 2), QString());
+    EXPECT_EQ(back.runCapacity(), 3);
+    EXPECT_EQ(back.StatRunResult(6, 0), 99.0f);
+
+    // Deleting the last of a test's runs (the last one) and then the only one.
+    ASSERT_TRUE(m_store.DeleteTestRun(5, 1));
+    ASSERT_TRUE(m_store.DeleteTestRun(5, 0));
+    EXPECT_EQ(m_store.StatRunCount(5), 0);
+    EXPECT_EQ(m_store.StatTotalSeconds(5), 0);
+    EXPECT_EQ(m_store.runCapacity(), 3);
+}
+
+TEST_F(ResultStoreTest, DeleteTestRunOutsideTheRunsChangesAndWritesNothing)
+{
+    m_store.ResetStatistics();
+    EXPECT_FALSE(m_store.DeleteTestRun(2, 0)); // no runs: no file appears
+    EXPECT_FALSE(QFileInfo::exists(mainPath()));
+
+    ASSERT_TRUE(m_store.AddTestResult(2, 60, 70.0f));
+    const QByteArray before = mainBytes();
+    for (auto [test, run] : {std::pair<int16, int16>{2, 1}, {2, -1}, {3, 0}, {20, 0}, {-1, 0}}) {
+        EXPECT_FALSE(m_store.DeleteTestRun(test, run)) << test << "/" << run;
+    }
+    EXPECT_EQ(m_store.StatRunCount(2), 1);
+    EXPECT_EQ(mainBytes(), before);
+}
+
+TEST_F(ResultStoreTest, RemoveTestStatisticsMovesLaterSlotsDown)
+{
+    m_store.setTestCount(22);
+    m_store.ResetStatistics();
+    ASSERT_TRUE(m_store.AddTestResult(20, 11, 1.0f));
+    ASSERT_TRUE(m_store.AddTestResult(21, 22, 2.0f));
+    ASSERT_TRUE(m_store.AddTestResult(21, 33, 3.0f));
+
+    ASSERT_TRUE(m_store.RemoveTestStatistics(20));
+    const QByteArray bytes = mainBytes();
+    EXPECT_EQ(qint16(quint8(bytes[0]) | quint8(bytes[1]) << 8), 20); // 21 slotCount
+
+    const ResultStore back = reloaded(21);
+    EXPECT_EQ(back.testSlotCount(), 21);
+    EXPECT_EQ(back.StatRunCount(20), 2);
+    EXPECT_EQ(back.StatTotalSeconds(20), 55);
+    EXPECT_EQ(back.StatRunResult(20, 1), 3.0f);
+    EXPECT_EQ(back.runCapacity(), 2);
+
+    EXPECT_FALSE(m_store.RemoveTestStatistics(21)); // no such slot any more
+}
+
+TEST_F(ResultStoreTest, RemovingTheOnlySlotLeavesAStoreWithoutSlots)
+{
+    m_store.setTestCount(1);
+    m_store.ResetStatistics();
+    ASSERT_TRUE(m_store.AddTestResult(0, 5, 5.0f));
+    ASSERT_TRUE(m_store.RemoveTestStatistics(0));
+    EXPECT_EQ(m_store.testSlotCount(), 0);
+    EXPECT_EQ(m_store.StatRunCount(0), 0);
+    EXPECT_EQ(reloaded(0).testSlotCount(), 0);
+}
+
+// Unreadable files are renamed, never overwritten, and the program goes on empty.
+TEST_F(ResultStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty)
+{
+    Golden good(20, 2);
+    good.count[1] = 1;
+    good.run(1, 0, packed({26, 1, 1, 1, 1, 1}), 10, 1.0f, "x");
+    const QByteArray valid = good.bytes();
+
+    Golden huge(20, 1);
+    huge.slotCount = 32767; // header only: 32767 slotCount x 32767 runs in a 370-byte file
+    for (int& r : huge.headerRuns)
+        r = 32766;
+    Golden negative(20, 1);
+    negative.slotCount = -4;
+    Golden overfull(20, 1);
+    overfull.count[7] = 2;
+    Golden negativeCount(20, 1);
+    negativeCount.count[7] = -1;
+    QByteArray longText = valid;
+    longText[10] = char(0xFF); // first text claims 255 bytes that are not there
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"truncated", valid.left(valid.size() - 3)},
+        {"header only", valid.left(10)},
+        {"shorter than header", valid.left(5)},
+        {"absurd header", huge.bytes()},
+        {"negative header", negative.bytes()},
+        {"text beyond end", longText},
+        {"trailing bytes", valid + QByteArray(4, '\x01')},
+        {"more runs than slotCount", overfull.bytes()},
+        {"negative run count", negativeCount.bytes()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        test::writeAll(mainPath(), c.bytes);
+
+        const StoreLoadStatus status = m_store.LoadStatistics();
+        EXPECT_EQ(status.kind, StoreLoadStatus::KeptAside);
+        EXPECT_FALSE(status.message.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(mainPath()));
+        EXPECT_EQ(test::readAll(status.keptAsPath), c.bytes);
+        EXPECT_EQ(m_store.testSlotCount(), 20);
+        EXPECT_EQ(m_store.runCapacity(), 1);
+        EXPECT_EQ(m_store.StatRunCount(1), 0);
+
+        // The program goes on: the next booking starts a new store beside the kept one.
+        ASSERT_TRUE(m_store.AddTestResult(0, 1, 1.0f));
+        EXPECT_EQ(test::readAll(status.keptAsPath), c.bytes);
+        EXPECT_EQ(reloaded().StatRunCount(0), 1);
+    }
+}
+
+TEST_F(ResultStoreTest, AnEmptyFileIsAnEmptyStore)
+{
+    test::writeAll(mainPath(), QByteArray());
+    const StoreLoadStatus status = m_store.LoadStatistics();
+    EXPECT_EQ(status.kind, StoreLoadStatus::Loaded);
+    EXPECT_TRUE(status.message.isEmpty());
+    EXPECT_EQ(m_store.testSlotCount(), 20);
+}
+
+TEST_F(ResultStoreTest, AFileThatCannotBeMovedAsideIsNeverOverwritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root can rename inside a read-only folder";
+    test::writeAll(mainPath(), QByteArray("garbage!!!!!"));
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    const StoreLoadStatus status = m_store.LoadStatistics();
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(status.kind, StoreLoadStatus::Unreadable);
+    EXPECT_FALSE(status.message.isEmpty());
+    EXPECT_FALSE(m_store.AddTestResult(0, 1, 1.0f));
+    EXPECT_TRUE(m_store.saveRefused());
+    EXPECT_EQ(mainBytes(), QByteArray("garbage!!!!!"));
+}
+
+// A save stopped between its steps leaves the previous store whole.
+TEST_F(ResultStoreTest, InterruptedSaveLeavesThePreviousStore)
+{
+    for (SaveStep stop : {SaveStep::TempWritten, SaveStep::TempSynced}) {
+        SCOPED_TRACE(int(stop));
+        m_store.setSaveHook({});
+        m_store.ResetStatistics();
+        ASSERT_TRUE(m_store.AddTestResult(4, 100, 60.0f));
+        const QByteArray before = mainBytes();
+
+        m_store.setSaveHook([stop](SaveStep step, const QString& temp) {
+            if (step != stop)
+                return true;
+            // The crash also cut the temporary file short.
+            QFile f(temp);
+            f.resize(f.size() / 2);
+            return false;
+        });
+        EXPECT_FALSE(m_store.AddTestResult(4, 200, 70.0f));
+        EXPECT_FALSE(m_store.lastError().isEmpty());
+
+        EXPECT_EQ(mainBytes(), before);
+        ResultStore back = reloaded();
+        EXPECT_EQ(back.StatRunCount(4), 1);
+        EXPECT_EQ(back.StatTotalSeconds(4), 100);
+
+        // The next save goes through and replaces the leftover temporary file.
+        m_store.setSaveHook({});
+        ASSERT_TRUE(m_store.SaveStatistics());
+        EXPECT_FALSE(QFileInfo::exists(tempPath()));
+        EXPECT_EQ(reloaded().StatRunCount(4), 2);
+    }
+}
+
+TEST_F(ResultStoreTest, CompleteTemporaryFileWithoutStoreFileIsRecovered)
+{
+    Golden stored(20, 1);
+    stored.total[9] = 42;
+    stored.count[9] = 1;
+    stored.run(9, 0, packed({26, 2, 2, 2, 2, 2}), 42, 77.0f);
+    test::writeAll(tempPath(), stored.bytes());
+
+    for (bool emptyMain : {false, true}) {
+        SCOPED_TRACE(emptyMain);
+        if (emptyMain) {
+            QFile::rename(mainPath(), tempPath());
+            test::writeAll(mainPath(), QByteArray()); // left by an opening without a save
+        }
+        const StoreLoadStatus status = m_store.LoadStatistics();
+        EXPECT_EQ(status.kind, StoreLoadStatus::RecoveredFromNew);
+        EXPECT_EQ(m_store.StatRunResult(9, 0), 77.0f);
+        EXPECT_EQ(mainBytes(), stored.bytes());
+        EXPECT_FALSE(QFileInfo::exists(tempPath()));
+    }
+}
+
+TEST_F(ResultStoreTest, LeftoverTemporaryFileBesideTheStoreFileIsIgnored)
+{
+    m_store.ResetStatistics();
+    ASSERT_TRUE(m_store.AddTestResult(1, 10, 10.0f));
+    test::writeAll(tempPath(), QByteArray("half a sto"));
+
+    EXPECT_EQ(m_store.LoadStatistics().kind, StoreLoadStatus::Loaded);
+    EXPECT_EQ(m_store.StatRunCount(1), 1);
+    EXPECT_EQ(folderEntries(), QStringList({QStringLiteral("cv_pil2.sav"), QStringLiteral("cv_pil2.sav_new")}));
+}
+
+TEST_F(ResultStoreTest, BrokenTemporaryFileWithoutStoreFileIsKeptAside)
+{
+    test::writeAll(tempPath(), QByteArray("\x13\x00\x00", 3));
+    const StoreLoadStatus status = m_store.LoadStatistics();
+    EXPECT_EQ(status.kind, StoreLoadStatus::KeptAside);
+    EXPECT_FALSE(status.message.isEmpty());
+    EXPECT_EQ(test::readAll(status.keptAsPath), QByteArray("\x13\x00\x00", 3));
+    EXPECT_EQ(m_store.testSlotCount(), 20);
+    ASSERT_TRUE(m_store.AddTestResult(0, 1, 1.0f));
+}
+
+TEST_F(ResultStoreTest, ASaveAskedForDuringASaveRunsAfterIt)
+{
+    m_store.ResetStatistics();
+    int nested = 0;
+    m_store.setSaveHook([&](SaveStep step, const QString&) {
+        // Another booking arrives while the first save is under way.
+        if (step == SaveStep::TempWritten && nested++ == 0) {
+            EXPECT_TRUE(m_store.AddTestResult(8, 20, 2.0f));
+        }
+        return true;
+    });
+    ASSERT_TRUE(m_store.AddTestResult(8, 10, 1.0f));
+    EXPECT_EQ(nested, 2); // the first save, then one more for the nested booking
+
+    const ResultStore back = reloaded();
+    EXPECT_EQ(back.StatRunCount(8), 2);
+    EXPECT_EQ(back.StatTotalSeconds(8), 30);
+    EXPECT_FALSE(QFileInfo::exists(tempPath()));
+}

@@ -1,0 +1,39 @@
+# Project helpers: libraries per source folder, tests with the headless environment.
+
+# corvana_logic_library(NAME [QT_LIBS ...] [LIBS ...])
+# A library of every .cpp/.h in the calling folder (not its subfolders).
+function(corvana_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(srcs ${ARG_SOURCES})
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+endfunction()
+
+set(CORVANA_TEST_ENV "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;CORVANA_SHOTS_DIR=${CORVANA_SHOTS_DIR};CORVANA_TEST_DATA=${PROJECT_SOURCE_DIR}/autotests/data;CORVANA_PROGRAM_DIR=${CORVANA_PROGRAM_DIR}")
+
+# corvana_add_test(NAME SOURCES ... LIBS ...)
+# One GoogleTest executable; every TEST becomes one CTest test, run headless.
+function(corvana_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE corvana_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${CORVANA_TEST_ENV}" TIMEOUT 120)
+endfunction()
+
+# corvana_add_benchmark(NAME SOURCES ... LIBS ...): built, not run by the tests.
+function(corvana_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,169 @@
+#include "Startup.h"
+
+#include "core/Addons.h"
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "core/TestLists.h"
+#include "core/ui/StartupWindows.h"
+#include "mainwindow/frmMenu.h"
+#include "platform/Display.h"
+#include "platform/IniFile.h"
+#include "registry/TestTable.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace cv {
+
+namespace {
+ProgramStart* g_program = nullptr;
+std::unique_ptr<IniFile> g_settings;
+} // namespace
+
+IniFile& settingsFile()
+{
+    if (!g_settings)
+        g_settings = std::make_unique<IniFile>(program().paths.SettingsFile);
+    return *g_settings;
+}
+
+ProgramStart* currentProgram() { return g_program; }
+
+bool IsNormalDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return !screen || qRound(screen->logicalDotsPerInchX()) == 96;
+}
+
+ProgramStart::ProgramStart(StartOptions options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+{
+    g_program = this;
+    m_timer.setInterval(100);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &ProgramStart::tick);
+}
+
+ProgramStart::~ProgramStart()
+{
+    if (g_program == this)
+        g_program = nullptr;
+    delete m_title;
+    delete m_icon;
+    delete m_menu;
+    delete m_background;
+}
+
+bool ProgramStart::begin()
+{
+    const bool normal = m_options.isNormalDpi ? m_options.isNormalDpi() : IsNormalDpi();
+    if (!normal && m_options.askContinueWithoutNormalDpi && !m_options.askContinueWithoutNormalDpi())
+        return false;
+
+    InitProgramGlobals(program());
+    m_title = new frmTitleCV(program().ProgramTitle);
+    m_title->show();
+    m_title->raise();
+    m_step = 0;
+    if (m_options.useTimer)
+        m_timer.start();
+    return true;
+}
+
+void ProgramStart::tick()
+{
+    if (m_finished)
+        return;
+    if (m_step < TitleSteps) {
+        // The photographs light up one after the other, 1.0 to 3.0 seconds in.
+        static constexpr int lightUp[] = { 10, 15, 20, 25, 30 };
+        for (int i = 0; i < 5; ++i) {
+            if (m_step == lightUp[i] && m_title)
+                m_title->picLife[i]->hide();
+        }
+        ++m_step;
+        if (m_step == TitleSteps) {
+            loadProgram();
+            showMainWindows();
+        }
+        return;
+    }
+    ++m_step;
+    if (m_step >= TitleSteps + ClosingSteps)
+        finish();
+}
+
+void ProgramStart::loadProgram()
+{
+    ProgramState& state = program();
+    InitProgramGlobals(state);
+    InitProgramPaths(state.paths, m_options.programFolder);
+    g_settings = std::make_unique<IniFile>(state.paths.SettingsFile);
+
+    LoadMainSettings(*g_settings, mainSettings(), addons());
+    const TestCounts counts = LoadUpgrades(addons());
+    state.TestCount = counts.TestCount;
+    state.KnowledgeTestCount = counts.KnowledgeTestCount;
+    SetVoicePaths(state.paths);
+    testTable().InitTestNames(addons(), state.TestCount, state.KnowledgeTestCount);
+    testTable().InitTestDescriptions(addons());
+    testLists() = BuildTestLists(testTable().TestNames, state.TestCount, state.KnowledgeTestCount, addons());
+
+    if (mainSettings().ScreenMode == 1) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            state.SavedScreenWidth = screen->geometry().width();
+            state.SavedScreenHeight = screen->geometry().height();
+        }
+        SetDisplayResolution(1024, 768);
+    }
+}
+
+void ProgramStart::showMainWindows()
+{
+    m_background = new frmBackground;
+    m_menu = new frmMenu;
+    m_menu->onEndRequested = [] { ExitProgram(); };
+    m_background->show();
+    m_menu->show();
+    m_background->raise();
+    m_menu->raise();
+    if (m_title)
+        m_title->raise();
+    m_icon = new frmIcon;
+    m_icon->placeOffScreen();
+    m_icon->show();
+    m_icon->placeOffScreen();
+}
+
+void ProgramStart::finish()
+{
+    m_timer.stop();
+    m_finished = true;
+    if (m_title) {
+        m_title->close();
+        m_title->deleteLater();
+    }
+    if (m_menu) {
+        m_menu->setEnabled(true);
+        m_menu->raise();
+        m_menu->activateWindow();
+    }
+    emit finished();
+}
+
+void ExitProgram()
+{
+    ProgramState& state = program();
+    if (state.SavedScreenWidth != 0 && state.SavedScreenHeight != 0
+        && (state.SavedScreenWidth != 1024 || state.SavedScreenHeight != 768))
+        SetDisplayResolution(state.SavedScreenWidth, state.SavedScreenHeight);
+    if (g_program && g_program->background())
+        g_program->background()->hide();
+    if (g_settings)
+        SaveMainSettings(*g_settings, mainSettings(), addons());
+    QCoreApplication::exit(0);
+}
+
+} // namespace cv

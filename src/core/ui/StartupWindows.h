@@ -1,0 +1,46 @@
+#pragma once
+// The windows that only start-up and shutdown use: the title window, the full-screen
+// backdrop and the off-screen window that carries the program's task-bar entry.
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+
+namespace cv {
+
+// The application title, caption of the main and task-bar windows and of message boxes.
+QString applicationTitle();
+
+class frmTitleCV : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTitleCV(const QString& programTitle, QWidget* parent = nullptr);
+
+    QLabel* imgTitelEnglisch1 = nullptr;
+    QLabel* imgTitelEnglisch2 = nullptr;
+    std::array<QLabel*, 5> picLife {};
+
+    // Centres the window on the screen that holds it.
+    void centreOnScreen();
+};
+
+class frmBackground : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmBackground(QWidget* parent = nullptr);
+    // Takes the size of the screen.
+    void fitToScreen();
+};
+
+class frmIcon : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmIcon(QWidget* parent = nullptr);
+    // Moves the window off the screen, above and left of it, at the bottom of the order.
+    void placeOffScreen();
+};
+
+// The program icon (16 x 16 and larger sizes), drawn in code.
+QIcon programIcon();
+
+} // namespace cv

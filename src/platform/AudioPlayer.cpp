@@ -1,0 +1,267 @@
+#include "AudioPlayer.h"
+
+#include "FileLookup.h"
+
+#include <QFile>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <limits>
+#include <thread>
+
+namespace cv {
+
+namespace {
+
+constexpr qint64 maxWavFileBytes = 64 * 1024 * 1024;
+// How long a synchronous play waits beyond the sound's own length for the device to
+// report its end (a stalled device must not hang the program).
+constexpr std::chrono::milliseconds syncGrace { 1000 };
+
+} // namespace
+
+PcmBuffer decodeWav(const QByteArray& wav, int rate)
+{
+    PcmBuffer out;
+    if (wav.isEmpty() || rate <= 0 || wav.size() > std::numeric_limits<int>::max())
+        return out;
+
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
+    if (!rw)
+        return out;
+    SDL_AudioSpec spec {};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length))
+        return out;
+
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (frameBytes > 0)
+        length -= length % static_cast<Uint32>(frameBytes);
+
+    SDL_AudioStream* stream = nullptr;
+    if (length > 0 && frameBytes > 0)
+        stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate);
+    if (stream) {
+        if (SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+            const int available = SDL_AudioStreamAvailable(stream);
+            out.samples.resize(static_cast<std::size_t>(available) / sizeof(std::int16_t));
+            const int got = SDL_AudioStreamGet(stream, out.samples.data(), available);
+            out.samples.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(std::int16_t) : 0);
+            out.samples.resize(out.samples.size() - out.samples.size() % 2);
+            out.rate = rate;
+        }
+        SDL_FreeAudioStream(stream);
+    }
+    SDL_FreeWAV(data);
+    if (out.samples.empty())
+        out.rate = 0;
+    return out;
+}
+
+PcmBuffer loadWavFile(const QString& path, int rate)
+{
+    const QString found = findFileNoCase(path);
+    if (found.isEmpty())
+        return {};
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxWavFileBytes)
+        return {};
+    return decodeWav(file.readAll(), rate);
+}
+
+// --- AudioMixer ---
+
+AudioMixer::SoundId AudioMixer::add(std::shared_ptr<const std::vector<std::int16_t>> samples)
+{
+    if (!samples || samples->empty())
+        return 0;
+    if (static_cast<int>(m_voices.size()) >= maxVoices)
+        m_voices.erase(m_voices.begin());
+    const SoundId id = m_nextId++;
+    m_voices.push_back({ id, std::move(samples), 0 });
+    return id;
+}
+
+void AudioMixer::remove(SoundId id)
+{
+    std::erase_if(m_voices, [id](const Voice& v) { return v.id == id; });
+}
+
+bool AudioMixer::isPlaying(SoundId id) const
+{
+    return std::any_of(m_voices.begin(), m_voices.end(), [id](const Voice& v) { return v.id == id; });
+}
+
+bool AudioMixer::mix(std::int16_t* out, int frames)
+{
+    if (frames <= 0)
+        return false;
+    const std::size_t count = static_cast<std::size_t>(frames) * 2;
+    for (Voice& voice : m_voices) {
+        const std::vector<std::int16_t>& s = *voice.samples;
+        const std::size_t n = std::min(count, s.size() - voice.position);
+        for (std::size_t i = 0; i < n; ++i) {
+            const int sum = int(out[i]) + int(s[voice.position + i]);
+            out[i] = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
+        }
+        voice.position += n;
+    }
+    return std::erase_if(m_voices, [](const Voice& v) { return v.position >= v.samples->size(); }) > 0;
+}
+
+// --- AudioPlayer ---
+
+AudioPlayer::AudioPlayer() = default;
+
+AudioPlayer::~AudioPlayer()
+{
+    if (m_device)
+        SDL_CloseAudioDevice(m_device);
+    if (m_subsystemUp)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioPlayer::openDevice()
+{
+    if (m_device)
+        return true;
+    if (m_triedOpen)
+        return false;
+    m_triedOpen = true;
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    m_subsystemUp = true;
+
+    SDL_AudioSpec want {};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &AudioPlayer::audioCallback;
+    want.userdata = this;
+    SDL_AudioSpec have {};
+    // Format and channels stay as asked (SDL converts behind us); the rate may follow the device.
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!m_device) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_subsystemUp = false;
+        return false;
+    }
+    m_rate = have.freq > 0 ? have.freq : want.freq;
+    SDL_PauseAudioDevice(m_device, 0);
+    return true;
+}
+
+void AudioPlayer::audioCallback(void* user, std::uint8_t* stream, int len)
+{
+    static_cast<AudioPlayer*>(user)->fill(reinterpret_cast<std::int16_t*>(stream),
+        len / static_cast<int>(2 * sizeof(std::int16_t)));
+    // A trailing partial frame (never seen with S16 stereo) stays silent.
+}
+
+void AudioPlayer::fill(std::int16_t* out, int frames)
+{
+    std::memset(out, 0, static_cast<std::size_t>(frames) * 2 * sizeof(std::int16_t));
+    bool ended = false;
+    {
+        std::lock_guard lock(m_mutex);
+        ended = m_mixer.mix(out, frames);
+    }
+    if (ended)
+        m_ended.notify_all();
+}
+
+AudioMixer::SoundId AudioPlayer::start(const PcmBuffer& sound)
+{
+    auto samples = std::make_shared<const std::vector<std::int16_t>>(sound.samples);
+    std::lock_guard lock(m_mutex);
+    return m_mixer.add(std::move(samples));
+}
+
+void AudioPlayer::play(const QString& path)
+{
+    if (!openDevice())
+        return;
+    const PcmBuffer sound = loadWavFile(path, m_rate);
+    if (!sound.isEmpty())
+        start(sound);
+}
+
+void AudioPlayer::playPair(const QString& first, const QString& second)
+{
+    if (!openDevice())
+        return;
+    const PcmBuffer a = loadWavFile(first, m_rate);
+    const PcmBuffer b = loadWavFile(second, m_rate);
+    auto sa = a.isEmpty() ? nullptr : std::make_shared<const std::vector<std::int16_t>>(a.samples);
+    auto sb = b.isEmpty() ? nullptr : std::make_shared<const std::vector<std::int16_t>>(b.samples);
+    // One lock for both, so the two start in the same device buffer.
+    std::lock_guard lock(m_mutex);
+    m_mixer.add(std::move(sa));
+    m_mixer.add(std::move(sb));
+}
+
+void AudioPlayer::playSync(const QString& path)
+{
+    using Clock = std::chrono::steady_clock;
+    const bool haveDevice = openDevice();
+    const PcmBuffer sound = loadWavFile(path, m_rate);
+    if (sound.isEmpty())
+        return;
+
+    const auto begin = Clock::now();
+    const auto length = std::chrono::milliseconds(sound.durationMs());
+    if (!haveDevice) {
+        std::this_thread::sleep_for(length);
+        return;
+    }
+
+    const AudioMixer::SoundId id = start(sound);
+    {
+        std::unique_lock lock(m_mutex);
+        const bool ended = m_ended.wait_until(lock, begin + length + syncGrace, [&] { return !m_mixer.isPlaying(id); });
+        if (!ended)
+            m_mixer.remove(id);
+    }
+    // A device that consumes faster than real time (some dummy drivers) must not make
+    // the sound shorter than it is: the caller's pacing counts on its length.
+    const auto soonest = begin + length;
+    if (Clock::now() < soonest)
+        std::this_thread::sleep_until(soonest);
+}
+
+void AudioPlayer::stopAll()
+{
+    std::lock_guard lock(m_mutex);
+    m_mixer.clear();
+}
+
+// --- program-wide output ---
+
+static std::unique_ptr<SoundOutput>& outputSlot()
+{
+    static std::unique_ptr<SoundOutput> slot;
+    return slot;
+}
+
+SoundOutput& soundOutput()
+{
+    auto& slot = outputSlot();
+    if (!slot)
+        slot = std::make_unique<AudioPlayer>();
+    return *slot;
+}
+
+std::unique_ptr<SoundOutput> setSoundOutput(std::unique_ptr<SoundOutput> output)
+{
+    auto previous = std::move(outputSlot());
+    outputSlot() = std::move(output);
+    return previous;
+}
+
+} // namespace cv

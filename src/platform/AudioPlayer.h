@@ -1,0 +1,126 @@
+#pragma once
+// In-process WAV playback on SDL2 audio.
+//
+// Sounds are decoded and converted to the device format when they are started, and a
+// mixer adds every playing sound into the device buffer in the audio callback. Any number
+// of sounds may play at once (a stereo pair is two sounds that start on the same sample).
+// A missing or unreadable file plays nothing and reports nothing. File names are looked
+// up case-insensitively in their folder when the exact name is missing.
+//
+// The device is opened at the first sound. When no device can be opened (no sound system,
+// no card), nothing plays, but a synchronous play still blocks for the sound's duration,
+// so that a test paced on its sounds keeps the same timing on a machine without audio.
+#include <QByteArray>
+#include <QString>
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace cv {
+
+// Interleaved 16-bit stereo samples (left, right, left, ...) at `rate` frames a second.
+struct PcmBuffer {
+    std::vector<std::int16_t> samples;
+    int rate = 0;
+
+    bool isEmpty() const { return samples.empty(); }
+    std::int64_t frames() const { return static_cast<std::int64_t>(samples.size() / 2); }
+    std::int64_t durationMs() const { return rate > 0 ? frames() * 1000 / rate : 0; }
+};
+
+// Decodes the bytes of a WAV file (PCM of 8 to 32 bits, float, ADPCM, any rate, one or
+// more channels) into 16-bit stereo at `rate`. A mono file sounds on both channels; a
+// stereo file keeps its channels apart, so a left-only file stays left-only. An empty
+// buffer when the bytes are not a readable WAV file.
+PcmBuffer decodeWav(const QByteArray& wav, int rate);
+
+// Reads and decodes a WAV file (case-insensitive name lookup, see findFileNoCase).
+// Files larger than 64 MB are refused. Empty when missing or unreadable.
+PcmBuffer loadWavFile(const QString& path, int rate);
+
+// Adds playing sounds into an output buffer. Not thread-safe: the owner locks.
+class AudioMixer {
+public:
+    using SoundId = std::uint64_t;
+
+    // Starts a sound at the next mix() and returns its id. When `maxVoices` sounds are
+    // already playing, the oldest one is dropped.
+    SoundId add(std::shared_ptr<const std::vector<std::int16_t>> samples);
+    void remove(SoundId id);
+    void clear() { m_voices.clear(); }
+
+    // Adds the next `frames` stereo frames of every sound into `out` (2 * frames values),
+    // clipping at the 16-bit limits, and drops the sounds that have ended. Returns true
+    // when at least one sound ended in this call.
+    bool mix(std::int16_t* out, int frames);
+
+    bool isPlaying(SoundId id) const;
+    int voiceCount() const { return static_cast<int>(m_voices.size()); }
+
+    static constexpr int maxVoices = 16;
+
+private:
+    struct Voice {
+        SoundId id = 0;
+        std::shared_ptr<const std::vector<std::int16_t>> samples;
+        std::size_t position = 0; // index into samples
+    };
+    std::vector<Voice> m_voices;
+    SoundId m_nextId = 1;
+};
+
+// What the program plays its sounds through. The default is the SDL player; tests put
+// in a recorder.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Starts one sound and returns at once.
+    virtual void play(const QString& path) = 0;
+    // Starts two sounds together (first, then second, on the same sample) and returns at once.
+    virtual void playPair(const QString& first, const QString& second) = 0;
+    // Plays one sound and returns when it has ended.
+    virtual void playSync(const QString& path) = 0;
+};
+
+class AudioPlayer : public SoundOutput {
+public:
+    AudioPlayer();
+    ~AudioPlayer() override;
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+    void play(const QString& path) override;
+    void playPair(const QString& first, const QString& second) override;
+    void playSync(const QString& path) override;
+
+    // Silences every sound that is playing.
+    void stopAll();
+    // Opens the device when that has not been tried yet; true when it is open.
+    bool openDevice();
+    // Frames a second of the device, or of the timing when there is no device.
+    int outputRate() const { return m_rate; }
+
+private:
+    static void audioCallback(void* user, std::uint8_t* stream, int len);
+    void fill(std::int16_t* out, int frames);
+    AudioMixer::SoundId start(const PcmBuffer& sound);
+
+    std::uint32_t m_device = 0;
+    bool m_triedOpen = false;
+    bool m_subsystemUp = false;
+    int m_rate = 22050;
+
+    std::mutex m_mutex; // guards m_mixer between the user-interface and audio threads
+    std::condition_variable m_ended;
+    AudioMixer m_mixer;
+};
+
+// The program-wide sound output, an AudioPlayer until replaced.
+SoundOutput& soundOutput();
+// Replaces the program-wide output (tests); returns the previous one.
+std::unique_ptr<SoundOutput> setSoundOutput(std::unique_ptr<SoundOutput> output);
+
+} // namespace cv

@@ -1,0 +1,566 @@
+#include "ResultStore.h"
+
+#include "core/ProgramState.h"
+#include "platform/SafeFile.h"
+#include "platform/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace cv {
+
+namespace {
+
+constexpr int kHeaderBytes = 10;
+constexpr int kMaxRuns = std::numeric_limits<int16>::max();
+
+// Little-endian writer into a buffer sized beforehand.
+class Writer {
+public:
+    explicit Writer(char* data) : m_p(data) {}
+
+    void u16(quint16 v)
+    {
+        m_p[0] = char(v & 0xFF);
+        m_p[1] = char(v >> 8);
+        m_p += 2;
+    }
+    void i16(int16 v) { u16(quint16(v)); }
+    void i32(int32 v)
+    {
+        const auto u = quint32(v);
+        for (int i = 0; i < 4; ++i)
+            m_p[i] = char((u >> (8 * i)) & 0xFF);
+        m_p += 4;
+    }
+    void f32(float v)
+    {
+        quint32 u;
+        std::memcpy(&u, &v, 4);
+        i32(int32(u));
+    }
+    void text(const QByteArray& bytes)
+    {
+        u16(quint16(bytes.size()));
+        std::memcpy(m_p, bytes.constData(), size_t(bytes.size()));
+        m_p += bytes.size();
+    }
+
+private:
+    char* m_p;
+};
+
+// Little-endian reader that never reads past the end; `ok` drops on the first overrun.
+class Reader {
+public:
+    Reader(const char* data, qsizetype size) : m_p(reinterpret_cast<const uchar*>(data)), m_size(size) {}
+
+    bool ok = true;
+    qsizetype pos() const { return m_pos; }
+
+    quint16 u16()
+    {
+        if (!take(2))
+            return 0;
+        return quint16(m_p[m_pos - 2] | (m_p[m_pos - 1] << 8));
+    }
+    int16 i16() { return int16(u16()); }
+    int32 i32()
+    {
+        if (!take(4))
+            return 0;
+        const uchar* b = m_p + m_pos - 4;
+        return int32(quint32(b[0]) | (quint32(b[1]) << 8) | (quint32(b[2]) << 16) | (quint32(b[3]) << 24));
+    }
+    float f32()
+    {
+        const auto u = quint32(i32());
+        float v;
+        std::memcpy(&v, &u, 4);
+        return v;
+    }
+    QString text()
+    {
+        const quint16 n = u16();
+        if (n == 0 || !take(n))
+            return {};
+        return cp1252::decode(reinterpret_cast<const char*>(m_p + m_pos - n), n);
+    }
+
+private:
+    bool take(qsizetype n)
+    {
+        if (!ok || m_size - m_pos < n) {
+            ok = false;
+            return false;
+        }
+        m_pos += n;
+        return true;
+    }
+
+    const uchar* m_p;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+};
+
+// The stored bytes of a text; longer texts than a count can say are cut.
+QByteArray textBytes(const QString& text)
+{
+    QByteArray bytes = cp1252::encode(text);
+    if (bytes.size() > 0xFFFF)
+        bytes.truncate(0xFFFF);
+    return bytes;
+}
+
+// Syncs a folder so that a rename inside it survives a crash. Best effort.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString unreadableMessage(const QString& name, const QString& keptAs)
+{
+    return QStringLiteral("The result file \"%1\" could not be read. It has been kept as \"%2\", "
+                          "and the statistics start empty.")
+        .arg(name, QFileInfo(keptAs).fileName());
+}
+
+QString unmovableMessage(const QString& name)
+{
+    return QStringLiteral("The result file \"%1\" could not be read and could not be renamed. "
+                          "The statistics start empty, and results of this session will not be saved.")
+        .arg(name);
+}
+
+} // namespace
+
+QString ResultStore::fileName() { return QStringLiteral("cv_pil2.sav"); }
+
+void ResultStore::setFolder(const QString& folder)
+{
+    m_folder = folder;
+    m_folderSet = true;
+}
+
+void ResultStore::setTestCount(int16 count) { m_testCount = count; }
+
+void ResultStore::setPlanIdSource(std::function<QString()> source) { m_planIdSource = std::move(source); }
+
+void ResultStore::setTimeSource(const TimeSource* source) { m_timeSource = source; }
+
+void ResultStore::setSaveHook(SaveHook hook) { m_saveHook = std::move(hook); }
+
+QString ResultStore::folder() const { return m_folderSet ? m_folder : program().paths.ProgramFolder; }
+
+QString ResultStore::filePath() const { return QDir(folder()).filePath(fileName()); }
+
+QString ResultStore::tempFilePath() const { return filePath() + QStringLiteral("_new"); }
+
+int16 ResultStore::testCount() const { return m_testCount >= 0 ? m_testCount : program().TestCount; }
+
+// ---- tables -------------------------------------------------------------------------
+
+void ResultStore::Tables::resizeCapacity(int newCapacity)
+{
+    // Run slots are the outer order of the cells, so existing run slots keep their cells.
+    capacity = newCapacity;
+    const std::size_t cells = std::size_t(slotCount) * std::size_t(capacity);
+    runTime.resize(cells);
+    runDuration.resize(cells);
+    runResult.resize(cells);
+    runPlanId.resize(cells);
+}
+
+void ResultStore::Tables::resizeSlots(int newSlotCount)
+{
+    if (newSlotCount == slotCount)
+        return;
+    const int keep = std::min(newSlotCount, slotCount);
+    const std::size_t cells = std::size_t(newSlotCount) * std::size_t(capacity);
+    auto relayout = [&](auto& table) {
+        std::remove_reference_t<decltype(table)> out(cells);
+        for (int r = 0; r < capacity; ++r)
+            for (int t = 0; t < keep; ++t)
+                out[std::size_t(r) * newSlotCount + t] = std::move(table[cell(t, r)]);
+        table.swap(out);
+    };
+    relayout(runTime);
+    relayout(runDuration);
+    relayout(runResult);
+    relayout(runPlanId);
+    reserved.resize(std::size_t(newSlotCount));
+    totalSeconds.resize(std::size_t(newSlotCount));
+    runCount.resize(std::size_t(newSlotCount));
+    slotCount = newSlotCount;
+}
+
+void ResultStore::ResetStatistics()
+{
+    m_t = Tables();
+    m_t.resizeCapacity(1);
+    m_t.resizeSlots(std::max<int>(0, testCount()));
+}
+
+QString ResultStore::StatTestReserved(int TestID) const { return hasSlot(TestID) ? m_t.reserved[TestID] : QString(); }
+
+int32 ResultStore::StatTotalSeconds(int TestID) const { return hasSlot(TestID) ? m_t.totalSeconds[TestID] : 0; }
+
+int16 ResultStore::StatRunCount(int TestID) const { return hasSlot(TestID) ? m_t.runCount[TestID] : int16(0); }
+
+QString ResultStore::StatRunTime(int TestID, int Run) const
+{
+    return hasCell(TestID, Run) ? m_t.runTime[m_t.cell(TestID, Run)] : QString();
+}
+
+int16 ResultStore::StatRunDuration(int TestID, int Run) const
+{
+    return hasCell(TestID, Run) ? m_t.runDuration[m_t.cell(TestID, Run)] : int16(0);
+}
+
+float ResultStore::StatRunResult(int TestID, int Run) const
+{
+    return hasCell(TestID, Run) ? m_t.runResult[m_t.cell(TestID, Run)] : 0.0f;
+}
+
+QString ResultStore::StatRunPlanID(int TestID, int Run) const
+{
+    return hasCell(TestID, Run) ? m_t.runPlanId[m_t.cell(TestID, Run)] : QString();
+}
+
+// ---- operations ---------------------------------------------------------------------
+
+bool ResultStore::AddTestResult(int16 TestID, int16 Duration, float Result)
+{
+    // Bookable ids have a slot even in a store that was shortened in this session.
+    if (TestID >= m_t.slotCount && TestID < testCount())
+        m_t.resizeSlots(testCount());
+    if (!hasSlot(TestID)) {
+        m_lastError = QStringLiteral("test %1 has no slot in the result store").arg(TestID);
+        return false;
+    }
+    if (m_t.runCount[TestID] >= kMaxRuns) {
+        m_lastError = QStringLiteral("test %1 already holds %2 runs").arg(TestID).arg(kMaxRuns);
+        return false;
+    }
+
+    const qint64 total = qint64(m_t.totalSeconds[TestID]) + Duration;
+    m_t.totalSeconds[TestID] = int32(std::clamp<qint64>(total, std::numeric_limits<int32>::min(),
+                                                        std::numeric_limits<int32>::max()));
+    const int n = ++m_t.runCount[TestID];
+    if (m_t.capacity < n)
+        m_t.resizeCapacity(n);
+
+    const std::size_t c = m_t.cell(TestID, n - 1);
+    const TimeSource& clock = m_timeSource ? *m_timeSource : timeSource();
+    m_t.runTime[c] = PackTimestamp(clock.currentDateTime());
+    m_t.runDuration[c] = Duration;
+    m_t.runResult[c] = Result;
+    m_t.runPlanId[c] = m_planIdSource ? m_planIdSource() : QString();
+
+    return SaveStatistics();
+}
+
+bool ResultStore::RemoveTestStatistics(int16 TestID)
+{
+    if (!hasSlot(TestID))
+        return false;
+    for (int s = TestID + 1; s < m_t.slotCount; ++s) {
+        m_t.reserved[s - 1] = std::move(m_t.reserved[s]);
+        m_t.totalSeconds[s - 1] = m_t.totalSeconds[s];
+        m_t.runCount[s - 1] = m_t.runCount[s];
+        for (int r = 0; r < m_t.capacity; ++r) {
+            const std::size_t to = m_t.cell(s - 1, r);
+            const std::size_t from = m_t.cell(s, r);
+            m_t.runTime[to] = std::move(m_t.runTime[from]);
+            m_t.runDuration[to] = m_t.runDuration[from];
+            m_t.runResult[to] = m_t.runResult[from];
+            m_t.runPlanId[to] = std::move(m_t.runPlanId[from]);
+        }
+    }
+    m_t.resizeSlots(m_t.slotCount - 1);
+    return SaveStatistics();
+}
+
+bool ResultStore::DeleteTestRun(int16 TestID, int16 Run)
+{
+    if (!hasSlot(TestID))
+        return false;
+    const int count = m_t.runCount[TestID];
+    if (Run < 0 || Run >= count)
+        return false;
+
+    m_t.totalSeconds[TestID] -= m_t.runDuration[m_t.cell(TestID, Run)];
+    for (int k = Run + 1; k < count; ++k) {
+        const std::size_t to = m_t.cell(TestID, k - 1);
+        const std::size_t from = m_t.cell(TestID, k);
+        m_t.runTime[to] = std::move(m_t.runTime[from]);
+        m_t.runDuration[to] = m_t.runDuration[from];
+        m_t.runResult[to] = m_t.runResult[from];
+        m_t.runPlanId[to] = std::move(m_t.runPlanId[from]);
+    }
+    const std::size_t last = m_t.cell(TestID, count - 1);
+    m_t.runTime[last] = QString();
+    m_t.runDuration[last] = 0;
+    m_t.runResult[last] = 0.0f;
+    m_t.runPlanId[last] = QString();
+    m_t.runCount[TestID] = int16(count - 1);
+    return SaveStatistics();
+}
+
+// ---- file image ---------------------------------------------------------------------
+
+QByteArray ResultStore::toBytes() const
+{
+    // Encode the texts first so that the image is sized once.
+    const qsizetype cells = qsizetype(m_t.slotCount) * m_t.capacity;
+    qsizetype size = kHeaderBytes + qsizetype(m_t.slotCount) * (2 + 4 + 2) + cells * (2 + 2 + 4 + 2);
+    auto encode = [&size](const std::vector<QString>& table) {
+        std::vector<QByteArray> encoded(table.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            if (!table[i].isEmpty()) {
+                encoded[i] = textBytes(table[i]);
+                size += encoded[i].size();
+            }
+        }
+        return encoded;
+    };
+    const std::vector<QByteArray> reserved = encode(m_t.reserved);
+    const std::vector<QByteArray> runTime = encode(m_t.runTime);
+    const std::vector<QByteArray> planId = encode(m_t.runPlanId);
+
+    QByteArray out(size, Qt::Uninitialized);
+    Writer w(out.data());
+    w.i16(int16(m_t.slotCount - 1));
+    for (int i = 0; i < 4; ++i)
+        w.i16(int16(m_t.capacity - 1));
+    for (const QByteArray& t : reserved)
+        w.text(t);
+    for (int32 v : m_t.totalSeconds)
+        w.i32(v);
+    for (int16 v : m_t.runCount)
+        w.i16(v);
+    for (const QByteArray& t : runTime)
+        w.text(t);
+    for (int16 v : m_t.runDuration)
+        w.i16(v);
+    for (float v : m_t.runResult)
+        w.f32(v);
+    for (const QByteArray& t : planId)
+        w.text(t);
+    return out;
+}
+
+bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // An empty file is what an opening without a save leaves behind: an empty store
+    // (a header of zeros, as the file reads when every value beyond its end is zero).
+    if (bytes.isEmpty()) {
+        m_t = Tables();
+        m_t.resizeCapacity(1);
+        m_t.resizeSlots(1);
+        return true;
+    }
+    if (bytes.size() < kHeaderBytes)
+        return fail(QStringLiteral("the file is shorter than its header"));
+
+    Reader in(bytes.constData(), bytes.size());
+    const int slotCount = in.i16() + 1;
+    int caps[4];
+    for (int& c : caps)
+        c = in.i16() + 1;
+    if (slotCount < 0 || std::any_of(std::begin(caps), std::end(caps), [](int c) { return c < 0; }))
+        return fail(QStringLiteral("the header holds negative counts"));
+
+    // Every element takes at least its fixed bytes (a text at least its count), so the
+    // header's counts must fit the file before anything is sized from them.
+    const qint64 minSize = kHeaderBytes + qint64(slotCount) * (2 + 4 + 2)
+        + qint64(slotCount) * (qint64(caps[0]) * 2 + qint64(caps[1]) * 2 + qint64(caps[2]) * 4 + qint64(caps[3]) * 2);
+    if (minSize > bytes.size())
+        return fail(QStringLiteral("the header's counts do not fit the file's size"));
+
+    // Differing run capacities (never written by the program) are read into the largest.
+    Tables image;
+    image.resizeSlots(slotCount);
+    image.resizeCapacity(std::max({1, caps[0], caps[1], caps[2], caps[3]}));
+
+    for (QString& t : image.reserved)
+        t = in.text();
+    for (int32& v : image.totalSeconds)
+        v = in.i32();
+    for (int16& v : image.runCount)
+        v = in.i16();
+    // Element r * slots + t of a block is run slot r of test t, as in the tables.
+    for (std::size_t i = 0, n = std::size_t(slotCount) * caps[0]; i < n; ++i)
+        image.runTime[i] = in.text();
+    for (std::size_t i = 0, n = std::size_t(slotCount) * caps[1]; i < n; ++i)
+        image.runDuration[i] = in.i16();
+    for (std::size_t i = 0, n = std::size_t(slotCount) * caps[2]; i < n; ++i)
+        image.runResult[i] = in.f32();
+    for (std::size_t i = 0, n = std::size_t(slotCount) * caps[3]; i < n; ++i)
+        image.runPlanId[i] = in.text();
+
+    if (!in.ok)
+        return fail(QStringLiteral("the file ends before its last table"));
+    if (in.pos() != bytes.size())
+        return fail(QStringLiteral("the file holds %1 bytes after its last table").arg(bytes.size() - in.pos()));
+    for (int t = 0; t < slotCount; ++t) {
+        const int count = image.runCount[t];
+        if (count < 0 || count > image.capacity)
+            return fail(QStringLiteral("test %1 counts %2 runs in %3 run slotCount").arg(t).arg(count).arg(image.capacity));
+    }
+
+    m_t = std::move(image);
+    return true;
+}
+
+// ---- files --------------------------------------------------------------------------
+
+StoreLoadStatus ResultStore::LoadStatistics()
+{
+    ResetStatistics();
+    m_saveRefused = false;
+    StoreLoadStatus status;
+
+    const QString main = filePath();
+    const QString temp = tempFilePath();
+    auto readFile = [](const QString& path, QByteArray* bytes) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        *bytes = f.readAll();
+        return f.error() == QFileDevice::NoError;
+    };
+    auto keepAside = [&](const QString& path) {
+        status.keptAsPath = keepFileAside(path);
+        if (status.keptAsPath.isEmpty()) {
+            status.kind = StoreLoadStatus::Unreadable;
+            status.message = unmovableMessage(QFileInfo(path).fileName());
+            m_saveRefused = true;
+        } else {
+            status.kind = StoreLoadStatus::KeptAside;
+            status.message = unreadableMessage(QFileInfo(path).fileName(), status.keptAsPath);
+        }
+    };
+
+    const QFileInfo mainInfo(main);
+    const QFileInfo tempInfo(temp);
+    // A save that stopped after its temporary file was complete but before the store
+    // file was in place left the only copy of the store in the temporary file.
+    const bool mainHoldsNothing = !mainInfo.exists() || (mainInfo.isFile() && mainInfo.size() == 0);
+    if (mainHoldsNothing && tempInfo.isFile() && tempInfo.size() > 0) {
+        QByteArray bytes;
+        QString why;
+        if (readFile(temp, &bytes) && fromBytes(bytes, &why)) {
+            if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(main).constData()) == 0)
+                syncFolder(folder());
+            status.kind = StoreLoadStatus::RecoveredFromNew;
+        } else {
+            ResetStatistics();
+            m_lastError = why;
+            keepAside(temp);
+        }
+    } else if (mainInfo.exists()) {
+        QByteArray bytes;
+        QString why;
+        if (readFile(main, &bytes) && fromBytes(bytes, &why)) {
+            status.kind = StoreLoadStatus::Loaded;
+        } else {
+            ResetStatistics();
+            m_lastError = why.isEmpty() ? QStringLiteral("the file cannot be opened") : why;
+            keepAside(main);
+        }
+    } else {
+        status.kind = StoreLoadStatus::Missing;
+    }
+
+    if (m_t.slotCount < testCount())
+        m_t.resizeSlots(testCount());
+    return status;
+}
+
+bool ResultStore::SaveStatistics()
+{
+    if (m_saveRefused) {
+        m_lastError = QStringLiteral("the unreadable result file is kept; nothing is saved");
+        return false;
+    }
+    // Both saves would share the temporary file: a save asked for during one runs after it.
+    if (m_saving) {
+        m_savePending = true;
+        return true;
+    }
+    m_saving = true;
+    bool ok = true;
+    do {
+        m_savePending = false;
+        ok = writeFile(toBytes());
+    } while (ok && m_savePending);
+    m_savePending = false;
+    m_saving = false;
+    return ok;
+}
+
+bool ResultStore::writeFile(const QByteArray& bytes)
+{
+    const QString main = filePath();
+    const QString temp = tempFilePath();
+    auto fail = [&](const QString& why, bool removeTemp) {
+        m_lastError = why;
+        if (removeTemp)
+            QFile::remove(temp);
+        return false;
+    };
+
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(file.errorString(), false);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.close();
+        return fail(why, true);
+    }
+    if (m_saveHook && !m_saveHook(SaveStep::TempWritten, temp))
+        return fail(QStringLiteral("save stopped after writing the temporary file"), false);
+    if (::fsync(file.handle()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        file.close();
+        return fail(why, true);
+    }
+    file.close();
+    if (m_saveHook && !m_saveHook(SaveStep::TempSynced, temp))
+        return fail(QStringLiteral("save stopped before replacing the store file"), false);
+
+    // rename() replaces the store file in one step: it is the old or the new store.
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(main).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)), true);
+    syncFolder(folder());
+    m_lastError.clear();
+    return true;
+}
+
+ResultStore& resultStore()
+{
+    static ResultStore store;
+    return store;
+}
+
+} // namespace cv

@@ -1,0 +1,151 @@
+#pragma once
+// The result store: every booked run of every aptitude test.
+//
+// Seven tables indexed by test slot (slot t belongs to test id t) and, for the four
+// per-run tables, by run slot. A test's runs fill run slots 0 .. StatRunCount - 1 in
+// booking order; higher run slots hold empty text and zeros. The run capacity is common
+// to the four per-run tables, only grows and is never below 1 while there are slots.
+//
+// The tables live in memory and are written whole to `cv_pil2.sav` in the store's folder
+// after every change. The file is little-endian: five signed 16-bit header values
+// (slots - 1, then the run capacity - 1 of run time, duration, result and plan id),
+// followed by the seven tables in order; per-run tables are stored run slot by run slot
+// with the test index running fastest; text is an unsigned 16-bit byte count followed by
+// that many Windows-1252 bytes.
+//
+// A save writes `cv_pil2.sav_new`, syncs it and renames it over `cv_pil2.sav`, so the
+// store file is always either the old or the new store, never a partial one.
+#include "core/Types.h"
+#include "registry/TimeStamps.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace cv {
+
+// The points between which a save can be interrupted (fault injection in tests).
+enum class SaveStep {
+    TempWritten, // the temporary file holds the whole store, not yet synced
+    TempSynced,  // the temporary file is on disk, the store file not yet replaced
+};
+
+// What LoadStatistics found. `message` is for the user and is empty when there is
+// nothing to tell; the caller shows it once.
+struct StoreLoadStatus {
+    enum Kind {
+        Loaded,           // the store file was read
+        Missing,          // no store file: the tables are empty
+        RecoveredFromNew, // no store file, but a complete one left by an interrupted save
+        KeptAside,        // unreadable store file, renamed to keptAsPath; tables empty
+        Unreadable,       // unreadable store file that could not be renamed; tables empty
+                          // and saving is refused for the rest of the session
+    };
+    Kind kind = Missing;
+    QString keptAsPath;
+    QString message;
+};
+
+class ResultStore {
+public:
+    // Receives each step of a save; returning false stops the save right there, as a
+    // crash would, leaving the files as they are at that point.
+    using SaveHook = std::function<bool(SaveStep step, const QString& tempPath)>;
+
+    // A store without slots until it is reset or loaded. It works on the program folder
+    // and TestCount of program(), books with an empty plan id and stamps with
+    // timeSource() unless told otherwise.
+    ResultStore() = default;
+
+    static QString fileName();
+    void setFolder(const QString& folder);
+    void setTestCount(int16 count);
+    void setPlanIdSource(std::function<QString()> source); // the current plan id
+    void setTimeSource(const TimeSource* source);          // null: the program-wide one
+    void setSaveHook(SaveHook hook);
+
+    QString folder() const;
+    QString filePath() const;     // <folder>/cv_pil2.sav
+    QString tempFilePath() const; // <folder>/cv_pil2.sav_new
+
+    // Empties the tables: TestCount slots, run capacity 1. Writes nothing.
+    void ResetStatistics();
+    // Replaces the tables by the file's contents, widened to TestCount slots.
+    StoreLoadStatus LoadStatistics();
+    // Writes the tables to the file. A save asked for while one is under way runs right
+    // after it. Returns false (see lastError()) when the file was not replaced.
+    bool SaveStatistics();
+    // Books one run of TestID, stamped with "now" and the current plan id, and saves.
+    // Refused (false, nothing changed) for an id without a slot and for a test that
+    // already holds 32767 runs.
+    bool AddTestResult(int16 TestID, int16 Duration, float Result);
+    // Removes TestID's slot, moving every later slot down by one, and saves.
+    bool RemoveTestStatistics(int16 TestID);
+    // Removes run Run of TestID, moving its later runs down by one, and saves. Nothing
+    // happens (and nothing is written) unless 0 <= Run < StatRunCount(TestID).
+    bool DeleteTestRun(int16 TestID, int16 Run);
+
+    // The file image of the tables, and its reverse. fromBytes leaves the tables as
+    // they were and sets `error` when the bytes are not a complete, consistent store.
+    QByteArray toBytes() const;
+    bool fromBytes(const QByteArray& bytes, QString* error = nullptr);
+
+    QString lastError() const { return m_lastError; }
+    bool saveRefused() const { return m_saveRefused; }
+
+    // Readers. Indexes without a slot or run slot read as empty text and zero.
+    int16 testSlotCount() const { return int16(m_t.slotCount); }
+    int runCapacity() const { return m_t.capacity; }
+    bool hasSlot(int TestID) const { return TestID >= 0 && TestID < m_t.slotCount; }
+
+    QString StatTestReserved(int TestID) const;
+    int32 StatTotalSeconds(int TestID) const;
+    int16 StatRunCount(int TestID) const;
+    QString StatRunTime(int TestID, int Run) const;
+    int16 StatRunDuration(int TestID, int Run) const;
+    float StatRunResult(int TestID, int Run) const;
+    QString StatRunPlanID(int TestID, int Run) const;
+
+private:
+    // The seven tables; per-run cells are stored run slot by run slot, as in the file.
+    struct Tables {
+        int slotCount = 0;
+        int capacity = 0;
+        std::vector<QString> reserved;
+        std::vector<int32> totalSeconds;
+        std::vector<int16> runCount;
+        std::vector<QString> runTime;
+        std::vector<int16> runDuration;
+        std::vector<float> runResult;
+        std::vector<QString> runPlanId;
+
+        std::size_t cell(int t, int r) const { return std::size_t(r) * std::size_t(slotCount) + std::size_t(t); }
+        void resizeSlots(int newSlotCount);
+        void resizeCapacity(int newCapacity);
+    };
+
+    bool hasCell(int TestID, int Run) const { return hasSlot(TestID) && Run >= 0 && Run < m_t.capacity; }
+    bool writeFile(const QByteArray& bytes);
+    int16 testCount() const;
+
+    Tables m_t;
+
+    QString m_folder;
+    bool m_folderSet = false;
+    int16 m_testCount = -1; // -1: program().TestCount
+    std::function<QString()> m_planIdSource;
+    const TimeSource* m_timeSource = nullptr;
+    SaveHook m_saveHook;
+
+    bool m_saving = false;
+    bool m_savePending = false;
+    bool m_saveRefused = false; // an unreadable store file could not be moved aside
+    QString m_lastError;
+};
+
+// The program's result store.
+ResultStore& resultStore();
+
+} // namespace cv
