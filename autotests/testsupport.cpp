@@ -14,9 +14,9 @@ static QString envDir(const char* name, const char* fallback)
     return dir;
 }
 
-QString shotsDir() { return envDir("CORVANA_SHOTS_DIR", "shots"); }
-QString dataDir() { return envDir("CORVANA_TEST_DATA", "data"); }
-QString programDir() { return envDir("CORVANA_PROGRAM_DIR", "program"); }
+QString shotsDir() { return envDir("CORVANA_SHOTS_DIR", CORVANA_SHOTS_DIR_DEFAULT); }
+QString dataDir() { return envDir("CORVANA_TEST_DATA", CORVANA_TEST_DATA_DEFAULT); }
+QString programDir() { return envDir("CORVANA_PROGRAM_DIR", CORVANA_PROGRAM_DIR_DEFAULT); }
 
 QByteArray readAll(const QString& path)
 {

@@ -15,7 +15,6 @@ function(corvana_library name)
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
 endfunction()
 
-set(CORVANA_TEST_ENV "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;CORVANA_SHOTS_DIR=${CORVANA_SHOTS_DIR};CORVANA_TEST_DATA=${PROJECT_SOURCE_DIR}/autotests/data;CORVANA_PROGRAM_DIR=${CORVANA_PROGRAM_DIR}")
 
 # corvana_add_test(NAME SOURCES ... LIBS ...)
 # One GoogleTest executable; every TEST becomes one CTest test, run headless.
@@ -26,9 +25,10 @@ function(corvana_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE corvana_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  # The shared test main sets the rest of the headless environment and the folders.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${CORVANA_TEST_ENV}" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
 
 # corvana_add_benchmark(NAME SOURCES ... LIBS ...): built, not run by the tests.

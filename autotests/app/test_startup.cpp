@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -98,4 +99,21 @@ TEST_F(StartupFixture, ExitWritesTheSettingsInOrder)
     EXPECT_TRUE(written.startsWith("[ZR]\nZRTime=30\n[MainSettings]\nSelectedTab=4\nCurrentTests=1;2;\nJoystickOn=1\n"))
         << written.constData();
     EXPECT_TRUE(written.endsWith("VoiceID=0\n[Upgrades]\nnumUpgrades=0\n")) << written.constData();
+}
+
+TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
+{
+    test::writeAll(dir.filePath(QStringLiteral("cv_pil2.sav")), QByteArray("\xFF\xFF\xFF\x7F garbage", 12));
+    QStringList notices;
+    StartOptions o = options();
+    o.notice = [&](const QString& text) { notices.append(text); };
+    ProgramStart start(o);
+    ASSERT_TRUE(start.begin());
+    for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
+        start.tick();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("cv_pil2.sav")));
+    const QStringList kept = QDir(dir.path()).entryList({ QStringLiteral("cv_pil2.sav.damaged-*") });
+    EXPECT_EQ(kept.size(), 1);
+    EXPECT_EQ(test::readAll(dir.filePath(kept.value(0))).size(), 12);
 }

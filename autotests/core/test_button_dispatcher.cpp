@@ -19,11 +19,31 @@ using C = ButtonCommand;
 TEST(ButtonRoutes, MainWindowIds)
 {
     const C expected[] = {
-        C::Options, C::About, C::End, C::RunAptitudeTest, C::AptitudeDescription, C::RunKnowledgeTest,
-        C::ParticipantMode, C::InstructorMode, C::PlanTrain, C::PlanNew, C::PlanDelete, C::PlanErase,
-        C::PlanCopy, C::PlanRename, C::PlanImport, C::PlanExport, C::PlanAddTest, C::PlanRemoveTest,
-        C::PlanSchedule, C::PlanTestOrder, C::PlanPasses, C::PlanTestGoal, C::PlanAdjustDate,
-        C::KnowledgeDescription, C::PlanHelp,
+        C::Options,
+        C::About,
+        C::End,
+        C::RunAptitudeTest,
+        C::AptitudeDescription,
+        C::RunKnowledgeTest,
+        C::ParticipantMode,
+        C::InstructorMode,
+        C::PlanTrain,
+        C::PlanNew,
+        C::PlanDelete,
+        C::PlanErase,
+        C::PlanCopy,
+        C::PlanRename,
+        C::PlanImport,
+        C::PlanExport,
+        C::PlanAddTest,
+        C::PlanRemoveTest,
+        C::PlanSchedule,
+        C::PlanTestOrder,
+        C::PlanPasses,
+        C::PlanTestGoal,
+        C::PlanAdjustDate,
+        C::KnowledgeDescription,
+        C::PlanHelp,
     };
     for (int16 id = 1; id <= 25; ++id) {
         const ButtonRoute route = RouteOf(id);
@@ -138,9 +158,8 @@ protected:
     {
         m_savedTest = program().SelectedTest;
         m_savedType = program().SelectedTestType;
-        m_previousNotice = buttonDispatcher().setNotice([this](const QString& text) {
-            m_log.calls.append(QStringLiteral("notice: ") + text);
-        });
+        m_previousNotice = buttonDispatcher().setNotice(
+            [this](const QString& text) { m_log.calls.append(QStringLiteral("notice: ") + text); });
         buttonDispatcher().setMainWindow(&m_main);
         buttonDispatcher().setParticipantWindow(&m_participant);
     }
@@ -172,16 +191,35 @@ TEST_F(Dispatcher, MainWindowCommands)
     program().SelectedTest = 7;
     program().SelectedTestType = 1;
     const QStringList expected = {
-        QStringLiteral("options"), QStringLiteral("about"), QStringLiteral("exit"), QStringLiteral("run 0 7"),
-        QStringLiteral("describe 1 7"), QStringLiteral("run 1 7"), QStringLiteral("client"),
-        QStringLiteral("server"), QStringLiteral("train"), QStringLiteral("new"), QStringLiteral("delete"),
-        QStringLiteral("erase"), QStringLiteral("copy"), QStringLiteral("rename"), QStringLiteral("import"),
-        QStringLiteral("export"), QStringLiteral("addtest"), QStringLiteral("removetest"),
-        QStringLiteral("schedule"), QStringLiteral("order"), QStringLiteral("passes"), QStringLiteral("goal"),
-        QStringLiteral("date"), QStringLiteral("describe 1 7"), QStringLiteral("jump 1072 0"),
+        QStringLiteral("options"),
+        QStringLiteral("about"),
+        QStringLiteral("exit"),
+        QStringLiteral("run 0 7"),
+        QStringLiteral("describe 1 7"),
+        QStringLiteral("run 1 7"),
+        QStringLiteral("client"),
+        QStringLiteral("server"),
+        QStringLiteral("train"),
+        QStringLiteral("new"),
+        QStringLiteral("delete"),
+        QStringLiteral("erase"),
+        QStringLiteral("copy"),
+        QStringLiteral("rename"),
+        QStringLiteral("import"),
+        QStringLiteral("export"),
+        QStringLiteral("addtest"),
+        QStringLiteral("removetest"),
+        QStringLiteral("schedule"),
+        QStringLiteral("order"),
+        QStringLiteral("passes"),
+        QStringLiteral("goal"),
+        QStringLiteral("date"),
+        QStringLiteral("describe 1 7"),
+        QStringLiteral("jump 1072 0"),
     };
-    EXPECT_EQ(clickAll({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25 }),
-              expected);
+    EXPECT_EQ(clickAll({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                  24, 25 }),
+        expected);
 }
 
 TEST_F(Dispatcher, RunTestNeedsASelectionDescriptionDoesNot)
@@ -196,7 +234,7 @@ TEST_F(Dispatcher, RunTestNeedsASelectionDescriptionDoesNot)
     EXPECT_EQ(clickAll({ 4 }), QStringList { notice });
     EXPECT_EQ(FindButton(&m_window, 4)->faceColour(), QColor(89, 135, 214)) << "reset before the command";
     EXPECT_EQ(clickAll({ 6, 5, 24 }),
-              (QStringList { notice, QStringLiteral("describe 0 -1"), QStringLiteral("describe 0 -1") }));
+        (QStringList { notice, QStringLiteral("describe 0 -1"), QStringLiteral("describe 0 -1") }));
 }
 
 TEST_F(Dispatcher, RunWindowPairsGoToTheirOwnWindow)
@@ -208,8 +246,8 @@ TEST_F(Dispatcher, RunWindowPairsGoToTheirOwnWindow)
     buttonDispatcher().setRunWindow(21, &abq); // the participant window's number is not a run window
 
     EXPECT_EQ(clickAll({ 101, 2002, 102, 2001, 501, 2101 }),
-              (QStringList { QStringLiteral("pause 1"), QStringLiteral("end 20"), QStringLiteral("end 1"),
-                             QStringLiteral("pause 20"), QStringLiteral("close") }));
+        (QStringList { QStringLiteral("pause 1"), QStringLiteral("end 20"), QStringLiteral("end 1"),
+            QStringLiteral("pause 20"), QStringLiteral("close") }));
 
     buttonDispatcher().setRunWindow(1, nullptr);
     EXPECT_TRUE(clickAll({ 101, 102 }).isEmpty());

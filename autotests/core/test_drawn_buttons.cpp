@@ -96,7 +96,7 @@ TEST(DrawnButtonLayout, FaceSizeAndCaptionCentre)
     };
     const Case cases[] = {
         { 97, 32, QSize(40, 17), QSize(95, 30) },
-        { 0, 0, QSize(40, 17), QSize(62, 29) },  // caption + 24 and + 14, minus the frame
+        { 0, 0, QSize(40, 17), QSize(62, 29) }, // caption + 24 and + 14, minus the frame
         { 0, 26, QSize(40, 17), QSize(62, 24) },
         { 100, 0, QSize(0, 17), QSize(98, 29) },
     };
@@ -142,8 +142,10 @@ protected:
 
     static void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::NoButton)
     {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent event(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        const Qt::MouseButtons held = press ? Qt::MouseButtons(button) : Qt::NoButton;
+        QMouseEvent event(
+            type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
     static void move(QWidget* target, QPoint pos = QPoint(5, 5)) { send(target, QEvent::MouseMove, pos); }
@@ -160,7 +162,8 @@ protected:
 
 TEST_F(DrawnButtonWidgets, CreateButtonPlacesAndStyles)
 {
-    CreateButton(101, 8, 8, QStringLiteral("Pause"), m_menu, window(), 97, 32, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        101, 8, 8, QStringLiteral("Pause"), m_menu, window(), 97, 32, QStringLiteral("Arial"), 11, true);
     DrawnButton* b = button(101);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->parentWidget(), m_menu);
@@ -211,7 +214,8 @@ TEST_F(DrawnButtonWidgets, CreatingAnExistingIdRestylesIt)
     SetButtonVisible(window(), 7, false);
     SetButtonEnabled(window(), 7, false);
 
-    CreateButton(7, 40, 50, QStringLiteral("New"), window(), window(), 60, 30, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        7, 40, 50, QStringLiteral("New"), window(), window(), 60, 30, QStringLiteral("Arial"), 11, true);
     EXPECT_EQ(button(7), first) << "nothing new is created";
     EXPECT_EQ(first->parentWidget(), window()) << "moved into the new container";
     EXPECT_EQ(first->geometry(), QRect(40, 50, 60, 30));
@@ -253,8 +257,10 @@ TEST_F(DrawnButtonWidgets, ResetsSkipMissingAndExceptedIds)
 TEST_F(DrawnButtonWidgets, StandardForwardingHoverAndLeave)
 {
     const QList<int16> pair = { 101, 102 };
-    CreateButton(101, 8, 8, QStringLiteral("Pause"), m_menu, window(), 97, 32, QStringLiteral("Arial"), 11, true);
-    CreateButton(102, 112, 8, QStringLiteral("Exit"), m_menu, window(), 97, 32, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        101, 8, 8, QStringLiteral("Pause"), m_menu, window(), 97, 32, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        102, 112, 8, QStringLiteral("Exit"), m_menu, window(), 97, 32, QStringLiteral("Arial"), 11, true);
     ButtonSet(window())->useStandardHandlers(pair);
     ResetButtonsOnMouseMove(m_menu, window(), pair);
     ResetButtonsOnMouseMove(m_clock, window(), pair);
@@ -309,12 +315,19 @@ TEST_F(DrawnButtonWidgets, ClickPressReleaseRules)
     for (int16 id : { 101, 102 })
         EXPECT_EQ(button(id)->faceColour(), QColor(89, 135, 214)) << id;
 
+    // A double click runs the command once.
+    click(exitButton);
+    send(exitButton, QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton);
+    send(exitButton, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
+    EXPECT_EQ(recorder.exits, 2);
+    EXPECT_EQ(exitButton->topLeftColour(), QColor(255, 224, 192)) << "released look";
+
     // Disabled: no hover, no command. Disabling an orange button keeps it orange.
     SetButtonEnabled(window(), 102, false);
     move(exitButton);
     click(exitButton);
     EXPECT_EQ(exitButton->faceColour(), QColor(89, 135, 214));
-    EXPECT_EQ(recorder.exits, 1);
+    EXPECT_EQ(recorder.exits, 2);
     SetButtonEnabled(window(), 102, true);
     move(exitButton);
     SetButtonEnabled(window(), 102, false);
@@ -335,10 +348,12 @@ TEST_F(DrawnButtonWidgets, RenderNormalHoverDisabled)
     palette.setColor(QPalette::Window, QColor(20, 40, 80));
     m_menu->setPalette(palette);
     m_menu->setAutoFillBackground(true);
-    CreateButton(1, 8, 8, QStringLiteral("Options"), m_menu, window(), 100, 26, QStringLiteral("Arial"), 11, true);
-    CreateButton(2, 120, 8, QStringLiteral("Run test"), m_menu, window(), 120, 46, QStringLiteral("Arial"), 11, true);
-    CreateButton(3, 250, 8, QStringLiteral("Detailed description"), m_menu, window(), 0, 0, QStringLiteral("Arial"),
-                 11, false);
+    CreateButton(
+        1, 8, 8, QStringLiteral("Options"), m_menu, window(), 100, 26, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        2, 120, 8, QStringLiteral("Run test"), m_menu, window(), 120, 46, QStringLiteral("Arial"), 11, true);
+    CreateButton(3, 250, 8, QStringLiteral("Detailed description"), m_menu, window(), 0, 0,
+        QStringLiteral("Arial"), 11, false);
     ButtonHover(window(), 2);
     SetButtonEnabled(window(), 3, false);
     m_menu->resize(420, 70);

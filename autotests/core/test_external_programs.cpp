@@ -257,7 +257,8 @@ TEST_F(SoundPairTest, OneDrawDecidesWhichFileStartsFirst)
         float r;
         bool firstFirst;
     };
-    for (const Case& c : { Case { 0.0f, false }, Case { 0.4999f, false }, Case { 0.5f, true }, Case { 0.9999f, true } }) {
+    for (const Case& c :
+        { Case { 0.0f, false }, Case { 0.4999f, false }, Case { 0.5f, true }, Case { 0.9999f, true } }) {
         m_log.clear();
         auto source = std::make_unique<FixedRandom>(c.r);
         FixedRandom* raw = source.get();

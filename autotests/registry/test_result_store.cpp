@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace cv;
@@ -31,8 +33,16 @@ struct Golden {
     int headerRuns[4];
 
     Golden(int s, int c)
-        : slotCount(s), capacity(c), reserved(s), total(s), count(s), time(s * c), duration(s * c), result(s * c),
-          plan(s * c), headerRuns{c - 1, c - 1, c - 1, c - 1}
+        : slotCount(s)
+        , capacity(c)
+        , reserved(s)
+        , total(s)
+        , count(s)
+        , time(s * c)
+        , duration(s * c)
+        , result(s * c)
+        , plan(s * c)
+        , headerRuns { c - 1, c - 1, c - 1, c - 1 }
     {
     }
 
@@ -84,7 +94,40 @@ QByteArray packed(std::initializer_list<int> codes)
     return out;
 }
 
-QDateTime at(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
+// Caps the address space at what the process uses now plus `headroom` bytes, so that an
+// allocation sized from an unchecked header fails instead of succeeding lazily.
+class AddressSpaceCap {
+public:
+    explicit AddressSpaceCap(rlim_t headroom)
+    {
+        getrlimit(RLIMIT_AS, &m_saved);
+        long pages = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(f);
+        }
+        rlimit cap = m_saved;
+        cap.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + headroom;
+        m_active = pages > 0 && (m_saved.rlim_max == RLIM_INFINITY || cap.rlim_cur < m_saved.rlim_max)
+            && setrlimit(RLIMIT_AS, &cap) == 0;
+    }
+    ~AddressSpaceCap()
+    {
+        if (m_active)
+            setrlimit(RLIMIT_AS, &m_saved);
+    }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved {};
+    bool m_active = false;
+};
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
 
 class ResultStoreTest : public ::testing::Test {
 protected:
@@ -117,7 +160,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    FixedTimeSource m_clock{at(2026, 3, 5, 14, 22, 10)};
+    FixedTimeSource m_clock { at(2026, 3, 5, 14, 22, 10) };
     QString m_planId;
     ResultStore m_store;
 };
@@ -149,7 +192,7 @@ TEST_F(ResultStoreTest, FirstStartWithoutFileThenBookingTestThreeTwice)
     Golden one(20, 1);
     one.total[3] = 600;
     one.count[3] = 1;
-    one.run(3, 0, packed({26, 3, 5, 14, 22, 10}), 600, 85.5f, "P42");
+    one.run(3, 0, packed({ 26, 3, 5, 14, 22, 10 }), 600, 85.5f, "P42");
     EXPECT_EQ(mainBytes(), one.bytes());
 
     m_clock.set(at(2026, 3, 6, 9, 0, 1));
@@ -159,8 +202,8 @@ TEST_F(ResultStoreTest, FirstStartWithoutFileThenBookingTestThreeTwice)
     Golden two(20, 2);
     two.total[3] = 900;
     two.count[3] = 2;
-    two.run(3, 0, packed({26, 3, 5, 14, 22, 10}), 600, 85.5f, "P42");
-    two.run(3, 1, packed({26, 3, 6, 9, 0, 1}), 300, 40.25f);
+    two.run(3, 0, packed({ 26, 3, 5, 14, 22, 10 }), 600, 85.5f, "P42");
+    two.run(3, 1, packed({ 26, 3, 6, 9, 0, 1 }), 300, 40.25f);
     EXPECT_EQ(mainBytes(), two.bytes());
 
     const ResultStore back = reloaded();
@@ -206,15 +249,15 @@ TEST_F(ResultStoreTest, LoadWidensToTestCountAndKeepsExtraSlots)
     Golden stored(20, 2);
     stored.total[19] = 70;
     stored.count[19] = 2;
-    stored.run(19, 0, packed({25, 1, 2, 3, 4, 5}), 30, 10.0f);
-    stored.run(19, 1, packed({25, 1, 3, 3, 4, 5}), 40, 20.0f);
+    stored.run(19, 0, packed({ 25, 1, 2, 3, 4, 5 }), 30, 10.0f);
+    stored.run(19, 1, packed({ 25, 1, 3, 3, 4, 5 }), 40, 20.0f);
     test::writeAll(mainPath(), stored.bytes());
 
     // One add-on installed: slot 20 is added empty, every run keeps its place.
     ResultStore wider = reloaded(21);
     EXPECT_EQ(wider.testSlotCount(), 21);
     EXPECT_EQ(wider.StatRunResult(19, 1), 20.0f);
-    EXPECT_EQ(wider.StatRunTime(19, 0), QString::fromLatin1(packed({25, 1, 2, 3, 4, 5})));
+    EXPECT_EQ(wider.StatRunTime(19, 0), QString::fromLatin1(packed({ 25, 1, 2, 3, 4, 5 })));
     EXPECT_EQ(wider.StatRunCount(20), 0);
 
     // The add-on removed again: slot 20 stays and a booking leaves it in place.
@@ -272,7 +315,7 @@ TEST_F(ResultStoreTest, DeleteTestRunOutsideTheRunsChangesAndWritesNothing)
 
     ASSERT_TRUE(m_store.AddTestResult(2, 60, 70.0f));
     const QByteArray before = mainBytes();
-    for (auto [test, run] : {std::pair<int16, int16>{2, 1}, {2, -1}, {3, 0}, {20, 0}, {-1, 0}}) {
+    for (auto [test, run] : { std::pair<int16, int16> { 2, 1 }, { 2, -1 }, { 3, 0 }, { 20, 0 }, { -1, 0 } }) {
         EXPECT_FALSE(m_store.DeleteTestRun(test, run)) << test << "/" << run;
     }
     EXPECT_EQ(m_store.StatRunCount(2), 1);
@@ -317,13 +360,9 @@ TEST_F(ResultStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty)
 {
     Golden good(20, 2);
     good.count[1] = 1;
-    good.run(1, 0, packed({26, 1, 1, 1, 1, 1}), 10, 1.0f, "x");
+    good.run(1, 0, packed({ 26, 1, 1, 1, 1, 1 }), 10, 1.0f, "x");
     const QByteArray valid = good.bytes();
 
-    Golden huge(20, 1);
-    huge.slotCount = 32767; // header only: 32767 slotCount x 32767 runs in a 370-byte file
-    for (int& r : huge.headerRuns)
-        r = 32766;
     Golden negative(20, 1);
     negative.slotCount = -4;
     Golden overfull(20, 1);
@@ -337,15 +376,14 @@ TEST_F(ResultStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty)
         const char* name;
         QByteArray bytes;
     } cases[] = {
-        {"truncated", valid.left(valid.size() - 3)},
-        {"header only", valid.left(10)},
-        {"shorter than header", valid.left(5)},
-        {"absurd header", huge.bytes()},
-        {"negative header", negative.bytes()},
-        {"text beyond end", longText},
-        {"trailing bytes", valid + QByteArray(4, '\x01')},
-        {"more runs than slotCount", overfull.bytes()},
-        {"negative run count", negativeCount.bytes()},
+        { "truncated", valid.left(valid.size() - 3) },
+        { "header only", valid.left(10) },
+        { "shorter than header", valid.left(5) },
+        { "negative header", negative.bytes() },
+        { "text beyond end", longText },
+        { "trailing bytes", valid + QByteArray(4, '\x01') },
+        { "more runs than slotCount", overfull.bytes() },
+        { "negative run count", negativeCount.bytes() },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -367,6 +405,24 @@ TEST_F(ResultStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty)
         EXPECT_EQ(test::readAll(status.keptAsPath), c.bytes);
         EXPECT_EQ(reloaded().StatRunCount(0), 1);
     }
+}
+
+TEST_F(ResultStoreTest, AbsurdHeaderIsRejectedBeforeAnythingIsAllocated)
+{
+    Golden huge(20, 1);
+    huge.slotCount = 32767; // 32767 slots x 32767 runs claimed by a 370-byte file
+    for (int& r : huge.headerRuns)
+        r = 32766;
+    test::writeAll(mainPath(), huge.bytes());
+
+    StoreLoadStatus status;
+    {
+        AddressSpaceCap cap(256 * 1024 * 1024);
+        ASSERT_TRUE(cap.active());
+        EXPECT_NO_THROW(status = m_store.LoadStatistics());
+    }
+    EXPECT_EQ(status.kind, StoreLoadStatus::KeptAside);
+    EXPECT_EQ(m_store.testSlotCount(), 20);
 }
 
 TEST_F(ResultStoreTest, AnEmptyFileIsAnEmptyStore)
@@ -397,7 +453,7 @@ TEST_F(ResultStoreTest, AFileThatCannotBeMovedAsideIsNeverOverwritten)
 // A save stopped between its steps leaves the previous store whole.
 TEST_F(ResultStoreTest, InterruptedSaveLeavesThePreviousStore)
 {
-    for (SaveStep stop : {SaveStep::TempWritten, SaveStep::TempSynced}) {
+    for (SaveStep stop : { SaveStep::TempWritten, SaveStep::TempSynced }) {
         SCOPED_TRACE(int(stop));
         m_store.setSaveHook({});
         m_store.ResetStatistics();
@@ -433,10 +489,10 @@ TEST_F(ResultStoreTest, CompleteTemporaryFileWithoutStoreFileIsRecovered)
     Golden stored(20, 1);
     stored.total[9] = 42;
     stored.count[9] = 1;
-    stored.run(9, 0, packed({26, 2, 2, 2, 2, 2}), 42, 77.0f);
+    stored.run(9, 0, packed({ 26, 2, 2, 2, 2, 2 }), 42, 77.0f);
     test::writeAll(tempPath(), stored.bytes());
 
-    for (bool emptyMain : {false, true}) {
+    for (bool emptyMain : { false, true }) {
         SCOPED_TRACE(emptyMain);
         if (emptyMain) {
             QFile::rename(mainPath(), tempPath());
@@ -458,7 +514,8 @@ TEST_F(ResultStoreTest, LeftoverTemporaryFileBesideTheStoreFileIsIgnored)
 
     EXPECT_EQ(m_store.LoadStatistics().kind, StoreLoadStatus::Loaded);
     EXPECT_EQ(m_store.StatRunCount(1), 1);
-    EXPECT_EQ(folderEntries(), QStringList({QStringLiteral("cv_pil2.sav"), QStringLiteral("cv_pil2.sav_new")}));
+    EXPECT_EQ(
+        folderEntries(), QStringList({ QStringLiteral("cv_pil2.sav"), QStringLiteral("cv_pil2.sav_new") }));
 }
 
 TEST_F(ResultStoreTest, BrokenTemporaryFileWithoutStoreFileIsKeptAside)

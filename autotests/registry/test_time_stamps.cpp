@@ -14,7 +14,10 @@ QString codes(std::initializer_list<int> values)
     return out;
 }
 
-QDateTime at(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
+QDateTime at(int y, int mo, int d, int h, int mi, int s)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
 
 } // namespace
 
@@ -27,9 +30,10 @@ TEST(TimeStamps, PackedAndTwelveDigitFormsOfTheClock)
         const char* digits;
     };
     const Case cases[] = {
-        {"afternoon 2026", at(2026, 3, 5, 14, 22, 10), codes({26, 3, 5, 14, 22, 10}), "260305142210"},
-        {"midnight 2000", at(2000, 1, 1, 0, 0, 0), codes({0, 1, 1, 0, 0, 0}), "000101000000"},
-        {"last second 2099", at(2099, 12, 31, 23, 59, 59), codes({99, 12, 31, 23, 59, 59}), "991231235959"},
+        { "afternoon 2026", at(2026, 3, 5, 14, 22, 10), codes({ 26, 3, 5, 14, 22, 10 }), "260305142210" },
+        { "midnight 2000", at(2000, 1, 1, 0, 0, 0), codes({ 0, 1, 1, 0, 0, 0 }), "000101000000" },
+        { "last second 2099", at(2099, 12, 31, 23, 59, 59), codes({ 99, 12, 31, 23, 59, 59 }),
+            "991231235959" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,9 +54,9 @@ TEST(TimeStamps, PackedAndTwelveDigitFormsOfTheClock)
 TEST(TimeStamps, UnpackWritesEveryCodeWithAtLeastTwoDigits)
 {
     EXPECT_EQ(UnpackTimestamp(QString()), QString());
-    EXPECT_EQ(UnpackTimestamp(codes({7})), QStringLiteral("07"));
+    EXPECT_EQ(UnpackTimestamp(codes({ 7 })), QStringLiteral("07"));
     // Codes of 100 and more are not stamps, but are written whole.
-    EXPECT_EQ(UnpackTimestamp(codes({0, 100, 42})), QStringLiteral("0010042"));
+    EXPECT_EQ(UnpackTimestamp(codes({ 0, 100, 42 })), QStringLiteral("0010042"));
 }
 
 TEST(TimeStamps, TimestampToDatePadsTheCallersTextInPlace)
@@ -74,9 +78,9 @@ TEST(TimeStamps, TwoDigitYearsAreThisCentury)
         const char* stamp;
         QDateTime when;
     } cases[] = {
-        {"291231235959", at(2029, 12, 31, 23, 59, 59)},
-        {"300101000000", at(2030, 1, 1, 0, 0, 0)},
-        {"990615120000", at(2099, 6, 15, 12, 0, 0)},
+        { "291231235959", at(2029, 12, 31, 23, 59, 59) },
+        { "300101000000", at(2030, 1, 1, 0, 0, 0) },
+        { "990615120000", at(2099, 6, 15, 12, 0, 0) },
     };
     for (const auto& c : cases) {
         QString stamp = QLatin1String(c.stamp);
@@ -86,8 +90,8 @@ TEST(TimeStamps, TwoDigitYearsAreThisCentury)
 
 TEST(TimeStamps, FieldsThatFormNoDateGiveTheZeroValue)
 {
-    for (const char* bad : {"261305000000", "260230120000", "260305240000", "260305146000", "2603051422x0",
-                            "26-305142210"}) {
+    for (const char* bad :
+        { "261305000000", "260230120000", "260305240000", "260305146000", "2603051422x0", "26-305142210" }) {
         QString stamp = QLatin1String(bad);
         EXPECT_EQ(TimestampToDate(stamp), ZeroDateTime()) << bad;
     }

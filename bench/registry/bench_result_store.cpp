@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -35,7 +36,7 @@ QByteArray bigStoreImage()
         ds << qint32(t == 0 ? kRuns * 60 : 0);
     for (int t = 0; t < kSlots; ++t)
         ds << qint16(t == 0 ? kRuns : 0);
-    const char stamp[6] = {26, 3, 5, 14, 22, 10};
+    const char stamp[6] = { 26, 3, 5, 14, 22, 10 };
     for (int r = 0; r < kRuns; ++r) {
         ds << quint16(6);
         ds.writeRawData(stamp, 6);
@@ -63,7 +64,7 @@ QByteArray bigStoreImage()
 
 struct BigStore {
     QTemporaryDir dir;
-    FixedTimeSource clock{QDateTime(QDate(2026, 3, 5), QTime(14, 22, 10))};
+    FixedTimeSource clock { QDateTime(QDate(2026, 3, 5), QTime(14, 22, 10)) };
     ResultStore store;
 
     BigStore()
@@ -121,6 +122,16 @@ void BM_SaveStatistics(benchmark::State& state)
 }
 BENCHMARK(BM_SaveStatistics)->Unit(benchmark::kMillisecond);
 
+// The in-memory part of a save: the file image of the tables.
+void BM_StoreToBytes(benchmark::State& state)
+{
+    BigStore big;
+    big.store.LoadStatistics();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(big.store.toBytes());
+}
+BENCHMARK(BM_StoreToBytes)->Unit(benchmark::kMillisecond);
+
 // The same number of bytes as the store file, written with one write and a flush.
 void plainWrite(benchmark::State& state, bool sync)
 {
@@ -129,7 +140,8 @@ void plainWrite(benchmark::State& state, bool sync)
     const QString path = dir.filePath(QStringLiteral("plain.bin"));
     for (auto _ : state) {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(image) != image.size() || !f.flush())
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(image) != image.size()
+            || !f.flush())
             state.SkipWithError("the plain write failed");
         if (sync)
             ::fsync(f.handle());
@@ -137,10 +149,16 @@ void plainWrite(benchmark::State& state, bool sync)
     state.SetBytesProcessed(state.iterations() * image.size());
 }
 
-void BM_PlainWriteAndFlush(benchmark::State& state) { plainWrite(state, false); }
+void BM_PlainWriteAndFlush(benchmark::State& state)
+{
+    plainWrite(state, false);
+}
 BENCHMARK(BM_PlainWriteAndFlush)->Unit(benchmark::kMillisecond);
 
-void BM_PlainWriteFlushAndSync(benchmark::State& state) { plainWrite(state, true); }
+void BM_PlainWriteFlushAndSync(benchmark::State& state)
+{
+    plainWrite(state, true);
+}
 BENCHMARK(BM_PlainWriteFlushAndSync)->Unit(benchmark::kMillisecond);
 
 } // namespace

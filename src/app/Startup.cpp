@@ -8,6 +8,7 @@
 #include "mainwindow/frmMenu.h"
 #include "platform/Display.h"
 #include "platform/IniFile.h"
+#include "registry/ResultStore.h"
 #include "registry/TestTable.h"
 
 #include <QApplication>
@@ -18,15 +19,7 @@ namespace cv {
 
 namespace {
 ProgramStart* g_program = nullptr;
-std::unique_ptr<IniFile> g_settings;
 } // namespace
-
-IniFile& settingsFile()
-{
-    if (!g_settings)
-        g_settings = std::make_unique<IniFile>(program().paths.SettingsFile);
-    return *g_settings;
-}
 
 ProgramStart* currentProgram() { return g_program; }
 
@@ -41,6 +34,7 @@ ProgramStart::ProgramStart(StartOptions options, QObject* parent)
     , m_options(std::move(options))
 {
     g_program = this;
+    setExitProgramHandler(ExitProgramNow);
     m_timer.setInterval(100);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ProgramStart::tick);
@@ -100,13 +94,15 @@ void ProgramStart::loadProgram()
     ProgramState& state = program();
     InitProgramGlobals(state);
     InitProgramPaths(state.paths, m_options.programFolder);
-    g_settings = std::make_unique<IniFile>(state.paths.SettingsFile);
-
-    LoadMainSettings(*g_settings, mainSettings(), addons());
+    LoadMainSettings(settingsFile(), mainSettings(), addons());
     const TestCounts counts = LoadUpgrades(addons());
     state.TestCount = counts.TestCount;
     state.KnowledgeTestCount = counts.KnowledgeTestCount;
+    resultStore().ResetStatistics();
     SetVoicePaths(state.paths);
+    const StoreLoadStatus storeStatus = resultStore().LoadStatistics();
+    if (!storeStatus.message.isEmpty())
+        m_storeMessage = storeStatus.message;
     testTable().InitTestNames(addons(), state.TestCount, state.KnowledgeTestCount);
     testTable().InitTestDescriptions(addons());
     testLists() = BuildTestLists(testTable().TestNames, state.TestCount, state.KnowledgeTestCount, addons());
@@ -141,6 +137,8 @@ void ProgramStart::finish()
 {
     m_timer.stop();
     m_finished = true;
+    if (!m_storeMessage.isEmpty() && m_options.notice)
+        m_options.notice(m_storeMessage);
     if (m_title) {
         m_title->close();
         m_title->deleteLater();
@@ -153,7 +151,7 @@ void ProgramStart::finish()
     emit finished();
 }
 
-void ExitProgram()
+void ExitProgramNow()
 {
     ProgramState& state = program();
     if (state.SavedScreenWidth != 0 && state.SavedScreenHeight != 0
@@ -161,8 +159,8 @@ void ExitProgram()
         SetDisplayResolution(state.SavedScreenWidth, state.SavedScreenHeight);
     if (g_program && g_program->background())
         g_program->background()->hide();
-    if (g_settings)
-        SaveMainSettings(*g_settings, mainSettings(), addons());
+    if (!state.paths.SettingsFile.isEmpty())
+        SaveMainSettings(settingsFile(), mainSettings(), addons());
     QCoreApplication::exit(0);
 }
 

@@ -23,6 +23,8 @@ struct StartOptions {
     // Asked when the screen is not at 96 dpi; false ends the program.
     std::function<bool()> askContinueWithoutNormalDpi;
     std::function<bool()> isNormalDpi;
+    // Tells the user something once (a result file that could not be read).
+    std::function<void(const QString&)> notice;
     bool useTimer = true; // tests drive tick() themselves
 };
 
@@ -61,18 +63,17 @@ private:
     QTimer m_timer;
     int m_step = 0;
     bool m_finished = false;
+    QString m_storeMessage;
     QPointer<frmTitleCV> m_title;
     QPointer<frmBackground> m_background;
     QPointer<frmMenu> m_menu;
     QPointer<frmIcon> m_icon;
 };
 
-// The program's settings file, opened at start-up.
-IniFile& settingsFile();
-
 // Ends the program in order: gives the display its resolution back, removes the
-// backdrop, writes the settings and leaves the event loop.
-void ExitProgram();
+// backdrop, writes the settings and leaves the event loop. Installed as the program's
+// ExitProgram handler by the start-up.
+void ExitProgramNow();
 
 // The running start-up object (for ExitProgram and the windows); null before start.
 ProgramStart* currentProgram();

@@ -73,7 +73,7 @@ QPoint drawnButtonCaptionPos(const QRect& face, QSize captionSize, bool pressed)
 {
     const int shift = pressed ? 1 : 0;
     return { face.left() + halfDown(face.width() - captionSize.width()) + shift,
-             face.top() + halfDown(face.height() - captionSize.height()) + shift };
+        face.top() + halfDown(face.height() - captionSize.height()) + shift };
 }
 
 QString captionTemplateFamily()
@@ -83,7 +83,8 @@ QString captionTemplateFamily()
 
 QString drawnButtonFontFamily(const QString& requested)
 {
-    const QString name = requested.trimmed().isEmpty() ? QStringLiteral("MS Sans Serif") : requested.trimmed();
+    const QString name
+        = requested.trimmed().isEmpty() ? QStringLiteral("MS Sans Serif") : requested.trimmed();
     if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
         || name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");

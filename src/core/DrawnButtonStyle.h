@@ -19,12 +19,12 @@ struct ButtonRgb {
 };
 
 namespace ButtonColours {
-inline constexpr ButtonRgb NormalFace { 89, 135, 214 };  // #5987D6
+inline constexpr ButtonRgb NormalFace { 89, 135, 214 }; // #5987D6
 inline constexpr ButtonRgb NormalLight { 118, 164, 243 }; // #76A4F3, top and left bevels
 inline constexpr ButtonRgb NormalShadow { 58, 104, 183 }; // #3A68B7, right and bottom bevels
-inline constexpr ButtonRgb HoverFace { 255, 192, 128 };   // #FFC080
-inline constexpr ButtonRgb HoverLight { 255, 224, 192 };  // #FFE0C0
-inline constexpr ButtonRgb HoverDark { 255, 128, 0 };     // #FF8000
+inline constexpr ButtonRgb HoverFace { 255, 192, 128 }; // #FFC080
+inline constexpr ButtonRgb HoverLight { 255, 224, 192 }; // #FFE0C0
+inline constexpr ButtonRgb HoverDark { 255, 128, 0 }; // #FF8000
 } // namespace ButtonColours
 
 // The state of one button is nothing but its look. Face colour, bevel colours and the

@@ -38,8 +38,8 @@ bool waitLettingEventsThrough(QProcess& process, int timeoutMs)
 
 } // namespace
 
-void ShellAndWait(const QString& program, const QStringList& arguments, bool ShortStart, bool NoDoEvents,
-    bool NormalWindow)
+void ShellAndWait(
+    const QString& program, const QStringList& arguments, bool ShortStart, bool NoDoEvents, bool NormalWindow)
 {
     Q_UNUSED(NormalWindow);
     if (program.isEmpty())

@@ -2,9 +2,11 @@
 
 #include "core/Addons.h"
 #include "core/Helpers.h"
+#include "core/ProgramState.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <memory>
 #include <limits>
 
 namespace cv {
@@ -16,6 +18,31 @@ MainSettings& mainSettings()
     static MainSettings settings;
     return settings;
 }
+
+IniFile& settingsFile()
+{
+    static std::unique_ptr<IniFile> file;
+    const QString& path = program().paths.SettingsFile;
+    if (!file || file->path() != path)
+        file = std::make_unique<IniFile>(path);
+    return *file;
+}
+
+namespace {
+std::function<void()>& exitHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void ExitProgram()
+{
+    if (exitHandler())
+        exitHandler()();
+}
+
+void setExitProgramHandler(std::function<void()> handler) { exitHandler() = std::move(handler); }
 
 std::vector<int16> MainSettings::currentTestIds() const
 {

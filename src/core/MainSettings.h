@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace cv {
@@ -31,6 +32,15 @@ struct MainSettings {
 
 // The program's settings, loaded at start-up and saved at shutdown and after changes.
 MainSettings& mainSettings();
+
+// The program's settings file (program().paths.SettingsFile), opened on first use and
+// reopened when that path changes.
+IniFile& settingsFile();
+
+// Ends the program in order (gives the display back, writes the settings). Set by the
+// start-up; the windows call it.
+void ExitProgram();
+void setExitProgramHandler(std::function<void()> handler);
 
 namespace settings_keys {
 inline const QString MainSection = QStringLiteral("MainSettings");

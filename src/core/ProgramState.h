@@ -47,6 +47,9 @@ struct ProgramState {
     int16 TestCount = 20;
     int16 KnowledgeTestCount = 4;
     QString ProgramTitle;
+    // The plan whose test is running, or the plan selected on the plan tab (empty after
+    // every tab change); booked runs carry it.
+    QString CurrentPlanID;
     int32 SavedScreenWidth = 0;
     int32 SavedScreenHeight = 0;
 };

@@ -42,19 +42,27 @@ PcmBuffer decodeWav(const QByteArray& wav, int rate)
     if (frameBytes > 0)
         length -= length % static_cast<Uint32>(frameBytes);
 
-    SDL_AudioStream* stream = nullptr;
-    if (length > 0 && frameBytes > 0)
-        stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate);
-    if (stream) {
-        if (SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-            const int available = SDL_AudioStreamAvailable(stream);
-            out.samples.resize(static_cast<std::size_t>(available) / sizeof(std::int16_t));
-            const int got = SDL_AudioStreamGet(stream, out.samples.data(), available);
-            out.samples.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(std::int16_t) : 0);
-            out.samples.resize(out.samples.size() - out.samples.size() % 2);
+    // The whole sound is converted in one pass. (An SDL_AudioStream loses the last few
+    // hundred source frames on flush with SDL 2.26, which shortens every sound.)
+    if (length > 0 && frameBytes > 0) {
+        SDL_AudioCVT cvt {};
+        const int built
+            = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate);
+        if (built >= 0) {
+            std::vector<Uint8> work(
+                static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+            std::memcpy(work.data(), data, length);
+            int converted = static_cast<int>(length);
+            if (built > 0) {
+                cvt.buf = work.data();
+                cvt.len = static_cast<int>(length);
+                converted = SDL_ConvertAudio(&cvt) == 0 ? cvt.len_cvt : 0;
+            }
+            const std::size_t count = static_cast<std::size_t>(std::max(converted, 0)) / sizeof(std::int16_t);
+            out.samples.resize(count - count % 2);
+            std::memcpy(out.samples.data(), work.data(), out.samples.size() * sizeof(std::int16_t));
             out.rate = rate;
         }
-        SDL_FreeAudioStream(stream);
     }
     SDL_FreeWAV(data);
     if (out.samples.empty())
@@ -159,8 +167,8 @@ bool AudioPlayer::openDevice()
 
 void AudioPlayer::audioCallback(void* user, std::uint8_t* stream, int len)
 {
-    static_cast<AudioPlayer*>(user)->fill(reinterpret_cast<std::int16_t*>(stream),
-        len / static_cast<int>(2 * sizeof(std::int16_t)));
+    static_cast<AudioPlayer*>(user)->fill(
+        reinterpret_cast<std::int16_t*>(stream), len / static_cast<int>(2 * sizeof(std::int16_t)));
     // A trailing partial frame (never seen with S16 stereo) stays silent.
 }
 
@@ -224,7 +232,8 @@ void AudioPlayer::playSync(const QString& path)
     const AudioMixer::SoundId id = start(sound);
     {
         std::unique_lock lock(m_mutex);
-        const bool ended = m_ended.wait_until(lock, begin + length + syncGrace, [&] { return !m_mixer.isPlaying(id); });
+        const bool ended
+            = m_ended.wait_until(lock, begin + length + syncGrace, [&] { return !m_mixer.isPlaying(id); });
         if (!ended)
             m_mixer.remove(id);
     }

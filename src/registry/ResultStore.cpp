@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,11 +24,15 @@ namespace {
 
 constexpr int kHeaderBytes = 10;
 constexpr int kMaxRuns = std::numeric_limits<int16>::max();
+constexpr qsizetype kMaxTextBytes = 0xFFFF;
 
 // Little-endian writer into a buffer sized beforehand.
 class Writer {
 public:
-    explicit Writer(char* data) : m_p(data) {}
+    explicit Writer(char* data)
+        : m_p(data)
+    {
+    }
 
     void u16(quint16 v)
     {
@@ -49,12 +54,56 @@ public:
         std::memcpy(&u, &v, 4);
         i32(int32(u));
     }
-    void text(const QByteArray& bytes)
+    // A counted Windows-1252 text; longer texts than a count can say are cut.
+    void text(const QString& text)
     {
-        u16(quint16(bytes.size()));
-        std::memcpy(m_p, bytes.constData(), size_t(bytes.size()));
-        m_p += bytes.size();
+        const qsizetype n = std::min<qsizetype>(text.size(), kMaxTextBytes);
+        u16(quint16(n));
+        const QChar* src = text.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = src[i].unicode();
+            if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+                m_p[i] = char(c);
+            else
+                m_p[i] = cp1252::encode(QString(src[i])).at(0);
+        }
+        m_p += n;
     }
+    // Every cell of a pooled text column; empty cells are the bulk of a large store.
+    template <class Column> void texts(const Column& column)
+    {
+        char* p = m_p; // a local pointer: stores through char* could alias the member
+        for (quint32 ref : column.refs()) {
+            if (ref == 0) {
+                p[0] = 0;
+                p[1] = 0;
+                p += 2;
+            } else {
+                m_p = p;
+                text(column.pooled(ref));
+                p = m_p;
+            }
+        }
+        m_p = p;
+    }
+    // A whole table of numbers, stored as they are on a little-endian host.
+    template <class T> void numbers(const std::vector<T>& values)
+    {
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            std::memcpy(m_p, values.data(), values.size() * sizeof(T));
+            m_p += values.size() * sizeof(T);
+        } else {
+            for (T v : values) {
+                if constexpr (sizeof(T) == 2)
+                    i16(v);
+                else if constexpr (std::is_same_v<T, float>)
+                    f32(v);
+                else
+                    i32(v);
+            }
+        }
+    }
+    qsizetype written(const char* start) const { return m_p - start; }
 
 private:
     char* m_p;
@@ -63,7 +112,11 @@ private:
 // Little-endian reader that never reads past the end; `ok` drops on the first overrun.
 class Reader {
 public:
-    Reader(const char* data, qsizetype size) : m_p(reinterpret_cast<const uchar*>(data)), m_size(size) {}
+    Reader(const char* data, qsizetype size)
+        : m_p(reinterpret_cast<const uchar*>(data))
+        , m_size(size)
+    {
+    }
 
     bool ok = true;
     qsizetype pos() const { return m_pos; }
@@ -113,15 +166,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-// The stored bytes of a text; longer texts than a count can say are cut.
-QByteArray textBytes(const QString& text)
-{
-    QByteArray bytes = cp1252::encode(text);
-    if (bytes.size() > 0xFFFF)
-        bytes.truncate(0xFFFF);
-    return bytes;
-}
-
 // Syncs a folder so that a rename inside it survives a crash. Best effort.
 void syncFolder(const QString& folder)
 {
@@ -148,7 +192,10 @@ QString unmovableMessage(const QString& name)
 
 } // namespace
 
-QString ResultStore::fileName() { return QStringLiteral("cv_pil2.sav"); }
+QString ResultStore::fileName()
+{
+    return QStringLiteral("cv_pil2.sav");
+}
 
 void ResultStore::setFolder(const QString& folder)
 {
@@ -156,21 +203,45 @@ void ResultStore::setFolder(const QString& folder)
     m_folderSet = true;
 }
 
-void ResultStore::setTestCount(int16 count) { m_testCount = count; }
+void ResultStore::setTestCount(int16 count)
+{
+    m_testCount = count;
+}
 
-void ResultStore::setPlanIdSource(std::function<QString()> source) { m_planIdSource = std::move(source); }
+void ResultStore::setPlanIdSource(std::function<QString()> source)
+{
+    m_planIdSource = std::move(source);
+}
 
-void ResultStore::setTimeSource(const TimeSource* source) { m_timeSource = source; }
+void ResultStore::setTimeSource(const TimeSource* source)
+{
+    m_timeSource = source;
+}
 
-void ResultStore::setSaveHook(SaveHook hook) { m_saveHook = std::move(hook); }
+void ResultStore::setSaveHook(SaveHook hook)
+{
+    m_saveHook = std::move(hook);
+}
 
-QString ResultStore::folder() const { return m_folderSet ? m_folder : program().paths.ProgramFolder; }
+QString ResultStore::folder() const
+{
+    return m_folderSet ? m_folder : program().paths.ProgramFolder;
+}
 
-QString ResultStore::filePath() const { return QDir(folder()).filePath(fileName()); }
+QString ResultStore::filePath() const
+{
+    return QDir(folder()).filePath(fileName());
+}
 
-QString ResultStore::tempFilePath() const { return filePath() + QStringLiteral("_new"); }
+QString ResultStore::tempFilePath() const
+{
+    return filePath() + QStringLiteral("_new");
+}
 
-int16 ResultStore::testCount() const { return m_testCount >= 0 ? m_testCount : program().TestCount; }
+int16 ResultStore::testCount() const
+{
+    return m_testCount >= 0 ? m_testCount : program().TestCount;
+}
 
 // ---- tables -------------------------------------------------------------------------
 
@@ -198,10 +269,10 @@ void ResultStore::Tables::resizeSlots(int newSlotCount)
                 out[std::size_t(r) * newSlotCount + t] = std::move(table[cell(t, r)]);
         table.swap(out);
     };
-    relayout(runTime);
+    relayout(runTime.refs());
     relayout(runDuration);
     relayout(runResult);
-    relayout(runPlanId);
+    relayout(runPlanId.refs());
     reserved.resize(std::size_t(newSlotCount));
     totalSeconds.resize(std::size_t(newSlotCount));
     runCount.resize(std::size_t(newSlotCount));
@@ -215,11 +286,20 @@ void ResultStore::ResetStatistics()
     m_t.resizeSlots(std::max<int>(0, testCount()));
 }
 
-QString ResultStore::StatTestReserved(int TestID) const { return hasSlot(TestID) ? m_t.reserved[TestID] : QString(); }
+QString ResultStore::StatTestReserved(int TestID) const
+{
+    return hasSlot(TestID) ? m_t.reserved[TestID] : QString();
+}
 
-int32 ResultStore::StatTotalSeconds(int TestID) const { return hasSlot(TestID) ? m_t.totalSeconds[TestID] : 0; }
+int32 ResultStore::StatTotalSeconds(int TestID) const
+{
+    return hasSlot(TestID) ? m_t.totalSeconds[TestID] : 0;
+}
 
-int16 ResultStore::StatRunCount(int TestID) const { return hasSlot(TestID) ? m_t.runCount[TestID] : int16(0); }
+int16 ResultStore::StatRunCount(int TestID) const
+{
+    return hasSlot(TestID) ? m_t.runCount[TestID] : int16(0);
+}
 
 QString ResultStore::StatRunTime(int TestID, int Run) const
 {
@@ -258,18 +338,18 @@ bool ResultStore::AddTestResult(int16 TestID, int16 Duration, float Result)
     }
 
     const qint64 total = qint64(m_t.totalSeconds[TestID]) + Duration;
-    m_t.totalSeconds[TestID] = int32(std::clamp<qint64>(total, std::numeric_limits<int32>::min(),
-                                                        std::numeric_limits<int32>::max()));
+    m_t.totalSeconds[TestID] = int32(
+        std::clamp<qint64>(total, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
     const int n = ++m_t.runCount[TestID];
     if (m_t.capacity < n)
         m_t.resizeCapacity(n);
 
     const std::size_t c = m_t.cell(TestID, n - 1);
     const TimeSource& clock = m_timeSource ? *m_timeSource : timeSource();
-    m_t.runTime[c] = PackTimestamp(clock.currentDateTime());
+    m_t.runTime.set(c, PackTimestamp(clock.currentDateTime()));
     m_t.runDuration[c] = Duration;
     m_t.runResult[c] = Result;
-    m_t.runPlanId[c] = m_planIdSource ? m_planIdSource() : QString();
+    m_t.runPlanId.set(c, m_planIdSource ? m_planIdSource() : program().CurrentPlanID);
 
     return SaveStatistics();
 }
@@ -285,10 +365,10 @@ bool ResultStore::RemoveTestStatistics(int16 TestID)
         for (int r = 0; r < m_t.capacity; ++r) {
             const std::size_t to = m_t.cell(s - 1, r);
             const std::size_t from = m_t.cell(s, r);
-            m_t.runTime[to] = std::move(m_t.runTime[from]);
+            m_t.runTime.copyCell(to, from);
             m_t.runDuration[to] = m_t.runDuration[from];
             m_t.runResult[to] = m_t.runResult[from];
-            m_t.runPlanId[to] = std::move(m_t.runPlanId[from]);
+            m_t.runPlanId.copyCell(to, from);
         }
     }
     m_t.resizeSlots(m_t.slotCount - 1);
@@ -307,16 +387,16 @@ bool ResultStore::DeleteTestRun(int16 TestID, int16 Run)
     for (int k = Run + 1; k < count; ++k) {
         const std::size_t to = m_t.cell(TestID, k - 1);
         const std::size_t from = m_t.cell(TestID, k);
-        m_t.runTime[to] = std::move(m_t.runTime[from]);
+        m_t.runTime.copyCell(to, from);
         m_t.runDuration[to] = m_t.runDuration[from];
         m_t.runResult[to] = m_t.runResult[from];
-        m_t.runPlanId[to] = std::move(m_t.runPlanId[from]);
+        m_t.runPlanId.copyCell(to, from);
     }
     const std::size_t last = m_t.cell(TestID, count - 1);
-    m_t.runTime[last] = QString();
+    m_t.runTime.set(last, QString());
     m_t.runDuration[last] = 0;
     m_t.runResult[last] = 0.0f;
-    m_t.runPlanId[last] = QString();
+    m_t.runPlanId.set(last, QString());
     m_t.runCount[TestID] = int16(count - 1);
     return SaveStatistics();
 }
@@ -325,42 +405,30 @@ bool ResultStore::DeleteTestRun(int16 TestID, int16 Run)
 
 QByteArray ResultStore::toBytes() const
 {
-    // Encode the texts first so that the image is sized once.
+    // Windows-1252 gives one byte per character, so the image is sized in one pass.
     const qsizetype cells = qsizetype(m_t.slotCount) * m_t.capacity;
     qsizetype size = kHeaderBytes + qsizetype(m_t.slotCount) * (2 + 4 + 2) + cells * (2 + 2 + 4 + 2);
-    auto encode = [&size](const std::vector<QString>& table) {
-        std::vector<QByteArray> encoded(table.size());
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            if (!table[i].isEmpty()) {
-                encoded[i] = textBytes(table[i]);
-                size += encoded[i].size();
-            }
-        }
-        return encoded;
-    };
-    const std::vector<QByteArray> reserved = encode(m_t.reserved);
-    const std::vector<QByteArray> runTime = encode(m_t.runTime);
-    const std::vector<QByteArray> planId = encode(m_t.runPlanId);
+    for (const QString& text : m_t.reserved)
+        size += std::min<qsizetype>(text.size(), kMaxTextBytes);
+    for (const TextColumn* column : { &m_t.runTime, &m_t.runPlanId })
+        for (quint32 ref : column->refs())
+            if (ref != 0)
+                size += std::min<qsizetype>(column->pooled(ref).size(), kMaxTextBytes);
 
     QByteArray out(size, Qt::Uninitialized);
     Writer w(out.data());
     w.i16(int16(m_t.slotCount - 1));
     for (int i = 0; i < 4; ++i)
         w.i16(int16(m_t.capacity - 1));
-    for (const QByteArray& t : reserved)
+    for (const QString& t : m_t.reserved)
         w.text(t);
-    for (int32 v : m_t.totalSeconds)
-        w.i32(v);
-    for (int16 v : m_t.runCount)
-        w.i16(v);
-    for (const QByteArray& t : runTime)
-        w.text(t);
-    for (int16 v : m_t.runDuration)
-        w.i16(v);
-    for (float v : m_t.runResult)
-        w.f32(v);
-    for (const QByteArray& t : planId)
-        w.text(t);
+    w.numbers(m_t.totalSeconds);
+    w.numbers(m_t.runCount);
+    w.texts(m_t.runTime);
+    w.numbers(m_t.runDuration);
+    w.numbers(m_t.runResult);
+    w.texts(m_t.runPlanId);
+    Q_ASSERT(w.written(out.constData()) == size);
     return out;
 }
 
@@ -393,14 +461,15 @@ bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
     // Every element takes at least its fixed bytes (a text at least its count), so the
     // header's counts must fit the file before anything is sized from them.
     const qint64 minSize = kHeaderBytes + qint64(slotCount) * (2 + 4 + 2)
-        + qint64(slotCount) * (qint64(caps[0]) * 2 + qint64(caps[1]) * 2 + qint64(caps[2]) * 4 + qint64(caps[3]) * 2);
+        + qint64(slotCount)
+            * (qint64(caps[0]) * 2 + qint64(caps[1]) * 2 + qint64(caps[2]) * 4 + qint64(caps[3]) * 2);
     if (minSize > bytes.size())
         return fail(QStringLiteral("the header's counts do not fit the file's size"));
 
     // Differing run capacities (never written by the program) are read into the largest.
     Tables image;
     image.resizeSlots(slotCount);
-    image.resizeCapacity(std::max({1, caps[0], caps[1], caps[2], caps[3]}));
+    image.resizeCapacity(std::max({ 1, caps[0], caps[1], caps[2], caps[3] }));
 
     for (QString& t : image.reserved)
         t = in.text();
@@ -410,22 +479,26 @@ bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
         v = in.i16();
     // Element r * slots + t of a block is run slot r of test t, as in the tables.
     for (std::size_t i = 0, n = std::size_t(slotCount) * caps[0]; i < n; ++i)
-        image.runTime[i] = in.text();
+        image.runTime.set(i, in.text());
     for (std::size_t i = 0, n = std::size_t(slotCount) * caps[1]; i < n; ++i)
         image.runDuration[i] = in.i16();
     for (std::size_t i = 0, n = std::size_t(slotCount) * caps[2]; i < n; ++i)
         image.runResult[i] = in.f32();
     for (std::size_t i = 0, n = std::size_t(slotCount) * caps[3]; i < n; ++i)
-        image.runPlanId[i] = in.text();
+        image.runPlanId.set(i, in.text());
 
     if (!in.ok)
         return fail(QStringLiteral("the file ends before its last table"));
     if (in.pos() != bytes.size())
-        return fail(QStringLiteral("the file holds %1 bytes after its last table").arg(bytes.size() - in.pos()));
+        return fail(
+            QStringLiteral("the file holds %1 bytes after its last table").arg(bytes.size() - in.pos()));
     for (int t = 0; t < slotCount; ++t) {
         const int count = image.runCount[t];
         if (count < 0 || count > image.capacity)
-            return fail(QStringLiteral("test %1 counts %2 runs in %3 run slotCount").arg(t).arg(count).arg(image.capacity));
+            return fail(QStringLiteral("test %1 counts %2 runs in %3 run slotCount")
+                            .arg(t)
+                            .arg(count)
+                            .arg(image.capacity));
     }
 
     m_t = std::move(image);

@@ -29,19 +29,19 @@ namespace cv {
 // The points between which a save can be interrupted (fault injection in tests).
 enum class SaveStep {
     TempWritten, // the temporary file holds the whole store, not yet synced
-    TempSynced,  // the temporary file is on disk, the store file not yet replaced
+    TempSynced, // the temporary file is on disk, the store file not yet replaced
 };
 
 // What LoadStatistics found. `message` is for the user and is empty when there is
 // nothing to tell; the caller shows it once.
 struct StoreLoadStatus {
     enum Kind {
-        Loaded,           // the store file was read
-        Missing,          // no store file: the tables are empty
+        Loaded, // the store file was read
+        Missing, // no store file: the tables are empty
         RecoveredFromNew, // no store file, but a complete one left by an interrupted save
-        KeptAside,        // unreadable store file, renamed to keptAsPath; tables empty
-        Unreadable,       // unreadable store file that could not be renamed; tables empty
-                          // and saving is refused for the rest of the session
+        KeptAside, // unreadable store file, renamed to keptAsPath; tables empty
+        Unreadable, // unreadable store file that could not be renamed; tables empty
+                    // and saving is refused for the rest of the session
     };
     Kind kind = Missing;
     QString keptAsPath;
@@ -63,11 +63,11 @@ public:
     void setFolder(const QString& folder);
     void setTestCount(int16 count);
     void setPlanIdSource(std::function<QString()> source); // the current plan id
-    void setTimeSource(const TimeSource* source);          // null: the program-wide one
+    void setTimeSource(const TimeSource* source); // null: the program-wide one
     void setSaveHook(SaveHook hook);
 
     QString folder() const;
-    QString filePath() const;     // <folder>/cv_pil2.sav
+    QString filePath() const; // <folder>/cv_pil2.sav
     QString tempFilePath() const; // <folder>/cv_pil2.sav_new
 
     // Empties the tables: TestCount slots, run capacity 1. Writes nothing.
@@ -109,6 +109,33 @@ public:
     QString StatRunPlanID(int TestID, int Run) const;
 
 private:
+    // A table of texts, nearly all empty: each cell refers to a pooled text (0 = empty),
+    // which keeps large stores small and quick to walk. Texts that no cell refers to any
+    // more stay in the pool until the next load.
+    class TextColumn {
+    public:
+        std::size_t size() const { return m_refs.size(); }
+        void resize(std::size_t cells) { m_refs.resize(cells, 0); }
+        const QString& operator[](std::size_t i) const { return m_pool[m_refs[i]]; }
+        void set(std::size_t i, const QString& text)
+        {
+            if (text.isEmpty()) {
+                m_refs[i] = 0;
+                return;
+            }
+            m_pool.push_back(text);
+            m_refs[i] = quint32(m_pool.size() - 1);
+        }
+        void copyCell(std::size_t to, std::size_t from) { m_refs[to] = m_refs[from]; }
+        std::vector<quint32>& refs() { return m_refs; }
+        const std::vector<quint32>& refs() const { return m_refs; }
+        const QString& pooled(quint32 ref) const { return m_pool[ref]; }
+
+    private:
+        std::vector<quint32> m_refs;
+        std::vector<QString> m_pool { QString() };
+    };
+
     // The seven tables; per-run cells are stored run slot by run slot, as in the file.
     struct Tables {
         int slotCount = 0;
@@ -116,12 +143,15 @@ private:
         std::vector<QString> reserved;
         std::vector<int32> totalSeconds;
         std::vector<int16> runCount;
-        std::vector<QString> runTime;
+        TextColumn runTime;
         std::vector<int16> runDuration;
         std::vector<float> runResult;
-        std::vector<QString> runPlanId;
+        TextColumn runPlanId;
 
-        std::size_t cell(int t, int r) const { return std::size_t(r) * std::size_t(slotCount) + std::size_t(t); }
+        std::size_t cell(int t, int r) const
+        {
+            return std::size_t(r) * std::size_t(slotCount) + std::size_t(t);
+        }
         void resizeSlots(int newSlotCount);
         void resizeCapacity(int newCapacity);
     };

@@ -6,7 +6,10 @@
 
 namespace cv {
 
-QDateTime SystemTimeSource::currentDateTime() const { return QDateTime::currentDateTime(); }
+QDateTime SystemTimeSource::currentDateTime() const
+{
+    return QDateTime::currentDateTime();
+}
 
 namespace {
 std::unique_ptr<TimeSource>& timeSourceSlot()
@@ -22,7 +25,7 @@ std::array<int, 6> stampFields(const QDateTime& when)
     const QTime t = when.time();
     // A year before 1 AD would give a negative remainder; the stamp only knows 0-99.
     const int year = ((d.year() % 100) + 100) % 100;
-    return {year, d.month(), d.day(), t.hour(), t.minute(), t.second()};
+    return { year, d.month(), d.day(), t.hour(), t.minute(), t.second() };
 }
 
 // Two decimal digits at `pos` of `text`, or -1 when they are not both digits.
@@ -36,7 +39,10 @@ int twoDigits(const QString& text, qsizetype pos)
 }
 } // namespace
 
-TimeSource& timeSource() { return *timeSourceSlot(); }
+TimeSource& timeSource()
+{
+    return *timeSourceSlot();
+}
 
 std::unique_ptr<TimeSource> setTimeSource(std::unique_ptr<TimeSource> source)
 {
@@ -46,7 +52,10 @@ std::unique_ptr<TimeSource> setTimeSource(std::unique_ptr<TimeSource> source)
     return source;
 }
 
-QDateTime ZeroDateTime() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
+QDateTime ZeroDateTime()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+}
 
 QString PackTimestamp(const QDateTime& when)
 {
@@ -66,9 +75,15 @@ QString FormatTimestamp(const QDateTime& when)
     return out;
 }
 
-QString GetPackedTimestamp() { return PackTimestamp(timeSource().currentDateTime()); }
+QString GetPackedTimestamp()
+{
+    return PackTimestamp(timeSource().currentDateTime());
+}
 
-QString GetTimestampString() { return FormatTimestamp(timeSource().currentDateTime()); }
+QString GetTimestampString()
+{
+    return FormatTimestamp(timeSource().currentDateTime());
+}
 
 QString UnpackTimestamp(const QString& Stamp)
 {

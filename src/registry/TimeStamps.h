@@ -28,7 +28,10 @@ public:
 // A clock that stands still until it is set (tests).
 class FixedTimeSource : public TimeSource {
 public:
-    explicit FixedTimeSource(QDateTime now) : m_now(std::move(now)) {}
+    explicit FixedTimeSource(QDateTime now)
+        : m_now(std::move(now))
+    {
+    }
     QDateTime currentDateTime() const override { return m_now; }
     void set(const QDateTime& now) { m_now = now; }
 

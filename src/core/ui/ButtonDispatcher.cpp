@@ -14,9 +14,28 @@ namespace cv {
 namespace {
 
 constexpr std::array<const char*, 22> RunWindowNames = {
-    "frmABQ", "frmAkM", "frmBTr", "frmBGT", "frmDET", "frmFPT", "frmKur", "frmMIC",
-    "frmMTC", "frmOWT", "frmRPT", "frmRMS", "frmSAd", "frmTOM", "frmViM", "frmPPT",
-    "frmWRo", "frmWSu", "frmInS", "frmKRe", "frmACClient", "frmSGT",
+    "frmABQ",
+    "frmAkM",
+    "frmBTr",
+    "frmBGT",
+    "frmDET",
+    "frmFPT",
+    "frmKur",
+    "frmMIC",
+    "frmMTC",
+    "frmOWT",
+    "frmRPT",
+    "frmRMS",
+    "frmSAd",
+    "frmTOM",
+    "frmViM",
+    "frmPPT",
+    "frmWRo",
+    "frmWSu",
+    "frmInS",
+    "frmKRe",
+    "frmACClient",
+    "frmSGT",
 };
 
 std::vector<ButtonRoute> buildRoutes()
@@ -78,7 +97,7 @@ ButtonRoute RouteOf(int16 id)
 {
     const auto& routes = ButtonRoutes();
     const auto it = std::lower_bound(routes.begin(), routes.end(), id,
-                                     [](const ButtonRoute& route, int16 value) { return route.id < value; });
+        [](const ButtonRoute& route, int16 value) { return route.id < value; });
     if (it != routes.end() && it->id == id)
         return *it;
     return { id, ButtonCommand::ResetOnly, 0 };
@@ -193,30 +212,75 @@ void ButtonDispatcher::dispatch(int16 id)
     if (!main)
         return;
     switch (route.command) {
-    case C::Options: main->OpenOptions(); break;
-    case C::About: main->OpenAbout(); break;
-    case C::End: main->ExitProgram(); break;
+    case C::Options:
+        main->OpenOptions();
+        break;
+    case C::About:
+        main->OpenAbout();
+        break;
+    case C::End:
+        main->ExitProgram();
+        break;
     case C::AptitudeDescription:
-    case C::KnowledgeDescription: main->ShowTestDescription(state.SelectedTestType, state.SelectedTest); break;
-    case C::ParticipantMode: main->cmdACClient_Click(); break;
-    case C::InstructorMode: main->cmdACServer_Click(); break;
-    case C::PlanTrain: main->cmdPlanTrainieren_Click(); break;
-    case C::PlanNew: main->cmdPlanNeu_Click(); break;
-    case C::PlanDelete: main->cmdPlanEntfernen_Click(); break;
-    case C::PlanErase: main->cmdPlanLeeren_Click(); break;
-    case C::PlanCopy: main->cmdPlanKopieren_Click(); break;
-    case C::PlanRename: main->cmdUmbenennen_Click(); break;
-    case C::PlanImport: main->cmdPlanImportieren_Click(); break;
-    case C::PlanExport: main->cmdPlanExportieren_Click(); break;
-    case C::PlanAddTest: main->cmdPlanTestNeu_Click(); break;
-    case C::PlanRemoveTest: main->cmdPlanTestEntfernen_Click(); break;
-    case C::PlanSchedule: main->cmdPlanSchedule_Click(); break;
-    case C::PlanTestOrder: main->cmdPlanTestfolge_Click(); break;
-    case C::PlanPasses: main->cmdPlanAnzBestehen_Click(); break;
-    case C::PlanTestGoal: main->cmdPlanTestZiel_Click(); break;
-    case C::PlanAdjustDate: main->cmdPlanTerminAnpassen_Click(); break;
-    case C::PlanHelp: main->JumpToText(PlanHelpPage, false); break;
-    default: break;
+    case C::KnowledgeDescription:
+        main->ShowTestDescription(state.SelectedTestType, state.SelectedTest);
+        break;
+    case C::ParticipantMode:
+        main->cmdACClient_Click();
+        break;
+    case C::InstructorMode:
+        main->cmdACServer_Click();
+        break;
+    case C::PlanTrain:
+        main->cmdPlanTrainieren_Click();
+        break;
+    case C::PlanNew:
+        main->cmdPlanNeu_Click();
+        break;
+    case C::PlanDelete:
+        main->cmdPlanEntfernen_Click();
+        break;
+    case C::PlanErase:
+        main->cmdPlanLeeren_Click();
+        break;
+    case C::PlanCopy:
+        main->cmdPlanKopieren_Click();
+        break;
+    case C::PlanRename:
+        main->cmdUmbenennen_Click();
+        break;
+    case C::PlanImport:
+        main->cmdPlanImportieren_Click();
+        break;
+    case C::PlanExport:
+        main->cmdPlanExportieren_Click();
+        break;
+    case C::PlanAddTest:
+        main->cmdPlanTestNeu_Click();
+        break;
+    case C::PlanRemoveTest:
+        main->cmdPlanTestEntfernen_Click();
+        break;
+    case C::PlanSchedule:
+        main->cmdPlanSchedule_Click();
+        break;
+    case C::PlanTestOrder:
+        main->cmdPlanTestfolge_Click();
+        break;
+    case C::PlanPasses:
+        main->cmdPlanAnzBestehen_Click();
+        break;
+    case C::PlanTestGoal:
+        main->cmdPlanTestZiel_Click();
+        break;
+    case C::PlanAdjustDate:
+        main->cmdPlanTerminAnpassen_Click();
+        break;
+    case C::PlanHelp:
+        main->JumpToText(PlanHelpPage, false);
+        break;
+    default:
+        break;
     }
 }
 

@@ -73,8 +73,14 @@ inline constexpr int16 ParticipantConnectId = 2102;
 // The training-plan help page that "Help" shows.
 inline constexpr int16 PlanHelpPage = 1072;
 
-constexpr int16 PauseButtonId(int16 windowNumber) { return int16(windowNumber * 100 + 1); }
-constexpr int16 ExitButtonId(int16 windowNumber) { return int16(windowNumber * 100 + 2); }
+constexpr int16 PauseButtonId(int16 windowNumber)
+{
+    return int16(windowNumber * 100 + 1);
+}
+constexpr int16 ExitButtonId(int16 windowNumber)
+{
+    return int16(windowNumber * 100 + 2);
+}
 
 // The routing table: every id that does more than reset, ordered by id.
 const std::vector<ButtonRoute>& ButtonRoutes();

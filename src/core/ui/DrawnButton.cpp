@@ -186,8 +186,8 @@ void DrawnButton::paintEvent(QPaintEvent*)
     if (!isEnabled()) {
         // Etched like a disabled label: a light copy one pixel down-right under the grey text.
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Light));
-        painter.drawText(caption.translated(1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                         m_caption);
+        painter.drawText(
+            caption.translated(1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
     }
     painter.setPen(palette().color(group, QPalette::ButtonText));
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
@@ -204,14 +204,21 @@ void DrawnButton::mouseReleaseEvent(QMouseEvent* event)
 {
     // The release reaches the pressed button even outside it; only a release of the
     // left button over the button is a click.
-    const bool click = event->button() == Qt::LeftButton && m_leftPressed
-        && rect().contains(event->position().toPoint());
+    const bool click
+        = event->button() == Qt::LeftButton && m_leftPressed && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         m_leftPressed = false;
     const QPointer<DrawnButton> self(this);
     Q_EMIT coverMouseUp(m_id);
     if (click && self && isEnabled())
         Q_EMIT coverClick(m_id);
+}
+
+void DrawnButton::mouseDoubleClickEvent(QMouseEvent*)
+{
+    // The second press of a double click is no press of its own: its release gives the
+    // released look but no second click, so a command never runs twice from one gesture.
+    m_leftPressed = false;
 }
 
 void DrawnButton::mouseMoveEvent(QMouseEvent*)
@@ -291,7 +298,8 @@ DrawnButtonSet* ButtonSet(QWidget* window, bool create)
 {
     if (!window)
         return nullptr;
-    if (auto* set = window->findChild<DrawnButtonSet*>(QLatin1String(SetObjectName), Qt::FindDirectChildrenOnly))
+    if (auto* set
+        = window->findChild<DrawnButtonSet*>(QLatin1String(SetObjectName), Qt::FindDirectChildrenOnly))
         return set;
     return create ? new DrawnButtonSet(window) : nullptr;
 }
@@ -303,8 +311,8 @@ DrawnButton* FindButton(QWidget* window, int16 id)
 }
 
 void CreateButton(int16 id, int16 left, int16 top, const QString& caption, QWidget* container,
-                  QWidget* window, int16 width, int16 height, const QString& fontName, int16 fontSize,
-                  bool bold, bool italic)
+    QWidget* window, int16 width, int16 height, const QString& fontName, int16 fontSize, bool bold,
+    bool italic)
 {
     DrawnButtonSet* set = ButtonSet(window);
     if (!set)
@@ -323,8 +331,8 @@ void CreateButton(int16 id, int16 left, int16 top, const QString& caption, QWidg
     // Normal colours, caption centred: a button created again loses any look it had.
     button->setLook(DrawnButtonLook());
 
-    button->setCaptionFont(makeFont(drawnButtonFontFamily(fontName), drawnButtonFontPoints(fontSize), bold,
-                                    italic));
+    button->setCaptionFont(
+        makeFont(drawnButtonFontFamily(fontName), drawnButtonFontPoints(fontSize), bold, italic));
     button->setVisible(true);
     button->raise();
 }

@@ -67,6 +67,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
@@ -123,8 +124,8 @@ DrawnButton* FindButton(QWidget* window, int16 id);
 // name means "MS Sans Serif", a font size of 0 means 8 points. Creating an id that
 // exists places, colours and styles the existing button again.
 void CreateButton(int16 id, int16 left, int16 top, const QString& caption, QWidget* container,
-                  QWidget* window, int16 width = 0, int16 height = 0, const QString& fontName = QString(),
-                  int16 fontSize = 0, bool bold = false, bool italic = false);
+    QWidget* window, int16 width = 0, int16 height = 0, const QString& fontName = QString(),
+    int16 fontSize = 0, bool bold = false, bool italic = false);
 
 void ButtonHover(QWidget* window, int16 id);
 // Every button of the window back to the normal look, except `exceptedId` (0: none).

@@ -18,9 +18,8 @@ QUrl ShellTargetUrl(const QString& target)
     if (text.isEmpty())
         return {};
 
-    const auto startsWith = [&text](const char* prefix) {
-        return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
-    };
+    const auto startsWith
+        = [&text](const char* prefix) { return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive); };
     if (startsWith("http://") || startsWith("https://") || startsWith("mailto:"))
         return QUrl(text, QUrl::TolerantMode);
     if (startsWith("www."))

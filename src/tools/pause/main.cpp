@@ -14,8 +14,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PauseEng"));
 
-    QDialog window(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
-            | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    QDialog window(nullptr,
+        Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::CustomizeWindowHint);
     window.setWindowTitle(QStringLiteral("Pause"));
 
     auto* layout = new QVBoxLayout(&window);

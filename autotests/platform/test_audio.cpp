@@ -1,0 +1,253 @@
+// WAV decoding and conversion, the mixer, the SDL player on the dummy driver and the
+// case-insensitive file lookup.
+#include "platform/AudioPlayer.h"
+#include "platform/FileLookup.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace cv;
+
+namespace {
+
+// A PCM WAV image. `sample(frame, channel)` gives values in -1 .. 1.
+QByteArray makeWav(
+    int channels, int rate, int bits, int frames, const std::function<double(int, int)>& sample)
+{
+    QByteArray data;
+    for (int f = 0; f < frames; ++f) {
+        for (int c = 0; c < channels; ++c) {
+            const double v = sample(f, c);
+            if (bits == 8) {
+                data.append(static_cast<char>(static_cast<quint8>(std::lround(128 + v * 127))));
+            } else {
+                const qint16 s = static_cast<qint16>(std::lround(v * 32767));
+                char le[2];
+                qToLittleEndian(s, le);
+                data.append(le, 2);
+            }
+        }
+    }
+    auto u32 = [](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 4);
+    };
+    auto u16 = [](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 2);
+    };
+    const int blockAlign = channels * bits / 8;
+    QByteArray wav = "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(channels)
+        + u32(rate) + u32(rate * blockAlign) + u16(blockAlign) + u16(bits) + "data" + u32(data.size());
+    wav += data;
+    return wav;
+}
+
+double tone(int frame, int rate)
+{
+    return 0.5 * std::sin(2 * M_PI * 440.0 * frame / rate);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+bool channelSilent(const PcmBuffer& pcm, int channel)
+{
+    for (std::size_t i = channel; i < pcm.samples.size(); i += 2)
+        if (pcm.samples[i] != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TEST(DecodeWav, ConvertsEveryFormatToStereoAtTheOutputRate)
+{
+    struct Case {
+        const char* name;
+        int channels, rate, bits;
+        // Which output channels must carry sound and which must stay silent.
+        bool leftSounds, rightSounds;
+        std::function<double(int, int)> sample;
+    };
+    const std::vector<Case> cases = {
+        { "mono 16-bit 22050", 1, 22050, 16, true, true, [](int f, int) { return tone(f, 22050); } },
+        { "mono 8-bit 11025", 1, 11025, 8, true, true, [](int f, int) { return tone(f, 11025); } },
+        { "stereo left only", 2, 22050, 16, true, false,
+            [](int f, int c) { return c == 0 ? tone(f, 22050) : 0.0; } },
+        { "stereo right only 44100", 2, 44100, 16, false, true,
+            [](int f, int c) { return c == 1 ? tone(f, 44100) : 0.0; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int frames = c.rate * 3 / 10; // 300 ms
+        const PcmBuffer pcm = decodeWav(makeWav(c.channels, c.rate, c.bits, frames, c.sample), 48000);
+        ASSERT_FALSE(pcm.isEmpty());
+        EXPECT_EQ(pcm.rate, 48000);
+        EXPECT_NEAR(static_cast<double>(pcm.durationMs()), 300.0, 10.0);
+        EXPECT_EQ(channelSilent(pcm, 0), !c.leftSounds);
+        EXPECT_EQ(channelSilent(pcm, 1), !c.rightSounds);
+        if (c.channels == 1) {
+            for (std::size_t i = 0; i + 1 < pcm.samples.size(); i += 2)
+                ASSERT_EQ(pcm.samples[i], pcm.samples[i + 1])
+                    << "a mono sound must be the same on both sides";
+        }
+    }
+}
+
+TEST(DecodeWav, BrokenInputGivesNothing)
+{
+    const QByteArray good = makeWav(1, 22050, 16, 2205, [](int f, int) { return tone(f, 22050); });
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        { "empty", QByteArray() },
+        { "not a wav", QByteArray("this is a text file, not a sound") },
+        { "header cut short", good.left(30) },
+        { "random bytes", QByteArray(4096, '\x5a') },
+        { "no samples", makeWav(1, 22050, 16, 0, [](int, int) { return 0.0; }) },
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_TRUE(decodeWav(bytes, 44100).isEmpty()) << name;
+    EXPECT_TRUE(decodeWav(good, 0).isEmpty()) << "no rate";
+}
+
+TEST(AudioMixer, AddsSoundsWithClippingAndReportsTheirEnd)
+{
+    AudioMixer mixer;
+    // Frame layout: left, right. Sound a: 2 frames left only; sound b: 3 frames loud on both.
+    auto a
+        = std::make_shared<const std::vector<std::int16_t>>(std::vector<std::int16_t> { 1000, 0, 30000, 0 });
+    auto b = std::make_shared<const std::vector<std::int16_t>>(
+        std::vector<std::int16_t> { 500, -500, 10000, -30000, 7, 8 });
+    const auto ida = mixer.add(a);
+    const auto idb = mixer.add(b);
+    EXPECT_EQ(mixer.voiceCount(), 2);
+
+    std::int16_t out[4] = {};
+    EXPECT_FALSE(mixer.mix(out, 1));
+    EXPECT_EQ(out[0], 1500);
+    EXPECT_EQ(out[1], -500);
+
+    std::int16_t out2[4] = {};
+    EXPECT_TRUE(mixer.mix(out2, 2)) << "sound a ended within this buffer";
+    EXPECT_EQ(out2[0], 32767) << "30000 + 10000 clips";
+    EXPECT_EQ(out2[1], -30000);
+    EXPECT_EQ(out2[2], 7);
+    EXPECT_EQ(out2[3], 8);
+    EXPECT_FALSE(mixer.isPlaying(ida));
+    EXPECT_FALSE(mixer.isPlaying(idb)) << "b ended exactly at the end of the buffer";
+    EXPECT_EQ(mixer.voiceCount(), 0);
+}
+
+TEST(AudioMixer, DropsTheOldestSoundBeyondTheLimit)
+{
+    AudioMixer mixer;
+    auto s = std::make_shared<const std::vector<std::int16_t>>(std::vector<std::int16_t>(200, 1));
+    const auto first = mixer.add(s);
+    for (int i = 1; i < AudioMixer::maxVoices; ++i)
+        mixer.add(s);
+    EXPECT_TRUE(mixer.isPlaying(first));
+    const auto last = mixer.add(s);
+    EXPECT_FALSE(mixer.isPlaying(first));
+    EXPECT_TRUE(mixer.isPlaying(last));
+    EXPECT_EQ(mixer.voiceCount(), AudioMixer::maxVoices);
+    EXPECT_EQ(mixer.add(nullptr), 0u);
+}
+
+class AudioPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        writeFile(path(QStringLiteral("tone.wav")),
+            makeWav(1, 22050, 16, 22050 * 3 / 10, [](int f, int) { return tone(f, 22050); }));
+        writeFile(path(QStringLiteral("left.wav")),
+            makeWav(2, 22050, 16, 2205, [](int f, int c) { return c == 0 ? tone(f, 22050) : 0.0; }));
+        writeFile(path(QStringLiteral("broken.wav")), QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20));
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(AudioPlayerTest, SyncPlayLastsAboutTheSoundsLength)
+{
+    AudioPlayer player;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    player.playSync(path(QStringLiteral("tone.wav")));
+    EXPECT_GE(elapsed.elapsed(), 280);
+    EXPECT_LT(elapsed.elapsed(), 1500);
+
+    // The name is found whatever its case, as long as the folder holds it.
+    elapsed.restart();
+    player.playSync(path(QStringLiteral("TONE.WAV")));
+    EXPECT_GE(elapsed.elapsed(), 280);
+}
+
+TEST_F(AudioPlayerTest, MissingOrBrokenFilesAreSilentAndImmediate)
+{
+    AudioPlayer player;
+    for (const QString& name : { QStringLiteral("missing.wav"), QStringLiteral("broken.wav") }) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        player.playSync(path(name));
+        player.play(path(name));
+        player.playPair(path(name), path(QStringLiteral("missing-too.wav")));
+        EXPECT_LT(elapsed.elapsed(), 100) << name.toStdString();
+    }
+}
+
+TEST_F(AudioPlayerTest, AsyncPlaysReturnAtOnceAndOverlap)
+{
+    AudioPlayer player;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    player.play(path(QStringLiteral("tone.wav")));
+    player.playPair(path(QStringLiteral("left.wav")), path(QStringLiteral("tone.wav")));
+    EXPECT_LT(elapsed.elapsed(), 150);
+    // A synchronous play while those still sound mixes with them and still ends on time.
+    elapsed.restart();
+    player.playSync(path(QStringLiteral("left.wav")));
+    EXPECT_GE(elapsed.elapsed(), 80);
+    EXPECT_LT(elapsed.elapsed(), 1500);
+    player.stopAll();
+}
+
+TEST(FindFileNoCase, FindsTheFileWhateverTheCaseOfItsName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    writeFile(dir.filePath(QStringLiteral("lK.wav")), "x");
+    writeFile(dir.filePath(QStringLiteral("exact.wav")), "x");
+    QDir(dir.path()).mkdir(QStringLiteral("Folder.wav"));
+
+    struct Case {
+        QString request;
+        QString found;
+    };
+    const std::vector<Case> cases = {
+        { dir.filePath(QStringLiteral("exact.wav")), dir.filePath(QStringLiteral("exact.wav")) },
+        { dir.filePath(QStringLiteral("lk.wav")), dir.filePath(QStringLiteral("lK.wav")) },
+        { dir.filePath(QStringLiteral("LK.WAV")), dir.filePath(QStringLiteral("lK.wav")) },
+        { dir.filePath(QStringLiteral("rk.wav")), QString() },
+        { dir.filePath(QStringLiteral("folder.wav")), QString() }, // folders are not files
+        { dir.filePath(QStringLiteral("nowhere/lK.wav")), QString() },
+        { QString(), QString() },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findFileNoCase(c.request), c.found) << c.request.toStdString();
+}
