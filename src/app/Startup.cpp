@@ -120,7 +120,6 @@ void ProgramStart::showMainWindows()
 {
     m_background = new frmBackground;
     m_menu = new frmMenu;
-    m_menu->onEndRequested = [] { ExitProgram(); };
     m_background->show();
     m_menu->show();
     m_background->raise();

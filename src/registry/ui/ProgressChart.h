@@ -21,6 +21,7 @@
 
 class QAction;
 class QMenu;
+class QPainter;
 
 namespace cv {
 
@@ -117,9 +118,9 @@ private:
     quint64 m_generation = 0;    // counts drawings and clearings
 };
 
-// Paints a laid-out chart (grid, axes, labels, points, legend) with the painter's
-// current clip; the buffer is expected to be cleared already.
-void PaintChart(QPainter& painter, const ChartLayout& layout, const std::vector<int16>& tests);
+// Paints a laid-out chart (grid, axes, labels, points and their lines) onto a surface
+// that has been cleared to the background.
+void PaintChart(QPainter& painter, const ChartLayout& layout);
 
 // The chart picture drawn last, or null when none has been drawn (or it was destroyed).
 ProgressChart* ChartPicture();

@@ -1,0 +1,11 @@
+#include "InstructorHooks.h"
+
+namespace cv {
+
+InstructorHooks& instructorHooks()
+{
+    static InstructorHooks hooks;
+    return hooks;
+}
+
+} // namespace cv

@@ -1,0 +1,17 @@
+#pragma once
+// What windows that the instructor window opened for a test (a family's settings dialog
+// or result window, the result details, the external-program placeholder) call to hand
+// control back. The instructor window fills it while it is loaded; empty hooks do nothing.
+#include <functional>
+
+namespace cv {
+
+struct InstructorHooks {
+    // The instructor window's Enable: enables it and the main window again (and, in
+    // result-view mode, arms the clearing of that mode).
+    std::function<void()> Enable;
+};
+
+InstructorHooks& instructorHooks();
+
+} // namespace cv

@@ -1,0 +1,272 @@
+#include "ResultFile.h"
+
+#include "SeminarProtocol.h"
+#include "SeminarText.h"
+#include "core/Helpers.h"
+#include "core/Random.h"
+#include "platform/SafeFile.h"
+#include "platform/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+
+namespace cv {
+
+QString ResultValueText(float value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    // float * 100 is exact in double, so halves are seen as halves.
+    const double hundredths = std::nearbyint(double(value) * 100.0);
+    const QString text = SeminarNumberText(float(hundredths / 100.0));
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QByteArray EncodeResultFile(const UserResultTable& table)
+{
+    QString text;
+    text.reserve(qsizetype(table.size()) * 96 + 16);
+    const auto line = [&text](const QString& value) {
+        text += QLatin1Char('"');
+        text += cleanFileValue(value);
+        text += QStringLiteral("\"\r\n");
+    };
+    line(QString::number(table.size()));
+    for (const ResultRecord& r : table) {
+        line(QString::number(r.testId));
+        line(r.config);
+        line(QString::number(r.duration));
+        line(ResultValueText(r.result));
+        line(r.time);
+        line(QString::number(r.runningId));
+        line(r.runName);
+        line(r.details);
+    }
+    return cp1252::encode(text);
+}
+
+namespace {
+
+// Reads the values of a result file one after the other.
+class ValueReader {
+public:
+    explicit ValueReader(const QString& text)
+        : m_text(text)
+    {
+    }
+
+    bool atEnd()
+    {
+        skipSeparators();
+        return m_pos >= m_text.size();
+    }
+
+    // The next value; false at the end of the text.
+    bool next(QString& value)
+    {
+        if (atEnd())
+            return false;
+        skipBlanks();
+        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
+            const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
+            const qsizetype end = close < 0 ? m_text.size() : close;
+            value = m_text.mid(m_pos + 1, end - m_pos - 1);
+            m_pos = close < 0 ? m_text.size() : close + 1;
+            // Whatever follows the closing quote up to the value's end is passed over.
+            while (m_pos < m_text.size() && !isEnd(m_text[m_pos]))
+                ++m_pos;
+        } else {
+            const qsizetype start = m_pos;
+            while (m_pos < m_text.size() && !isEnd(m_text[m_pos]))
+                ++m_pos;
+            value = m_text.mid(start, m_pos - start).trimmed();
+        }
+        consumeEnd();
+        return true;
+    }
+
+private:
+    static bool isEnd(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+    void skipBlanks()
+    {
+        while (m_pos < m_text.size() && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t')))
+            ++m_pos;
+    }
+    // Between values: line ends and blanks (a comma ends a value itself).
+    void skipSeparators()
+    {
+        while (m_pos < m_text.size()
+            && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t')
+                || m_text[m_pos] == QLatin1Char('\r') || m_text[m_pos] == QLatin1Char('\n')))
+            ++m_pos;
+    }
+    void consumeEnd()
+    {
+        if (m_pos >= m_text.size())
+            return;
+        if (m_text[m_pos] == QLatin1Char(',')) {
+            ++m_pos;
+        } else if (m_text[m_pos] == QLatin1Char('\r')) {
+            ++m_pos;
+            if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\n'))
+                ++m_pos;
+        } else if (m_text[m_pos] == QLatin1Char('\n')) {
+            ++m_pos;
+        }
+    }
+
+    const QString& m_text;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+bool DecodeResultFile(const QByteArray& bytes, UserResultTable& table, QString* error)
+{
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString text = cp1252::decode(bytes);
+    ValueReader reader(text);
+    QString value;
+    if (!reader.next(value))
+        return fail(QStringLiteral("The result file is empty."));
+    bool ok = false;
+    const int count = value.toInt(&ok, 10);
+    if (!ok || count < 0 || count > MaxResultRecords)
+        return fail(QStringLiteral("The result file does not begin with its number of results."));
+    // Every value takes at least one byte (its line end): check before allocating.
+    if (qint64(count) * 8 > bytes.size())
+        return fail(QStringLiteral("The result file is shorter than its number of results says."));
+    UserResultTable read;
+    read.reserve(std::size_t(count));
+    QString v[8];
+    for (int i = 0; i < count; ++i) {
+        for (QString& field : v) {
+            if (!reader.next(field))
+                return fail(QStringLiteral("The result file ends inside result %1 of %2.").arg(i + 1).arg(count));
+        }
+        ResultRecord r;
+        r.testId = ToInt16(v[0]).value_or(0);
+        r.config = v[1];
+        r.duration = ToInt16(v[2]).value_or(0);
+        r.result = ToSingle(v[3]).value_or(0.0f);
+        r.time = v[4];
+        r.runningId = ToInt32(v[5]).value_or(0);
+        r.runName = v[6];
+        r.details = v[7];
+        read.push_back(std::move(r));
+    }
+    if (!reader.atEnd())
+        return fail(QStringLiteral("The result file holds more results than its count says."));
+    table = std::move(read);
+    return true;
+}
+
+ResultFileStore::ResultFileStore(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+QString ResultFileStore::filePath(const QString& userName) const
+{
+    if (!isValidUserName(userName))
+        return {};
+    return m_folder + QLatin1Char('/') + userName + QStringLiteral(".res");
+}
+
+ResultFileStore::Outcome ResultFileStore::LoadClientResults(const QString& userName, UserResultTable& table) const
+{
+    Outcome outcome;
+    const QString path = filePath(userName);
+    if (path.isEmpty()) {
+        outcome.ok = false;
+        outcome.error = userNameProblem(userName);
+        return outcome;
+    }
+    QFile file(path);
+    if (!file.exists())
+        return outcome;
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.ok = false;
+        outcome.error = QStringLiteral("The results of \"%1\" could not be opened.").arg(userName);
+        return outcome;
+    }
+    // Far beyond MaxResultRecords records of ordinary size: such a file is not read.
+    constexpr qint64 MaxResultFileBytes = qint64(256) << 20;
+    QString error;
+    bool read = false;
+    if (file.size() <= MaxResultFileBytes)
+        read = DecodeResultFile(file.readAll(), table, &error);
+    else
+        error = QStringLiteral("The result file is too large.");
+    file.close();
+    if (read)
+        return outcome;
+    outcome.ok = false;
+    outcome.error = error;
+    outcome.keptAside = keepFileAside(path);
+    table.clear();
+    return outcome;
+}
+
+ResultFileStore::Outcome ResultFileStore::AppendClientResult(
+    const QString& userName, const ResultRecord& record, UserResultTable& table) const
+{
+    table.clear();
+    const QString path = filePath(userName);
+    if (path.isEmpty())
+        return { false, userNameProblem(userName), {} };
+    QDir().mkpath(m_folder);
+    Outcome outcome = LoadClientResults(userName, table);
+    if (!outcome.ok) {
+        // An old file that could not be read nor moved away is never overwritten.
+        if (outcome.keptAside.isEmpty() && QFile::exists(path))
+            return outcome;
+        outcome.ok = true; // the damaged file is kept aside; the user starts a new one
+    }
+    if (qsizetype(table.size()) >= MaxResultRecords) {
+        outcome.ok = false;
+        outcome.error = QStringLiteral("The results of \"%1\" are full (%2 results).").arg(userName).arg(MaxResultRecords);
+        return outcome;
+    }
+    table.push_back(record);
+    QString error;
+    if (!writeFileAtomically(path, EncodeResultFile(table), &error)) {
+        table.pop_back();
+        outcome.ok = false;
+        outcome.error = error;
+    }
+    return outcome;
+}
+
+QString getNewRunningID(const QSet<int32>& inUse)
+{
+    const auto draw = [] {
+        const int16 a = RandomInteger(0, 9999);
+        const int16 b = RandomInteger(0, 9999);
+        return (QString::number(a) + QString::number(b)).toInt();
+    };
+    int32 id = draw();
+    for (int attempt = 0; inUse.contains(id) && attempt < 1000; ++attempt)
+        id = draw();
+    // Practically never: walk on from the last draw to the next free id.
+    while (inUse.contains(id))
+        id = id >= 99999999 ? 0 : id + 1;
+    return QString::number(id);
+}
+
+QSet<int32> RunningIDsOf(const UserResultTable& table)
+{
+    QSet<int32> ids;
+    for (const ResultRecord& r : table)
+        ids.insert(r.runningId);
+    return ids;
+}
+
+} // namespace cv

@@ -1,0 +1,93 @@
+#pragma once
+// A participant's seminar results: "AC_Results/<user name>.res", kept by the instructor.
+//
+// Windows-1252 text; every value on a line of its own between double quotes, every line
+// ending with CR LF. First the number of records, then eight lines per record, oldest
+// first: test id, configuration, seconds, result (percent, two decimals, the user's
+// decimal separator), time (YYMMDDhhmmss), run id, run name, details.
+//
+// The reader takes values, not lines: blanks before a value are skipped, a quoted value
+// runs to the next quote (the rest up to a comma or line end is passed over), any other
+// value ends at a comma or line end.
+#include "core/Types.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace cv {
+
+struct ResultRecord {
+    int16 testId = 0;
+    QString config;
+    int16 duration = 0; // seconds
+    float result = 0;   // percent
+    QString time;       // YYMMDDhhmmss, when the instructor received it
+    int32 runningId = 0;
+    QString runName;
+    QString details;    // detail values, each followed by "|"
+
+    bool operator==(const ResultRecord&) const = default;
+};
+
+// A user's results in the order they were stored.
+using UserResultTable = std::vector<ResultRecord>;
+
+// Most records one file holds.
+inline constexpr qsizetype MaxResultRecords = 32767;
+
+// The result as the file writes it: rounded to two decimals (half to even), shortest
+// text, the user's decimal separator.
+QString ResultValueText(float value);
+
+// The whole file. Values are cleaned first (a double quote becomes an apostrophe, a
+// line break a blank) so that every value reads back whole.
+QByteArray EncodeResultFile(const UserResultTable& table);
+
+// Reads a result file. Refused (false, `error` says why, `table` untouched): a first
+// value that is no whole number from 0 to MaxResultRecords, a count that the file's size
+// cannot hold, fewer values than the count needs, or values after the last record. A
+// number field that is not a number reads as 0.
+bool DecodeResultFile(const QByteArray& bytes, UserResultTable& table, QString* error = nullptr);
+
+// The result files of one instructor: "<folder>/<user name>.res".
+class ResultFileStore {
+public:
+    explicit ResultFileStore(QString folder);
+
+    const QString& folder() const { return m_folder; }
+    // The path of a user's file; empty when the name is not a valid user name.
+    QString filePath(const QString& userName) const;
+
+    // `ok` says whether the operation did its work. `error` says why it did not, or,
+    // with `ok` set, why an old file had to be kept aside.
+    struct Outcome {
+        bool ok = true;
+        QString error;
+        QString keptAside; // where an unreadable file was moved
+    };
+
+    // LoadClientResults: a missing file leaves `table` as it is. An unreadable file is
+    // kept aside (never rewritten) and reported; `table` then is empty.
+    Outcome LoadClientResults(const QString& userName, UserResultTable& table) const;
+
+    // Appends one record to the user's file and rewrites it atomically; `table` holds
+    // the user's results afterwards, the new one last. An unreadable old file is kept
+    // aside first; when it cannot be moved, nothing is written.
+    Outcome AppendClientResult(const QString& userName, const ResultRecord& record, UserResultTable& table) const;
+
+private:
+    QString m_folder;
+};
+
+// A new run id: two draws of RandomInteger(0, 9999) joined as decimal texts ("12" and
+// "345" give 12345), leading zeros dropped. Ids in `inUse` are drawn again, so the id is
+// unique among them.
+QString getNewRunningID(const QSet<int32>& inUse = {});
+// The run ids a table holds.
+QSet<int32> RunningIDsOf(const UserResultTable& table);
+
+} // namespace cv
