@@ -64,7 +64,8 @@ TEST(PlanRecords, NewPlanIsTenQuotedLines)
     p.RepeatMinutes = 4320;
     p.NextDateIndex = -1;
     p.CyclePosition = -1;
-    const QByteArray expected = lines({ "PLAN", "512", "T\xe4gliches Training", "0", "", "3", "4320", "", "-1", "-1" });
+    const QByteArray expected
+        = lines({ "PLAN", "512", "T\xe4gliches Training", "0", "", "3", "4320", "", "-1", "-1" });
     EXPECT_EQ(writePlanRecord(p, QLatin1Char('.')), expected);
     EXPECT_EQ(writePlanRecords({ p }, QLatin1Char('.')), expected);
     EXPECT_TRUE(writePlanRecords({}).isEmpty());
@@ -73,11 +74,10 @@ TEST(PlanRecords, NewPlanIsTenQuotedLines)
 TEST(PlanRecords, TestRecordIsElevenLinesInFileOrder)
 {
     const TrainingPlan p = samplePlan();
-    const QByteArray expected = lines({ "PLAN", "512", "Morning, Monday; Wednesday", "1", "1;0,0800,1730;1;2,1200;3;4;5;6;",
-                                        "3", "4320", "01022024103000", "2", "-1",
-                                        "TEST", "9", "r", "7", "-8", "72.5", "01022024103000", "-1", "2", "1",
-                                        "Symbol Addition",
-                                        "TEST", "20", "", "7", "-8", "0", "", "-1", "2", "0", "Mental Arithmetic" });
+    const QByteArray expected = lines({ "PLAN", "512", "Morning, Monday; Wednesday", "1",
+        "1;0,0800,1730;1;2,1200;3;4;5;6;", "3", "4320", "01022024103000", "2", "-1", "TEST", "9", "r", "7",
+        "-8", "72.5", "01022024103000", "-1", "2", "1", "Symbol Addition", "TEST", "20", "", "7", "-8", "0",
+        "", "-1", "2", "0", "Mental Arithmetic" });
     EXPECT_EQ(writePlanRecord(p, QLatin1Char('.')), expected);
     // The regional decimal comma changes nothing but the goal's separator.
     QByteArray withComma = expected;
@@ -91,9 +91,17 @@ TEST(PlanRecords, TargetIsRoundedToTwoDecimalsInShortestForm)
         float value;
         const char* text;
     } cases[] = {
-        { 80.0f, "80" }, { 72.5f, "72.5" }, { 66.666f, "66.67" }, { 0.0f, "0" }, { 100.0f, "100" },
-        { 0.125f, "0.12" }, { 0.375f, "0.38" }, { -5.0f, "-5" }, { -0.001f, "0" },
-        { std::numeric_limits<float>::quiet_NaN(), "0" }, { std::numeric_limits<float>::infinity(), "0" },
+        { 80.0f, "80" },
+        { 72.5f, "72.5" },
+        { 66.666f, "66.67" },
+        { 0.0f, "0" },
+        { 100.0f, "100" },
+        { 0.125f, "0.12" },
+        { 0.375f, "0.38" },
+        { -5.0f, "-5" },
+        { -0.001f, "0" },
+        { std::numeric_limits<float>::quiet_NaN(), "0" },
+        { std::numeric_limits<float>::infinity(), "0" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatTarget(c.value, QLatin1Char('.')), QString::fromLatin1(c.text)) << c.value;
@@ -141,7 +149,7 @@ TEST(PlanRecords, ValueSyntax)
     EXPECT_TRUE(p.RandomOrder);
     EXPECT_EQ(p.Schedule, QStringLiteral("1;0;1;2;3;4;5;6;"));
     EXPECT_EQ(p.PassesRequired, 0); // the empty line is this value
-    EXPECT_EQ(p.RepeatMinutes, 2);  // 2.5 rounds half to even
+    EXPECT_EQ(p.RepeatMinutes, 2); // 2.5 rounds half to even
     EXPECT_EQ(p.LastTrainingTime, QStringLiteral("3.5e1"));
     EXPECT_EQ(p.NextDateIndex, 0);
     EXPECT_EQ(p.CyclePosition, -1);
@@ -149,7 +157,8 @@ TEST(PlanRecords, ValueSyntax)
 
 TEST(PlanRecords, DamagedValuesAreSkippedAsTheyCome)
 {
-    const QByteArray text = lines({ "GARBAGE", "TEST", "1", "", "0", "0", "50", "", "0", "1", "0", "Orphan" }) // before any plan
+    const QByteArray text = lines({ "GARBAGE", "TEST", "1", "", "0", "0", "50", "", "0", "1", "0",
+                                "Orphan" }) // before any plan
         + lines({ "PLAN", "1", "P", "2", "", "99999", "x", "", "3.5", "-2.5" })
         + lines({ "PLAM", "junk" }) // a damaged tag: skipped value by value
         + lines({ "TEST", "70000", "", "0", "0", "abc", "not a time", "-1", "1", "1", "Triangle Test" })
@@ -159,11 +168,11 @@ TEST(PlanRecords, DamagedValuesAreSkippedAsTheyCome)
     EXPECT_EQ(read.skippedValues, 3);
     ASSERT_EQ(read.plans.size(), 2u);
     const TrainingPlan& p = read.plans[0];
-    EXPECT_FALSE(p.RandomOrder);      // "2" is no true flag
-    EXPECT_EQ(p.PassesRequired, 0);   // out of range
-    EXPECT_EQ(p.RepeatMinutes, 0);    // not a number
-    EXPECT_EQ(p.NextDateIndex, 4);    // 3.5 rounds to 4
-    EXPECT_EQ(p.CyclePosition, -2);   // -2.5 rounds to -2
+    EXPECT_FALSE(p.RandomOrder); // "2" is no true flag
+    EXPECT_EQ(p.PassesRequired, 0); // out of range
+    EXPECT_EQ(p.RepeatMinutes, 0); // not a number
+    EXPECT_EQ(p.NextDateIndex, 4); // 3.5 rounds to 4
+    EXPECT_EQ(p.CyclePosition, -2); // -2.5 rounds to -2
     ASSERT_EQ(p.Tests.size(), 1u);
     EXPECT_EQ(p.Tests[0].TestID, 0);
     EXPECT_EQ(p.Tests[0].Target, 0.0f);
@@ -183,8 +192,9 @@ TEST(PlanRecords, TruncatedFilesNeverFail)
         const PlanRecordsRead read = readPlanRecords(whole.left(n));
         ASSERT_LE(read.plans.size(), 2u) << n;
         // Once the first plan is complete, it reads back whole.
-        if (n >= firstPlan.size())
+        if (n >= firstPlan.size()) {
             ASSERT_EQ(read.plans.at(0), plans[0]) << n;
+        }
     }
 }
 
@@ -211,9 +221,15 @@ TEST(PlanRecords, RandomAndMutatedBytesNeverFail)
             for (int k = 0; k < 5; ++k) {
                 const qsizetype at = qsizetype(gen() % quint32(bytes.size()));
                 switch (gen() % 3) {
-                case 0: bytes[at] = char(gen() & 0xff); break;
-                case 1: bytes.remove(at, 1); break;
-                default: bytes.insert(at, bytes[at]); break;
+                case 0:
+                    bytes[at] = char(gen() & 0xff);
+                    break;
+                case 1:
+                    bytes.remove(at, 1);
+                    break;
+                default:
+                    bytes.insert(at, bytes[at]);
+                    break;
                 }
             }
             break;

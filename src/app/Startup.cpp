@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "registry/ResultStore.h"
 #include "registry/TestTable.h"
+#include "Wiring.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -119,7 +120,9 @@ void ProgramStart::loadProgram()
 void ProgramStart::showMainWindows()
 {
     m_background = new frmBackground;
+    wireProgram();
     m_menu = new frmMenu;
+    wireMainWindow(*m_menu);
     m_background->show();
     m_menu->show();
     m_background->raise();

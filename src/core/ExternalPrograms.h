@@ -50,6 +50,13 @@ struct ExternalProgramHooks {
     // Sends one seminar message (without its line terminator, which the sender adds).
     std::function<void(const QString&)> sendToInstructor;
     std::function<void()> raiseParticipantWindow;
+    // The participant window's ACClientCurrTestConfig: the configuration string of the
+    // test the instructor sent last.
+    std::function<QString()> participantTestConfig;
+    // The instructor window: takes back a configuration edited in a settings dialog
+    // (ChangeTestConfig), and becomes usable again when a window it opened closes (Enable).
+    std::function<void(const QString&)> changeTestConfig;
+    std::function<void()> enableInstructorWindow;
 };
 
 ExternalProgramHooks& externalProgramHooks();

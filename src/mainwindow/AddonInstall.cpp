@@ -138,7 +138,8 @@ AddonActionResult AddonInstaller::remove()
     const int k = *number - 1;
     // An entry that could not be loaded at start-up has no test id, so no current test
     // and no results belong to it.
-    const int16 testId = k < int(m_addons.UpgradeTestIDs.size()) ? m_addons.UpgradeTestIDs[std::size_t(k)] : int16(-1);
+    const int16 testId
+        = k < int(m_addons.UpgradeTestIDs.size()) ? m_addons.UpgradeTestIDs[std::size_t(k)] : int16(-1);
     const bool aptitude = k < int(m_addons.UpgradeTypes.size()) && m_addons.UpgradeTypes[std::size_t(k)] == 0;
 
     const QStringList oldPaths = m_addons.UpgradePaths;

@@ -41,7 +41,10 @@ public:
 };
 
 namespace addon_texts {
-inline QString NoFileSelected() { return QStringLiteral("Please select the file which contains the update module."); }
+inline QString NoFileSelected()
+{
+    return QStringLiteral("Please select the file which contains the update module.");
+}
 inline QString AlreadyIntegrated()
 {
     return QStringLiteral("This update module is already integrated into the Corvana software.");
@@ -51,8 +54,14 @@ inline QString Restart()
     return QStringLiteral("To apply these changes, the program has to be restarted.\n\n"
                           "The program is going to be closed. Afterwards okease restart it.");
 }
-inline QString RemovePrompt() { return QStringLiteral("Insert the number of the test which has to be removed:"); }
-inline QString InvalidInput() { return QStringLiteral("Invalid input!"); }
+inline QString RemovePrompt()
+{
+    return QStringLiteral("Insert the number of the test which has to be removed:");
+}
+inline QString InvalidInput()
+{
+    return QStringLiteral("Invalid input!");
+}
 inline QString InstallNotSaved()
 {
     return QStringLiteral("The settings file could not be written, so the test module was not added.");
@@ -99,8 +108,8 @@ enum class AddonActionResult {
 // and result store (the program's own in the dialog, local ones in tests).
 class AddonInstaller {
 public:
-    AddonInstaller(AddonList& addons, MainSettings& settings, IniFile& ini, ResultStore& store,
-        OptionsPrompts& prompts);
+    AddonInstaller(
+        AddonList& addons, MainSettings& settings, IniFile& ini, ResultStore& store, OptionsPrompts& prompts);
 
     // Starts a module with "GenerateDatFile" without waiting; the default starts the
     // program directly, without a shell.

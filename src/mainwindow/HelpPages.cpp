@@ -92,7 +92,7 @@ private:
             flush();
             return;
         }
-        if (trimmed.startsWith(QLatin1String("- "))) {
+        if (trimmed == QLatin1String("-") || trimmed.startsWith(QLatin1String("- "))) {
             open(HelpBlockKind::Bullet, trimmed.mid(2));
             return;
         }

@@ -1,5 +1,7 @@
 #include "MainWindowArt.h"
 
+#include "core/ui/StartupWindows.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -60,7 +62,7 @@ QPixmap banner()
     p.restore();
     p.setPen(Qt::white);
     p.setFont(arial(34, true));
-    p.drawText(QRect(140, 14, 700, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Corvana Training Software"));
+    p.drawText(QRect(140, 14, 700, 44), Qt::AlignLeft | Qt::AlignVCenter, applicationTitle());
     p.setPen(QColor(255, 204, 0));
     p.setFont(arial(16, false));
     p.drawText(QRect(142, 58, 700, 26), Qt::AlignLeft | Qt::AlignVCenter,
@@ -96,6 +98,11 @@ QPixmap descriptionFrame()
     QPixmap pixmap(521, 257);
     pixmap.fill(QColor(232, 232, 255));
     QPainter p(&pixmap);
+    // The frame's title (white text at the top) sits on a band of the bar colour.
+    QLinearGradient band(0, 0, 521, 0);
+    band.setColorAt(0, kBarBlue);
+    band.setColorAt(1, QColor(60, 100, 200));
+    p.fillRect(QRect(0, 0, 521, 24), band);
     p.setPen(QColor(120, 120, 180));
     p.drawRect(0, 0, 520, 256);
     return pixmap;

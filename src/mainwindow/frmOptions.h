@@ -62,7 +62,10 @@ enum class OptionsCheck {
 };
 
 namespace options_texts {
-inline QString InvalidSmoothingFactor() { return QStringLiteral("Invalid smoothing factor."); }
+inline QString InvalidSmoothingFactor()
+{
+    return QStringLiteral("Invalid smoothing factor.");
+}
 inline QString SmoothingFactorOutOfRange()
 {
     return QStringLiteral("The smoothing factor must be between 0.5 and 1.");
@@ -75,7 +78,10 @@ inline QString ScreenModeChanged()
 {
     return QStringLiteral("The display settings will be applied if the program is started next time.");
 }
-inline QString DeleteStatisticsCaption() { return QStringLiteral("Delete statistics"); }
+inline QString DeleteStatisticsCaption()
+{
+    return QStringLiteral("Delete statistics");
+}
 inline QString DeleteStatisticsQuestion()
 {
     return QStringLiteral("Are you sure to delete the statistics of all tests?");
@@ -150,7 +156,10 @@ public:
     void setMainWindowHooks(OptionsMainWindowHooks hooks) { m_hooks = std::move(hooks); }
     void setAddonLauncher(AddonLauncher launcher) { m_launcher = std::move(launcher); }
     // Opens the joystick settings window on a joystick number (ShowJoystickSetupWindow).
-    void setJoystickSetupOpener(std::function<void(int16)> opener) { m_openJoystickSetup = std::move(opener); }
+    void setJoystickSetupOpener(std::function<void(int16)> opener)
+    {
+        m_openJoystickSetup = std::move(opener);
+    }
 
     // The controls' current state.
     OptionsEdits edits() const;

@@ -38,6 +38,41 @@ QDateTime runDateTime(const ResultStore& store, int testId, int run)
     return TimestampToDate(twelve);
 }
 
+// Seconds on a plain calendar clock (no time zone, no daylight saving shifts), so that
+// the seconds between two runs are the difference of their wall-clock times.
+qint64 wallSeconds(const QDate& date, const QTime& time)
+{
+    return date.toJulianDay() * 86400 + time.msecsSinceStartOfDay() / 1000;
+}
+
+qint64 wallSeconds(const QDateTime& when)
+{
+    return wallSeconds(when.date(), when.time());
+}
+
+// A run's time stamp on that clock. A well-formed six-character stamp is read directly;
+// anything else goes the long way through its twelve-digit form.
+qint64 runSeconds(const ResultStore& store, int testId, int run)
+{
+    const QString stamp = store.StatRunTime(testId, run);
+    if (stamp.size() == 6) {
+        int f[6];
+        bool twoDigits = true;
+        for (int i = 0; i < 6; ++i) {
+            f[i] = stamp.at(i).unicode();
+            twoDigits = twoDigits && f[i] < 100;
+        }
+        if (twoDigits) {
+            const QDate date(2000 + f[0], f[1], f[2]);
+            const QTime time(f[3], f[4], f[5]);
+            if (date.isValid() && time.isValid())
+                return wallSeconds(date, time);
+            return wallSeconds(ZeroDateTime());
+        }
+    }
+    return wallSeconds(runDateTime(store, testId, run));
+}
+
 bool runMatches(const ResultStore& store, int testId, int run, const QString& planId)
 {
     return planId.isEmpty() || store.StatRunPlanID(testId, run) == planId;
@@ -111,10 +146,9 @@ ChartLayout LayoutChart(const ChartRequest& request, const ResultStore& store, c
 
     // Date range: the first and the last matching run of every test. The runs of a test
     // are booked in time order, so those two bound it.
-    QDateTime now = request.now.isValid() ? request.now : timeSource().currentDateTime();
-    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    QDateTime first = now;
-    QDateTime last = ZeroDateTime();
+    const QDateTime now = request.now.isValid() ? request.now : timeSource().currentDateTime();
+    qint64 first = wallSeconds(now);
+    qint64 last = wallSeconds(ZeroDateTime());
     const bool byDate = request.horAxis == 1;
     if (byDate) {
         for (int16 id : tests) {
@@ -123,17 +157,13 @@ ChartLayout LayoutChart(const ChartRequest& request, const ResultStore& store, c
             const int count = store.StatRunCount(id);
             for (int r = 0; r < count; ++r) {
                 if (runMatches(store, id, r, request.planId)) {
-                    const QDateTime when = runDateTime(store, id, r);
-                    if (when < first)
-                        first = when;
+                    first = std::min(first, runSeconds(store, id, r));
                     break;
                 }
             }
             for (int r = count - 1; r >= 0; --r) {
                 if (runMatches(store, id, r, request.planId)) {
-                    const QDateTime when = runDateTime(store, id, r);
-                    if (when > last)
-                        last = when;
+                    last = std::max(last, runSeconds(store, id, r));
                     break;
                 }
             }
@@ -163,8 +193,8 @@ ChartLayout LayoutChart(const ChartRequest& request, const ResultStore& store, c
             const double y = bottom + 5;
             if (byDate) {
                 const QLocale locale;
-                const QString from = locale.toString(first.date(), QLocale::ShortFormat);
-                const QString to = locale.toString(last.date(), QLocale::ShortFormat);
+                const QString from = locale.toString(QDate::fromJulianDay(first / 86400), QLocale::ShortFormat);
+                const QString to = locale.toString(QDate::fromJulianDay(last / 86400), QLocale::ShortFormat);
                 out.labels.push_back({from, left, y});
                 out.labels.push_back({to, right - labelWidth(to) + 5, y});
             } else {
@@ -174,7 +204,7 @@ ChartLayout LayoutChart(const ChartRequest& request, const ResultStore& store, c
             }
         }
 
-        qint64 span = byDate ? first.secsTo(last) : 0;
+        qint64 span = byDate ? last - first : 0;
         if (span == 0)
             span = 1;
         for (int i = 0; i < m; ++i) {
@@ -183,7 +213,7 @@ ChartLayout LayoutChart(const ChartRequest& request, const ResultStore& store, c
             const double y = top + (1.0 - result / 100.0) * plotHeight;
             double x = left;
             if (byDate)
-                x = left + double(first.secsTo(runDateTime(store, id, r))) / double(span) * (right - left);
+                x = left + double(runSeconds(store, id, r) - first) / double(span) * (right - left);
             else if (m > 1)
                 x = left + double(i) / double(m - 1) * (right - left);
             out.points.push_back({float(x), float(y), int(t), r, i});

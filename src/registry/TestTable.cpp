@@ -1,6 +1,7 @@
 #include "TestTable.h"
 
 #include "core/Addons.h"
+#include "registry/TestDescriptions.h"
 
 namespace cv {
 
@@ -80,7 +81,7 @@ void TestTable::InitTestNames(const AddonList& addons, int16 testCount, int16 kn
 void TestTable::InitTestDescriptions(const AddonList& addons)
 {
     TestDescriptions = walk(
-        addons, [](int i) { return QString::fromUtf8(builtInTests()[i].description); },
+        addons, [](int i) { return fullTestDescription(i); },
         [&](int k) { return addons.UpgradeDescriptions[k]; }, nullptr);
 }
 

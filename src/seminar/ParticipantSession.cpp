@@ -74,6 +74,12 @@ void ParticipantSession::makeActive()
     activeSession() = this;
 }
 
+void ParticipantSession::deactivate()
+{
+    if (activeSession() == this)
+        activeSession() = nullptr;
+}
+
 void ParticipantSession::startConnectionWait(const QString& host, int32 port, const QString& userName)
 {
     m_host = host;

@@ -46,6 +46,8 @@ public:
     // participant window is not loaded.
     static ParticipantSession* active();
     void makeActive();
+    // Stops being the active session (the window unloads).
+    void deactivate();
 
     // The test the instructor started last and its configuration string.
     int16 ACClientCurrTestNr = 0;

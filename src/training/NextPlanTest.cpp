@@ -63,7 +63,8 @@ int16 GetRandomPlanTest(const TrainingPlan& plan, const QDateTime& now)
     if (candidates.empty())
         return -1;
     const int16 pick = RandomInteger(0, int16(candidates.size() - 1));
-    return pick >= 0 && std::size_t(pick) < candidates.size() ? candidates[std::size_t(pick)] : candidates.front();
+    return pick >= 0 && std::size_t(pick) < candidates.size() ? candidates[std::size_t(pick)]
+                                                              : candidates.front();
 }
 
 } // namespace cv

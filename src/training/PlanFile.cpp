@@ -37,8 +37,14 @@ QString PlanFile::folder() const
     return m_folder.isEmpty() ? program().paths.ProgramFolder : m_folder;
 }
 
-QString PlanFile::filePath() const { return folder() + QLatin1Char('/') + fileName(); }
-QString PlanFile::backupPath() const { return folder() + QLatin1Char('/') + backupFileName(); }
+QString PlanFile::filePath() const
+{
+    return folder() + QLatin1Char('/') + fileName();
+}
+QString PlanFile::backupPath() const
+{
+    return folder() + QLatin1Char('/') + backupFileName();
+}
 
 PlanFileLoad PlanFile::load()
 {
@@ -64,14 +70,18 @@ PlanFileLoad PlanFile::load()
     if (result.keptAsPath.isEmpty()) {
         result.kind = PlanFileLoad::Unreadable;
         m_saveRefused = true;
-        result.message = QStringLiteral("The training plan file %1 could not be read. It is left as it is, and "
-                                        "changes to the training plans will not be saved in this session.")
-                             .arg(path);
+        if (!m_unreadableReported)
+            result.message
+                = QStringLiteral("The training plan file %1 could not be read. It is left as it is, and "
+                                 "changes to the training plans will not be saved in this session.")
+                      .arg(path);
+        m_unreadableReported = true;
     } else {
         result.kind = PlanFileLoad::KeptAside;
-        result.message = QStringLiteral("The training plan file %1 could not be read. It has been kept as %2, "
-                                        "and the training plans start empty.")
-                             .arg(path, result.keptAsPath);
+        result.message
+            = QStringLiteral("The training plan file %1 could not be read. It has been kept as %2, "
+                             "and the training plans start empty.")
+                  .arg(path, result.keptAsPath);
     }
     return result;
 }

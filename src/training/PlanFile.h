@@ -18,9 +18,9 @@ namespace cv {
 
 struct PlanFileLoad {
     enum Kind {
-        Loaded,     // the file was read (possibly with values passed over)
-        Missing,    // no plan file: no plans
-        KeptAside,  // unreadable, renamed to keptAsPath; no plans
+        Loaded, // the file was read (possibly with values passed over)
+        Missing, // no plan file: no plans
+        KeptAside, // unreadable, renamed to keptAsPath; no plans
         Unreadable, // unreadable and could not be renamed; no plans, saving refused
     };
     Kind kind = Missing;
@@ -53,6 +53,7 @@ public:
 private:
     QString m_folder;
     bool m_saveRefused = false;
+    bool m_unreadableReported = false; // the user is told once per session
     QString m_lastError;
 };
 

@@ -22,15 +22,22 @@ PlanModel::PlanModel(const TestTable& tests)
 {
 }
 
-QDateTime PlanModel::now() const { return (m_clock ? *m_clock : timeSource()).currentDateTime(); }
+QDateTime PlanModel::now() const
+{
+    return (m_clock ? *m_clock : timeSource()).currentDateTime();
+}
 
 TrainingPlan* PlanModel::selectedPlan()
 {
-    return CurrentPlanIndex >= 0 && CurrentPlanIndex < int(TrainingPlans.size()) ? &TrainingPlans[CurrentPlanIndex]
-                                                                                  : nullptr;
+    return CurrentPlanIndex >= 0 && CurrentPlanIndex < int(TrainingPlans.size())
+        ? &TrainingPlans[CurrentPlanIndex]
+        : nullptr;
 }
 
-const TrainingPlan* PlanModel::selectedPlan() const { return const_cast<PlanModel*>(this)->selectedPlan(); }
+const TrainingPlan* PlanModel::selectedPlan() const
+{
+    return const_cast<PlanModel*>(this)->selectedPlan();
+}
 
 PlanTest* PlanModel::selectedPlanTest()
 {
@@ -87,7 +94,8 @@ bool PlanModel::EmptyPlan(int index)
     if (index < 0 || index >= int(TrainingPlans.size()))
         return false;
     TrainingPlan& plan = TrainingPlans[std::size_t(index)];
-    const QString question = QStringLiteral("Are you sure to empty the training plan '") + plan.Name + QStringLiteral("'?");
+    const QString question
+        = QStringLiteral("Are you sure to empty the training plan '") + plan.Name + QStringLiteral("'?");
     if (!m_prompts || !m_prompts->askYesNo(question, QStringLiteral("empty training plan"), false))
         return false;
     plan.PlanID = NewPlanID();
@@ -100,8 +108,8 @@ bool PlanModel::EmptyPlan(int index)
         t.LastDateIndex = -1;
         t.LastRunTime.clear();
     }
-    m_prompts->showMessage(QStringLiteral("Training plan and tests were resetted."), QString(),
-                           PlanPrompts::Icon::Information);
+    m_prompts->showMessage(
+        QStringLiteral("Training plan and tests were resetted."), QString(), PlanPrompts::Icon::Information);
     return true;
 }
 
@@ -142,7 +150,7 @@ QString PlanModel::NewPlanID() const
         const int16 second = RandomInteger(0, 9999);
         const QString id = QString::number(first) + QString::number(second);
         const bool used = std::any_of(TrainingPlans.begin(), TrainingPlans.end(),
-                                      [&](const TrainingPlan& p) { return p.PlanID == id; });
+            [&](const TrainingPlan& p) { return p.PlanID == id; });
         if (!used)
             return id;
     }
@@ -235,44 +243,50 @@ void PlanModel::ChangePassesRequired(int16 passes)
     }
 }
 
+bool PlanModel::applyInstalledTests(int planIndex)
+{
+    // Ids move when add-ons come and go; the names say which test is meant.
+    for (PlanTest& t : TrainingPlans[std::size_t(planIndex)].Tests) {
+        for (int i = m_tests.size() - 1; i >= 0; --i) {
+            if (m_tests.TestNames[i] == t.TestName) {
+                t.TestID = int16(i);
+                break;
+            }
+        }
+    }
+    bool removed = false;
+    for (int i = 0; i < int(TrainingPlans[std::size_t(planIndex)].Tests.size());) {
+        if (m_tests.IsUnknownTestName(TrainingPlans[std::size_t(planIndex)].Tests[std::size_t(i)].TestName)) {
+            CurrentPlanIndex = int16(planIndex);
+            removeTest(planIndex, i);
+            CurrentPlanIndex = 0;
+            removed = true;
+        } else {
+            ++i;
+        }
+    }
+    return removed;
+}
+
 PlanFileLoad PlanModel::LoadTrainingPlans()
 {
     PlanFileLoad result = m_file.load();
     TrainingPlans = std::move(result.plans);
     result.plans.clear();
 
-    // Ids move when add-ons come and go; the names say which test is meant.
-    for (TrainingPlan& plan : TrainingPlans) {
-        for (PlanTest& t : plan.Tests) {
-            for (int i = m_tests.size() - 1; i >= 0; --i) {
-                if (m_tests.TestNames[i] == t.TestName) {
-                    t.TestID = int16(i);
-                    break;
-                }
-            }
-        }
-    }
-
     bool removed = false;
-    for (int p = 0; p < int(TrainingPlans.size()); ++p) {
-        for (int i = 0; i < int(TrainingPlans[std::size_t(p)].Tests.size());) {
-            if (m_tests.IsUnknownTestName(TrainingPlans[std::size_t(p)].Tests[std::size_t(i)].TestName)) {
-                CurrentPlanIndex = int16(p);
-                removeTest(p, i);
-                CurrentPlanIndex = 0;
-                removed = true;
-            } else {
-                ++i;
-            }
-        }
-    }
+    for (int p = 0; p < int(TrainingPlans.size()); ++p)
+        removed = applyInstalledTests(p) || removed;
     // One save for all removals, so the backup keeps the file as it was before the load.
     if (removed)
         SaveTrainingPlans();
     return result;
 }
 
-bool PlanModel::SaveTrainingPlans() { return m_file.save(TrainingPlans); }
+bool PlanModel::SaveTrainingPlans()
+{
+    return m_file.save(TrainingPlans);
+}
 
 int PlanModel::ImportPlan(const QString& path)
 {
@@ -281,6 +295,14 @@ int PlanModel::ImportPlan(const QString& path)
         return 0;
     const std::size_t first = TrainingPlans.size();
     TrainingPlans.insert(TrainingPlans.end(), read->plans.begin(), read->plans.end());
+    // The ids in the file belong to the installation that wrote it: take them from the
+    // names now, so that a run of the imported plan starts the test its name says.
+    const int16 planIndex = CurrentPlanIndex;
+    const int16 testIndex = CurrentPlanTestIndex;
+    for (std::size_t k = first; k < TrainingPlans.size(); ++k)
+        applyInstalledTests(int(k));
+    CurrentPlanIndex = planIndex;
+    CurrentPlanTestIndex = testIndex;
     for (std::size_t k = first; k < TrainingPlans.size(); ++k) {
         QString& name = TrainingPlans[k].Name;
         for (;;) {

@@ -6,6 +6,7 @@
 // every change. Operations that the tab refreshes and saves for itself leave that to
 // their caller; DeletePlan, RemovePlanTest, MovePlanTest and ImportPlan save and refresh
 // themselves. Everything runs on the UI thread.
+#include "core/ProgramState.h"
 #include "core/Types.h"
 #include "training/PlanFile.h"
 #include "training/PlanServices.h"
@@ -24,7 +25,7 @@ class TimeSource;
 
 enum class PlanNameCheck {
     Ok,
-    Exists,         // another plan has this name (exact comparison)
+    Exists, // another plan has this name (exact comparison)
     HasDoubleQuote, // the plan file could not hold it
 };
 
@@ -34,11 +35,13 @@ public:
     explicit PlanModel(const TestTable& tests);
 
     std::vector<TrainingPlan> TrainingPlans;
-    int16 CurrentPlanIndex = 0;     // the selected plan
+    int16 CurrentPlanIndex = 0; // the selected plan
     int16 CurrentPlanTestIndex = 0; // the selected test of the selected plan
-    int16 PlanRunTestIndex = 0;     // the test a plan run has started; -1 once handled
-    int16 PlanRunDateIndex = 0;     // NextDateIndex of the plan at the latest plan run
-    QString CurrentPlanID;          // booked with every run (ResultStore's plan id source)
+    int16 PlanRunTestIndex = 0; // the test a plan run has started; -1 once handled
+    int16 PlanRunDateIndex = 0; // NextDateIndex of the plan at the latest plan run
+    // The program-wide plan id that every booked run carries; the main window's tab
+    // switch empties it.
+    QString& CurrentPlanID = program().CurrentPlanID;
 
     void setPrompts(PlanPrompts* prompts) { m_prompts = prompts; }
     void setView(PlanView* view) { m_view = view; }
@@ -91,7 +94,8 @@ public:
     PlanFileLoad LoadTrainingPlans();
     bool SaveTrainingPlans();
     // Appends the plans of a single-plan file (stray tests before its first plan are
-    // dropped), gives each a name no other plan has, saves and refills the plan list.
+    // dropped), sets their test ids from the names as a load does, gives each plan a name
+    // no other plan has, saves and refills the plan list.
     // Returns the number of plans added; nothing happens when the file cannot be read.
     int ImportPlan(const QString& path);
     // Writes the plan at index to a single-plan file.
@@ -108,6 +112,9 @@ private:
     // Removes a test of a plan and restarts an open cycle, without save or refresh.
     void removeTest(int planIndex, int testIndex);
     void restartCycle(TrainingPlan& plan);
+    // Sets the test ids of a plan from the test names and removes the tests that are not
+    // installed. True when it removed any.
+    bool applyInstalledTests(int planIndex);
 
     const TestTable& m_tests;
     PlanFile m_file;

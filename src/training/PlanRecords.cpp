@@ -37,8 +37,14 @@ void putValue(QString& out, const QString& value)
     out += QLatin1String("\"\r\n");
 }
 
-void putNumber(QString& out, qint64 value) { putValue(out, QString::number(value)); }
-void putFlag(QString& out, bool value) { putValue(out, value ? QStringLiteral("1") : QStringLiteral("0")); }
+void putNumber(QString& out, qint64 value)
+{
+    putValue(out, QString::number(value));
+}
+void putFlag(QString& out, bool value)
+{
+    putValue(out, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
 
 void putPlan(QString& out, const TrainingPlan& p, QChar separator)
 {

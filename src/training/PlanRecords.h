@@ -27,11 +27,12 @@ QString FormatTarget(float target, QChar separator);
 QChar RegionalDecimalSeparator();
 
 QByteArray writePlanRecord(const TrainingPlan& plan, QChar separator = RegionalDecimalSeparator());
-QByteArray writePlanRecords(const std::vector<TrainingPlan>& plans, QChar separator = RegionalDecimalSeparator());
+QByteArray writePlanRecords(
+    const std::vector<TrainingPlan>& plans, QChar separator = RegionalDecimalSeparator());
 
 struct PlanRecordsRead {
     std::vector<TrainingPlan> plans;
-    int droppedTests = 0;  // TEST records before the first PLAN record
+    int droppedTests = 0; // TEST records before the first PLAN record
     int skippedValues = 0; // values that were neither a tag nor part of a record
 };
 

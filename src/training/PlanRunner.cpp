@@ -46,12 +46,14 @@ void PlanRunner::StartNextPlanTest()
     if (!plan || plan->Tests.empty())
         return;
 
-    m_model.PlanRunTestIndex = plan->RandomOrder ? m_model.GetRandomPlanTest() : m_model.GetNextPlanTestInOrder();
+    m_model.PlanRunTestIndex
+        = plan->RandomOrder ? m_model.GetRandomPlanTest() : m_model.GetNextPlanTestInOrder();
     if (m_model.PlanRunTestIndex == -1) {
         if (PlanPrompts* prompts = m_model.prompts())
-            prompts->showMessage(QStringLiteral("At the moment there are no tests to practice because all tests have "
-                                                "been passed or the time till the next repetition hasn't past yet."),
-                                 QString(), PlanPrompts::Icon::Information);
+            prompts->showMessage(
+                QStringLiteral("At the moment there are no tests to practice because all tests have "
+                               "been passed or the time till the next repetition hasn't past yet."),
+                QString(), PlanPrompts::Icon::Information);
         return;
     }
     const PlanTest& test = plan->Tests[std::size_t(m_model.PlanRunTestIndex)];
@@ -100,8 +102,9 @@ void PlanRunner::HandlePlanTestResult()
             // Knowledge tests book nothing: the user rates the run.
             const QString question = QStringLiteral("There will be no statistics for the test '")
                 + m_model.tests().name(test->TestID) + QStringLiteral("'.\n\n")
-                + QStringLiteral("Are you satisfied by your result, so that the current test run shall< be rated as "
-                                 "successfully done?");
+                + QStringLiteral(
+                    "Are you satisfied by your result, so that the current test run shall< be rated as "
+                    "successfully done?");
             PlanPrompts* prompts = m_model.prompts();
             passed = prompts ? prompts->askYesNo(question, QString(), true) : true;
         } else {
@@ -173,7 +176,8 @@ void PlanRunner::AdvancePlanPosition()
     m_model.PlanRunDateIndex = plan->NextDateIndex;
     if (plan->CyclePosition == -1) {
         const int next = int(plan->NextDateIndex) + 1;
-        plan->NextDateIndex = (next > 32767 || GetScheduleDateDay(plan->Schedule, next) == -1) ? int16(0) : int16(next);
+        plan->NextDateIndex
+            = (next > 32767 || GetScheduleDateDay(plan->Schedule, next) == -1) ? int16(0) : int16(next);
     }
 }
 

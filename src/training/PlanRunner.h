@@ -46,9 +46,9 @@ private:
     TestRunner& m_runner;
     const ResultStore& m_store;
 
-    bool m_open = false;     // a plan test was started and its end not yet handled
-    int16 m_testId = -1;     // the test id that was started
-    int m_bookedBefore = 0;  // its booked runs when it started
+    bool m_open = false; // a plan test was started and its end not yet handled
+    int16 m_testId = -1; // the test id that was started
+    int m_bookedBefore = 0; // its booked runs when it started
 };
 
 // The program's plan runner, on planModel(), program(), testRunner() and resultStore().

@@ -18,8 +18,7 @@ struct ScheduleDate {
 // Walks the dates in string order and stops at the first for which `visit` returns
 // true. A day counts only as the one character right behind a ";"; a time only when it
 // has exactly four characters between its separators.
-template <typename Visit>
-void forEachDate(const QString& s, Visit visit)
+template <typename Visit> void forEachDate(const QString& s, Visit visit)
 {
     const qsizetype first = s.indexOf(QLatin1Char(';'));
     if (first < 0)
@@ -60,7 +59,10 @@ std::optional<ScheduleDate> dateAt(const QString& schedule, int n)
 }
 
 // The whole number of a digit text; 0 when it is none.
-int numberOf(const QString& text) { return ToInt32(text).value_or(0); }
+int numberOf(const QString& text)
+{
+    return ToInt32(text).value_or(0);
+}
 
 } // namespace
 
@@ -86,11 +88,15 @@ int ScheduleDateCount(const QString& schedule)
     return count;
 }
 
-bool IsScheduleActive(const QString& schedule) { return schedule.startsWith(QLatin1Char('1')); }
+bool IsScheduleActive(const QString& schedule)
+{
+    return schedule.startsWith(QLatin1Char('1'));
+}
 
 QString WeekdayName(int day)
 {
-    static const char* const names[] = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
+    static const char* const names[]
+        = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
     return day >= 0 && day <= 6 ? QString::fromLatin1(names[day]) : QString();
 }
 
@@ -109,7 +115,10 @@ QString ScheduleDateText(int day, const QString& time)
     return WeekdayName(day) + QStringLiteral(", ") + ScheduleTimeText(time) + QLatin1Char(' ');
 }
 
-int WeekdayNumber(const QDate& date) { return date.dayOfWeek() - 1; }
+int WeekdayNumber(const QDate& date)
+{
+    return date.dayOfWeek() - 1;
+}
 
 int16 GetNextTrainingDateIndex(const TrainingPlan& plan)
 {
@@ -167,8 +176,8 @@ bool IsTrainingDateReached(const TrainingPlan& plan, int testIndex, const QDateT
     const QTime t = now.time();
     const int WT = t.hour() * 10000 + t.minute() * 100 + t.second();
 
-    return (L < N && N < W) || (N < W && W < L) || (W < L && L < N) || (L == N && LT < NT && (N != W || NT < WT))
-        || (N == W && NT < WT && (W != L || WT < LT));
+    return (L < N && N < W) || (N < W && W < L) || (W < L && L < N)
+        || (L == N && LT < NT && (N != W || NT < WT)) || (N == W && NT < WT && (W != L || WT < LT));
 }
 
 bool IsNowBetweenDates(int day1, int time1, int day2, int time2, const QDateTime& now)

@@ -136,8 +136,11 @@ TEST(ProgressChart, HoverShowsThePointsRunAndHidesAwayFromPoints)
     EXPECT_EQ(p.box->lines()[1], QStringLiteral(" run 3 of 5"));
     EXPECT_EQ(p.box->lines()[3], QStringLiteral(" duration: 4 min. "));
     EXPECT_EQ(p.chart->ChartSelectedPoint(), 2);
-    // Beside the pointer in page coordinates: 401 + X, 385 + Y for the preview.
-    EXPECT_EQ(p.box->pos(), QPoint(401 + qRound(third.x + 1), 385 + qRound(third.y - 1)));
+    // Beside the pointer in page coordinates: right of it (401 + X) and, this low in
+    // the preview, above it (297 + Y).
+    EXPECT_EQ(p.box->pos(), QPoint(qRound(401 + third.x + 1), qRound(297 + third.y - 1)));
+    EXPECT_TRUE(p.page.grab(QRect(380, 330, 545, 190))
+                    .save(QDir(cv::test::shotsDir()).filePath(QStringLiteral("progress_chart_hover.png"))));
 
     sendMouse(p.chart, QEvent::MouseMove, QPointF(5, 5), Qt::NoButton);
     EXPECT_FALSE(p.box->isVisibleTo(&p.page));
@@ -231,10 +234,9 @@ TEST(ProgressChart, EachPictureActsOnlyOnItsOwnPoints)
     EXPECT_EQ(a.chart->layout().points.size(), 3u);
     ASSERT_EQ(b.chart->layout().points.size(), 2u); // test 5's run and test 0's run 2 (was 3)
     EXPECT_EQ(b.chart->layout().points[1].run, 2);
-    EXPECT_EQ(ChartPicture(), b.chart); // still the chart drawn last
-
-    RedrawChartPicture();
-    EXPECT_EQ(b.chart->layout().points.size(), 2u);
+    // The picture that removed the run was drawn again and is now the chart drawn last;
+    // bringing the other one up to date does not change that.
+    EXPECT_EQ(ChartPicture(), a.chart);
 }
 
 TEST(ProgressChart, ThePopupMenuOffersRemoveTrainingRun)

@@ -2,6 +2,7 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
+#include "core/ui/StartupWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -82,7 +83,7 @@ std::vector<ButtonRoute> buildRoutes()
 
 void defaultNotice(const QString& text)
 {
-    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Corvana Training Software"), text);
+    QMessageBox::information(QApplication::activeWindow(), applicationTitle(), text);
 }
 
 } // namespace

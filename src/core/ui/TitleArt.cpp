@@ -1,5 +1,7 @@
 #include "TitleArt.h"
 
+#include "StartupWindows.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -182,7 +184,7 @@ QImage background()
     font.setBold(true);
     p.setFont(font);
     p.setPen(QColor(255, 204, 0));
-    p.drawText(QRect(43, 40, 680, 50), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Corvana Training Software"));
+    p.drawText(QRect(43, 40, 680, 50), Qt::AlignLeft | Qt::AlignVCenter, applicationTitle());
     p.setPen(QPen(QColor(255, 204, 0), 2));
     p.drawLine(43, 98, 720, 98);
     const int lefts[PhotoCount] = { 6, 157, 308, 459, 610 };

@@ -12,8 +12,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace cv {
 
@@ -43,6 +45,20 @@ QFont labelFont(bool bold)
     f.setPixelSize(fontPixelsForPoints(chart_metrics::LabelPoints));
     f.setBold(bold);
     return f;
+}
+
+// A filled point of the chart in a colour, centred in its image.
+QImage pointDisc(const QColor& colour)
+{
+    const int half = int(chart_metrics::PointRadius) + 1;
+    QImage disc(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
+    disc.fill(Qt::transparent);
+    QPainter p(&disc);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(colour, 1));
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(half, half), chart_metrics::PointRadius, chart_metrics::PointRadius);
+    return disc;
 }
 
 QAction* runMenuModally(QMenu* menu, const QPoint& globalPos)
@@ -315,16 +331,32 @@ void PaintChart(QPainter& painter, const ChartLayout& layout)
         painter.drawText(QPointF(label.x, label.y + fm.ascent()), label.text);
     }
 
-    const ChartPoint* previous = nullptr;
-    for (const ChartPoint& point : layout.points) {
-        const QColor colour = toColor(ChartTestColour(point.test));
+    // Test by test: the line through its points, then the points. Both are in the
+    // test's colour, so a later test lies over an earlier one as a whole.
+    QPolygonF line;
+    std::size_t from = 0;
+    while (from < layout.points.size()) {
+        const int test = layout.points[from].test;
+        std::size_t to = from;
+        line.clear();
+        while (to < layout.points.size() && layout.points[to].test == test) {
+            line << QPointF(layout.points[to].x, layout.points[to].y);
+            ++to;
+        }
+        const QColor colour = toColor(ChartTestColour(test));
         painter.setPen(QPen(colour, 1));
         painter.setBrush(colour);
-        const QPointF at(point.x, point.y);
-        painter.drawEllipse(at, chart_metrics::PointRadius, chart_metrics::PointRadius);
-        if (point.nr > 0 && previous && previous->test == point.test)
-            painter.drawLine(QPointF(previous->x, previous->y), at);
-        previous = &point;
+        if (line.size() > 1)
+            painter.drawPolyline(line);
+        // A chart can hold tens of thousands of points: each is stamped from one disc
+        // drawn once, at the nearest whole pixel.
+        const QImage disc = pointDisc(colour);
+        const int half = disc.width() / 2;
+        for (const QPointF& at : std::as_const(line)) {
+            if (std::isfinite(at.x()) && std::isfinite(at.y()) && std::abs(at.x()) < 1e6 && std::abs(at.y()) < 1e6)
+                painter.drawImage(QPoint(qRound(at.x()) - half, qRound(at.y()) - half), disc);
+        }
+        from = to;
     }
     painter.restore();
 }

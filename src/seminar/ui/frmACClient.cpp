@@ -220,11 +220,6 @@ frmACClient::~frmACClient()
 {
     if (!m_unloaded)
         Form_Unload();
-    ExternalProgramHooks& hooks = externalProgramHooks();
-    hooks.participantConnected = nullptr;
-    hooks.participantTestNr = nullptr;
-    hooks.sendToInstructor = nullptr;
-    hooks.raiseParticipantWindow = nullptr;
     buttonDispatcher().forget(static_cast<ParticipantButtonCommands*>(this));
 }
 
@@ -374,14 +369,24 @@ void frmACClient::closeEvent(QCloseEvent* event)
     if (!m_unloaded)
         Form_Unload();
     event->accept();
+    // Unloaded: the next opening loads a fresh window.
+    if (loadedWindow() == this)
+        loadedWindow() = nullptr;
     deleteLater();
 }
 
 void frmACClient::Form_Unload()
 {
     m_unloaded = true;
+    ExternalProgramHooks& hooks = externalProgramHooks();
+    hooks.participantConnected = nullptr;
+    hooks.participantTestNr = nullptr;
+    hooks.sendToInstructor = nullptr;
+    hooks.raiseParticipantWindow = nullptr;
+    buttonDispatcher().forget(static_cast<ParticipantButtonCommands*>(this));
     m_session->ExitButtonPressed = true;
     m_session->closeSocket();
+    m_session->deactivate();
     ACClientSettings& s = acClientSettings();
     s.ConnectionServerIP = txtIP->text();
     if (const auto port = ToInt32(txtPort->text()))

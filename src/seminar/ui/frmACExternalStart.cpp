@@ -64,6 +64,9 @@ void frmACExternalStart::closeEvent(QCloseEvent* event)
             instructorHooks().Enable();
     }
     event->accept();
+    // Unloaded: the next use loads a fresh window.
+    if (loaded() == this)
+        loaded() = nullptr;
     deleteLater();
 }
 

@@ -1,0 +1,374 @@
+// The instructor window offscreen: editing a run with a fake family's settings dialog,
+// running it for a participant over 127.0.0.1, viewing the stored results in the
+// family's own windows, the settings page and the close; screenshots of every page.
+#include "SeminarFakes.h"
+#include "core/Addons.h"
+#include "core/ExternalPrograms.h"
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "registry/TestFamily.h"
+#include "registry/TestTable.h"
+#include "seminar/InstructorData.h"
+#include "seminar/ResultFile.h"
+#include "seminar/TestRun.h"
+#include "seminar/ui/ConfigPage.h"
+#include "seminar/ui/ResultsPage.h"
+#include "seminar/ui/RunPage.h"
+#include "seminar/ui/StatusTable.h"
+#include "seminar/ui/frmACServer.h"
+#include "seminar/ui/frmACServer_ResultDetails.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace cv;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+
+// The settings dialog and result window of a family, as the instructor uses them.
+class FakeDialog : public QWidget, public TestSettingsDialog {
+public:
+    QStringList configs;
+    bool viewOnly = false;
+    QWidget* window() override { return this; }
+    void cmdOK_Click() override
+    {
+        if (!viewOnly && externalProgramHooks().changeTestConfig)
+            externalProgramHooks().changeTestConfig(QStringLiteral("120;1;"));
+        if (externalProgramHooks().enableInstructorWindow)
+            externalProgramHooks().enableInstructorWindow();
+        hide();
+    }
+    void SetACConfig(const QStringList& c, bool onlyView) override
+    {
+        configs = c;
+        viewOnly = onlyView;
+    }
+};
+
+class FakeResults : public QWidget, public TestResultWindow {
+public:
+    QStringList values;
+    QWidget* window() override { return this; }
+    void SetResultValues(const QStringList& results) override { values = results; }
+};
+
+class FakeFamily : public TestFamily {
+public:
+    FakeDialog dialog;
+    FakeResults results;
+    QString code() const override { return QStringLiteral("Kur"); }
+    void OpenTest() override { }
+    void CloseTest() override { }
+    void LoadConfig() override { }
+    void SaveConfig() override { }
+    TestSettingsDialog* GetStartForm() override { return &dialog; }
+    TestResultWindow* GetResultForm() override { return &results; }
+    void stopRunTimers() override { }
+};
+
+void shoot(QWidget* w, const QString& name)
+{
+    w->grab().save(test::shotsDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+class InstructorWindowTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString savedFolder, savedSettings;
+    FakeFamily family;
+    test::ManualTimers timers;
+    QStringList infos, warnings;
+    QWidget mainWindow;
+    int closedCalls = 0;
+
+    void SetUp() override
+    {
+        program().flags = RunFlags {};
+        savedFolder = program().paths.ProgramFolder;
+        savedSettings = program().paths.SettingsFile;
+        program().paths.ProgramFolder = dir.path();
+        program().paths.SettingsFile = dir.path() + QStringLiteral("/settings.ini");
+        testTable().InitTestNames(AddonList {}, 20, 4);
+        familyTable().registerFamily(test_ids::Kur, &family);
+        frmACServer::listenAddress() = QHostAddress(QHostAddress::LocalHost);
+        frmACServer::timerFactory() = &timers;
+        frmACServer::closedCallback() = [this] { ++closedCalls; };
+    }
+    void TearDown() override
+    {
+        if (frmACServer* w = frmACServer::instance())
+            delete w;
+        familyTable().unregisterFamily(test_ids::Kur);
+        frmACServer::listenAddress() = QHostAddress(QHostAddress::Any);
+        frmACServer::timerFactory() = nullptr;
+        frmACServer::closedCallback() = nullptr;
+        program().paths.ProgramFolder = savedFolder;
+        program().paths.SettingsFile = savedSettings;
+        program().flags = RunFlags {};
+    }
+
+    quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+
+    frmACServer* openWindow(quint16 port)
+    {
+        test::writeAll(program().paths.SettingsFile,
+            QStringLiteral("[ACServer]\r\nACConnectionServerPort=%1\r\nACSyncRunnings=0\r\nACDelayBetweenTests=3\r\n")
+                .arg(port)
+                .toLatin1());
+        settingsFile(); // reopened for the new path
+        frmACServer* w = frmACServer::open(&mainWindow);
+        w->prompts.info = [this](const QString& t) { infos << t; };
+        w->prompts.warn = [this](const QString& t) { warnings << t; };
+        w->prompts.question = [](const QString&, bool) { return true; };
+        return w;
+    }
+
+    static void select(QListWidget* list, const QString& text)
+    {
+        const auto items = list->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << text.toStdString();
+        list->setCurrentItem(items.first());
+    }
+};
+
+TEST_F(InstructorWindowTest, EditRunTakeItWithAParticipantAndViewTheResults)
+{
+    const quint16 port = freePort();
+    frmACServer* w = openWindow(port);
+    EXPECT_TRUE(program().flags.ACServerMode);
+    EXPECT_TRUE(program().flags.ACServerActive);
+    EXPECT_TRUE(w->runControl().isListening());
+    EXPECT_EQ(w->runControl().serverPort(), port);
+    EXPECT_EQ(w->txtPort->text(), QString::number(port));
+    EXPECT_FALSE(w->chkSyncRunnings->isChecked());
+    EXPECT_EQ(w->txtDelayBetweenTests->text(), QStringLiteral("3"));
+
+    // Page 0: a new run, a configured test of the fake family and one not built yet.
+    ConfigPage& config = *w->configPage;
+    EXPECT_EQ(config.lstTests->count(), 24);
+    w->prompts.input = [](const QString&, const QString&, const QString&) { return QStringLiteral("Kurs A"); };
+    config.cmdNeuerTestlauf_Click();
+    EXPECT_EQ(currentTestRun().TestlaufName, QStringLiteral("Kurs A"));
+    select(config.lstTests, testTable().name(test_ids::Kur));
+    config.cmdTestHinzufuegen_Click();
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(family.dialog.isVisible());
+    family.dialog.cmdOK_Click();
+    EXPECT_TRUE(w->isEnabled());
+    select(config.lstTests, testTable().name(test_ids::ABQ));
+    config.cmdTestHinzufuegen_Click();
+    EXPECT_TRUE(w->isEnabled()); // nothing to configure yet: a message instead of a dialog
+    EXPECT_EQ(infos.size(), 1);
+    EXPECT_EQ(currentTestRun().Testlauf, (QStringList { QStringLiteral("5;120;1;"), QStringLiteral("0;") }));
+    // Configuring opens the dialog with the stored fields, editable.
+    config.lstTestlaufTests->setCurrentRow(0);
+    config.cmdTestKonfigurieren_Click();
+    EXPECT_EQ(family.dialog.configs, (QStringList { QStringLiteral("120"), QStringLiteral("1") }));
+    EXPECT_FALSE(family.dialog.viewOnly);
+    family.dialog.cmdOK_Click();
+    // Moving keeps the moved test selected.
+    config.lstTestlaufTests->setCurrentRow(1);
+    config.cmdTestNachOben_Click();
+    EXPECT_EQ(currentTestRun().Testlauf.first(), QStringLiteral("0;"));
+    EXPECT_EQ(config.lstTestlaufTests->currentRow(), 0);
+    config.cmdTestNachUnten_Click();
+    ASSERT_EQ(config.lstTestlaufTests->count(), 2);
+    EXPECT_EQ(config.lstTestlaufTests->item(0)->text(), QStringLiteral("1. ") + testTable().name(test_ids::Kur));
+    shoot(w, QStringLiteral("instructor_page0_configuration"));
+
+    // Page 1: a participant logs in, is ticked and takes the run.
+    test::FakeParticipant anna(QStringLiteral("anna"));
+    anna.connectTo(port);
+    w->optTab_Click(1);
+    RunPage& run = *w->runPage;
+    ASSERT_TRUE(waitFor([&] { return run.lstClients->count() == 1; }));
+    EXPECT_EQ(run.lstTestlaufauswahl->count(), 1);
+    run.cmdTestlaufStarten_Click();
+    EXPECT_EQ(infos.last(), QStringLiteral("Please select a test run!"));
+    select(run.lstTestlaufauswahl, QStringLiteral("Kurs A"));
+    run.cmdTestlaufStarten_Click();
+    EXPECT_EQ(infos.last(), QStringLiteral("There must be selected at least  one user."));
+    run.lstClients->item(0)->setCheckState(Qt::Checked);
+    ASSERT_EQ(w->runControl().selection().size(), 1);
+    anna.hold = true;
+    run.cmdTestlaufStarten_Click();
+    EXPECT_FALSE(run.cmdTestlaufStarten->isEnabled());
+    EXPECT_TRUE(run.cmdTestlaufAbbrechen->isEnabled());
+    EXPECT_FALSE(w->optTab[0]->isEnabled());
+    timers.fireAll();
+    ASSERT_TRUE(waitFor([&] { return anna.held.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return run.picStatus->lblStatus[0]->text().startsWith(QStringLiteral("Running test:")); }));
+    EXPECT_EQ(run.picStatus->lblBenutzername[0]->text(), QStringLiteral("anna"));
+    shoot(w, QStringLiteral("instructor_page1_running"));
+    // Picking another run meanwhile does not change the name stored with the results.
+    currentTestRun().TestlaufName = QStringLiteral("Other");
+    anna.hold = false;
+    anna.releaseHeld();
+    ASSERT_TRUE(waitFor([&] { return timers.activeCount() == 1; }));
+    EXPECT_EQ(timers.starts.last(), 3000);
+    timers.fireAll();
+    ASSERT_TRUE(waitFor([&] { return w->runControl().sequenceState() == RunControl::SequenceState::Finished; }));
+    EXPECT_TRUE(run.cmdTestlaufStarten->isEnabled());
+    EXPECT_FALSE(run.cmdTestlaufAbbrechen->isEnabled());
+    EXPECT_EQ(run.picStatus->lblStatus[0]->text(), QStringLiteral("Done"));
+
+    // Page 2: the stored results in the family's own windows.
+    w->optTab_Click(2);
+    ResultsPage& results = *w->resultsPage;
+    ASSERT_EQ(results.lstResultUser->count(), 1);
+    results.lstResultUser->setCurrentRow(0);
+    ASSERT_EQ(results.lstResultRunnings->count(), 2);
+    EXPECT_TRUE(results.lstResultRunnings->item(1)->text().startsWith(QStringLiteral("Kurs A (")));
+    ASSERT_EQ(results.rowIndex().size(), 2);
+    EXPECT_EQ(results.lblResultTest[0]->text(), testTable().name(test_ids::Kur));
+    EXPECT_EQ(results.lblResultRunning[0]->text(), QStringLiteral("Kurs A"));
+    EXPECT_EQ(results.lblResultDuration[0]->text(), QStringLiteral("01:05"));
+    EXPECT_FALSE(results.scrTests->isEnabled());
+    shoot(w, QStringLiteral("instructor_page2_results"));
+
+    results.cmdResultDetails_Click(0);
+    EXPECT_TRUE(program().flags.ACResultViewMode);
+    EXPECT_EQ(family.results.values, (QStringList { ResultPercentText(55.25f, 2), QStringLiteral("12"), QStringLiteral("3") }));
+    EXPECT_TRUE(w->isEnabled());
+    // The a/b/q family is not built: a generic view shows what was stored.
+    results.cmdResultDetails_Click(1);
+    GenericResultWindow* generic = GenericResultWindow::instance();
+    EXPECT_TRUE(generic->isVisible());
+    EXPECT_TRUE(generic->txtValues->toPlainText().contains(QStringLiteral("12")));
+    shoot(generic, QStringLiteral("instructor_generic_result"));
+    generic->close();
+    EXPECT_TRUE(program().flags.ACResultViewMode); // cleared 100 ms after Enable, not at once
+    ASSERT_TRUE(waitFor([] { return !program().flags.ACResultViewMode; }, 2000));
+
+    results.cmdResultConfig_Click(0);
+    EXPECT_TRUE(family.dialog.viewOnly);
+    EXPECT_EQ(family.dialog.configs, (QStringList { QStringLiteral("120"), QStringLiteral("1") }));
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(mainWindow.isEnabled());
+    family.dialog.cmdOK_Click();
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(mainWindow.isEnabled());
+    // The view did not change the run being edited.
+    EXPECT_EQ(currentTestRun().GetTestlaufTestConfig(0), QStringLiteral("120;1;"));
+
+    // Page 3.
+    w->optTab_Click(3);
+    EXPECT_FALSE(w->lblIP->text().isEmpty());
+    shoot(w, QStringLiteral("instructor_page3_settings"));
+
+    // Close: nothing to ask about a finished sequence but the abort question (answered Yes).
+    w->cmdACServerClose_Click();
+    EXPECT_EQ(closedCalls, 1);
+    EXPECT_FALSE(program().flags.ACServerMode);
+    EXPECT_FALSE(program().flags.ACServerActive);
+    ASSERT_TRUE(waitFor([&] { return anna.aborted.size() == 1 || !anna.session.isConnected(); }));
+    ASSERT_TRUE(waitFor([] { return frmACServer::instance() == nullptr; }));
+
+    UserResultTable table;
+    ResultFileStore(dir.path() + QStringLiteral("/AC_Results")).LoadClientResults(QStringLiteral("anna"), table);
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].runName, QStringLiteral("Kurs A"));
+    EXPECT_EQ(table[1].runName, QStringLiteral("Kurs A"));
+}
+
+TEST_F(InstructorWindowTest, SettingsRefusedAreNotSavedAndABusyPortIsReported)
+{
+    QTcpServer busy;
+    ASSERT_TRUE(busy.listen(QHostAddress::LocalHost, 0));
+    frmACServer* w = openWindow(busy.serverPort());
+    ASSERT_TRUE(waitFor([&] { return !warnings.isEmpty(); }));
+    EXPECT_FALSE(w->runControl().isListening());
+    EXPECT_TRUE(w->lblListenState->text().contains(QString::number(busy.serverPort())));
+
+    const QByteArray before = test::readAll(program().paths.SettingsFile);
+    struct Case {
+        const char* port;
+        const char* delay;
+    };
+    for (const Case c : { Case { "abc", "5" }, Case { "70000", "5" }, Case { "0", "5" }, Case { "800", "-1" },
+             Case { "800", "x" } }) {
+        SCOPED_TRACE(std::string(c.port) + " / " + c.delay);
+        warnings.clear();
+        infos.clear();
+        w->txtPort->setText(QString::fromLatin1(c.port));
+        w->txtDelayBetweenTests->setText(QString::fromLatin1(c.delay));
+        w->cmdApplySettings_Click();
+        EXPECT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(infos.isEmpty());
+        EXPECT_EQ(test::readAll(program().paths.SettingsFile), before);
+    }
+    w->txtPort->setText(QStringLiteral("5747"));
+    w->txtDelayBetweenTests->setText(QStringLiteral("0"));
+    w->chkSyncRunnings->setChecked(true);
+    w->cmdApplySettings_Click();
+    EXPECT_EQ(infos, QStringList { QStringLiteral("Einstellungen gespeichert.") });
+    const QString saved = QString::fromLatin1(test::readAll(program().paths.SettingsFile));
+    EXPECT_TRUE(saved.contains(QStringLiteral("ACConnectionServerPort=5747")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("ACSyncRunnings=1")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("ACDelayBetweenTests=0")));
+}
+
+TEST(InstructorData, ResultRowsPassesAndTexts)
+{
+    UserResultTable table;
+    for (int i = 0; i < 25; ++i) {
+        ResultRecord r;
+        r.testId = 5;
+        r.runningId = i < 10 ? 111 : 222;
+        r.runName = i < 10 ? QStringLiteral("A") : QStringLiteral("B");
+        r.time = QStringLiteral("240305140759");
+        table.push_back(r);
+    }
+    const ResultRows all = SelectResultRows(table, 0, 0);
+    EXPECT_EQ(all.matching, 25);
+    EXPECT_EQ(all.rows.first(), 0);
+    EXPECT_EQ(all.rows.size(), 20);
+    EXPECT_EQ(SelectResultRows(table, 0, 6).rows.first(), 5);
+    EXPECT_EQ(SelectResultRows(table, 0, 6).rows.last(), 24);
+    const ResultRows b = SelectResultRows(table, 222, 1);
+    EXPECT_EQ(b.matching, 15);
+    EXPECT_EQ(b.rows.first(), 10);
+    const QList<ResultPass> passes = ResultPasses(table);
+    ASSERT_EQ(passes.size(), 2);
+    EXPECT_EQ(passes[0].label, QStringLiteral("A (05.03. 14:07)"));
+    EXPECT_EQ(passes[1].runningId, 222);
+
+    EXPECT_EQ(ResultDurationText(59), QStringLiteral("00:59"));
+    EXPECT_EQ(ResultDurationText(75), QStringLiteral("01:15"));
+    EXPECT_EQ(ResultDurationText(6000), QStringLiteral("100:00"));
+    ResultRecord r;
+    r.result = 87.46f;
+    r.details = QStringLiteral("12|3|x");
+    const QStringList values = ResultWindowValues(r);
+    ASSERT_EQ(values.size(), 3);
+    EXPECT_EQ(values.mid(1), (QStringList { QStringLiteral("12"), QStringLiteral("3") }));
+    EXPECT_TRUE(values[0] == QStringLiteral("87.46 %") || values[0] == QStringLiteral("87,46 %"));
+    const QString one = ResultPercentText(87.46f, 1);
+    EXPECT_TRUE(one == QStringLiteral("87.5 %") || one == QStringLiteral("87,5 %"));
+
+    EXPECT_EQ(ParseServerPort(QStringLiteral(" 747 ")), 747);
+    EXPECT_FALSE(ParseServerPort(QStringLiteral("7.5")));
+    EXPECT_EQ(ParseDelayBetweenTests(QStringLiteral("0")), 0);
+    EXPECT_FALSE(ParseDelayBetweenTests(QStringLiteral("-2")));
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+// Whole a/b/q runs through the shared road: settings dialog, run window frame,
+// evaluation, result window, booking, the seminar modes and the ends of a run.
+#include "AbqRoadFixture.h"
+
+#include "core/ui/DrawnButton.h"
+#include "platform/IniFile.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cv;
+using namespace cv::test;
+
+namespace {
+std::vector<int> targetCells(const frmABQ* window)
+{
+    std::vector<int> cells;
+    for (int i = 0; i < window->sheet().size(); ++i) {
+        const QString& letter = window->sheet().letter(i);
+        if (letter == QLatin1String("a") || letter == QLatin1String("b") || letter == QLatin1String("q"))
+            cells.push_back(i);
+    }
+    return cells;
+}
+} // namespace
+
+TEST_F(AbqRoad, WholeRunFromTheListIsBookedAndClosed)
+{
+    writeSettings(480, 14, true);
+    frmABQStart* start = startFromList();
+    ASSERT_TRUE(start);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(program().flags.TestRunning);
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("8"));
+    EXPECT_TRUE(start->chkZeitAnzeigen->isChecked());
+
+    start->txtDauer->setText(QStringLiteral("1"));
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmABQ* window = runWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_EQ(abqModule().ABQDauer(), 60);
+    EXPECT_EQ(IniFile(program().paths.SettingsFile).read(QStringLiteral("ABQ"), QStringLiteral("Dauer")),
+        QStringLiteral("60"));
+    ASSERT_TRUE(FindButton(window, 101));
+    ASSERT_TRUE(FindButton(window, 102));
+
+    // During the countdown clicks reach nothing: not the sheet, not the drawn buttons.
+    const std::vector<int> targets = targetCells(window);
+    ASSERT_GT(targets.size(), 50u);
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("1:00"));
+    clickWindowAt(window, cellCentre(window, targets[0]));
+    clickWindowAt(window, FindButton(window, 102)->mapTo(window, QPoint(40, 16)));
+    EXPECT_FALSE(window->sheet().isMarked(targets[0]));
+    EXPECT_FALSE(window->runEnded());
+    window->tmrCountdown_Timer();
+    EXPECT_EQ(window->lblCountdown->text(), QStringLiteral("2"));
+    window->tmrCountdown_Timer();
+    EXPECT_EQ(window->lblCountdown->text(), QStringLiteral("1"));
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("1:00"));
+    window->tmrCountdown_Timer();
+    EXPECT_FALSE(window->picCountdown->isVisible());
+    EXPECT_TRUE(window->tmrZeitgeber.isActive());
+    EXPECT_FALSE(window->tmrCountdown.isActive());
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("1:00"));
+
+    // Mark every target but the last, one filler, and a cell clicked twice.
+    for (std::size_t k = 0; k + 1 < targets.size(); ++k)
+        clickWindowAt(window, cellCentre(window, targets[k]));
+    int filler = 0;
+    while (std::find(targets.begin(), targets.end(), filler) != targets.end())
+        ++filler;
+    clickWindowAt(window, cellCentre(window, filler));
+    clickWindowAt(window, cellCentre(window, filler + 40 * 10));
+    clickWindowAt(window, cellCentre(window, filler + 40 * 10));
+    EXPECT_TRUE(window->sheet().isMarked(targets[0]));
+    EXPECT_TRUE(window->sheet().isMarked(filler));
+    EXPECT_FALSE(window->sheet().isMarked(filler + 400));
+    EXPECT_FALSE(window->sheet().isMarked(targets.back()));
+
+    window->tmrZeitgeber_Timer();
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("0:59"));
+    ASSERT_TRUE(window->grab().save(shotsDir() + QStringLiteral("/abq_run.png")));
+    for (int step = 2; step < 60; ++step)
+        window->tmrZeitgeber_Timer();
+    EXPECT_FALSE(window->runEnded());
+    EXPECT_FALSE(resultWindow());
+    window->tmrZeitgeber_Timer();
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("0:00"));
+    EXPECT_TRUE(window->runEnded());
+    EXPECT_FALSE(window->tmrZeitgeber.isActive());
+
+    // Coloured sheet behind the result window; the sheet takes no more clicks.
+    frmABQAuswertung* result = resultWindow();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_EQ(result->windowTitle(), QStringLiteral("Corvana Training Software - Analysis"));
+    const int hits = int(targets.size()) - 1;
+    const int total = int(targets.size()) + 1;
+    EXPECT_EQ(result->lblRichtig->text(), CountText(hits, double(hits) / total * 100));
+    EXPECT_EQ(result->lblNichtErkannt->text(), CountText(1, 100.0 / total));
+    EXPECT_EQ(result->lblFalsch->text(), CountText(1, 100.0 / total));
+    EXPECT_EQ(result->lblGesamtergebnis->text(), PercentText(double(hits) / total * 100));
+    EXPECT_TRUE(window->inputBlocked());
+    clickWindowAt(window, cellCentre(window, targets.back()));
+    EXPECT_FALSE(window->sheet().isMarked(targets.back()));
+    ASSERT_TRUE(window->grab().save(shotsDir() + QStringLiteral("/abq_evaluated.png")));
+    ASSERT_TRUE(result->grab().save(shotsDir() + QStringLiteral("/abq_result.png")));
+
+    ASSERT_EQ(resultStore().StatRunCount(0), 1);
+    EXPECT_EQ(resultStore().StatRunDuration(0, 0), 60);
+    EXPECT_FLOAT_EQ(resultStore().StatRunResult(0, 0), float(double(hits) / total * 100));
+    EXPECT_EQ(detailUpdates, 1);
+    EXPECT_TRUE(program().flags.TestRunning);
+
+    // Close: the run ends, the windows go, the main window comes back.
+    QTest::mouseClick(result->cmdSchliessen, Qt::LeftButton);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_EQ(activations, 1);
+    flushDeletes();
+    EXPECT_FALSE(runWindow());
+    EXPECT_FALSE(resultWindow());
+    EXPECT_EQ(resultStore().StatRunCount(0), 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AbqRoad, ExitCountsTheSecondsUsedAndEvaluatesOnce)
+{
+    writeSettings(480, 14, false);
+    QTest::mouseClick(startFromList()->cmdOK, Qt::LeftButton);
+    frmABQ* window = runWindow();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->lblZeit->isVisible()) << "the clock text is hidden, its box is not";
+    window->cmdBeenden_Click(); // during the countdown: nothing
+    EXPECT_FALSE(window->runEnded());
+    countDown(window);
+    window->tmrZeitgeber_Timer();
+    ButtonClick(window, 102); // the drawn Exit button
+    EXPECT_TRUE(window->runEnded());
+    window->cmdBeenden_Click();
+    window->tmrZeitgeber_Timer();
+    window->Auswerten();
+    ASSERT_EQ(resultStore().StatRunCount(0), 1);
+    EXPECT_EQ(resultStore().StatRunDuration(0, 0), 1);
+    EXPECT_EQ(detailUpdates, 1);
+    EXPECT_EQ(window->clock().remaining(), 479);
+
+    // The close box of the result window ends the run like Close.
+    ASSERT_TRUE(resultWindow());
+    resultWindow()->close();
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_EQ(activations, 1);
+    flushDeletes();
+    EXPECT_FALSE(runWindow());
+}
+
+TEST_F(AbqRoad, PlanRunReachesThePlanOnceAndAbortStopsEverything)
+{
+    program().flags.PlanRunActive = true;
+    QTest::mouseClick(startFromList()->cmdOK, Qt::LeftButton);
+    frmABQ* window = runWindow();
+    countDown(window);
+    window->Auswerten();
+    QTest::mouseClick(resultWindow()->cmdSchliessen, Qt::LeftButton);
+    EXPECT_EQ(planResults, 1);
+    EXPECT_FALSE(program().flags.PlanRunActive);
+    abqModule().CloseTest(); // a second CloseTest only ends the (ended) run again
+    EXPECT_EQ(planResults, 1);
+
+    // An abort during the run: every timer stops, the windows go, nothing is booked.
+    flushDeletes();
+    QTest::mouseClick(startFromList()->cmdOK, Qt::LeftButton);
+    window = runWindow();
+    countDown(window);
+    ASSERT_TRUE(window->tmrZeitgeber.isActive());
+    testRunner().AbortTest(0);
+    for (QTimer* timer : window->timers())
+        EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(resultStore().StatRunCount(0), 1);
+}
+
+TEST_F(AbqRoad, SettingsDialogCloseBoxEndsTheStartWithoutRun)
+{
+    program().flags.PlanRunActive = true;
+    frmABQStart* start = startFromList();
+    ASSERT_TRUE(start);
+    start->close();
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(program().flags.PlanRunActive);
+    EXPECT_EQ(activations, 1);
+    EXPECT_FALSE(runWindow());
+    EXPECT_FALSE(
+        IniFile(program().paths.SettingsFile).read(QStringLiteral("ABQ"), QStringLiteral("Dauer")).size());
+    // A later run outside the plan is not counted for it.
+    flushDeletes();
+    QTest::mouseClick(startFromList()->cmdOK, Qt::LeftButton);
+    countDown(runWindow());
+    runWindow()->Auswerten();
+    QTest::mouseClick(resultWindow()->cmdSchliessen, Qt::LeftButton);
+    EXPECT_EQ(planResults, 0);
+}
+
+TEST_F(AbqRoad, DialogInputChecksKeepTheDialogOpen)
+{
+    frmABQStart* start = startFromList();
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("8"));
+    EXPECT_EQ(start->txtHaeufigkeit->text(), QStringLiteral("14"));
+    EXPECT_FALSE(start->chkZeitAnzeigen->isChecked());
+
+    start->txtDauer->setFocus();
+    QTest::keyClicks(start->txtDauer, QStringLiteral("1a"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.last(), QStringLiteral("There are only numbers allowed for input."));
+    EXPECT_TRUE(start->txtDauer->text().isEmpty());
+
+    start->txtDauer->setText(QStringLiteral("0"));
+    start->cmdOK_Click();
+    EXPECT_EQ(messages.last(), QStringLiteral("The test must take at least 1 minute."));
+    EXPECT_TRUE(start->txtDauer->text().isEmpty());
+    start->txtDauer->setText(QStringLiteral("5"));
+    start->txtHaeufigkeit->setText(QStringLiteral("2000"));
+    start->cmdOK_Click();
+    EXPECT_EQ(messages.last(), abqSettingsTable().spec(QStringLiteral("Abstand"))->aboveMessage);
+    EXPECT_TRUE(start->txtHaeufigkeit->text().isEmpty());
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_FALSE(runWindow());
+
+    // Restore defaults leaves "Show time" as it is.
+    start->chkZeitAnzeigen->setChecked(true);
+    start->txtErkennen[0]->setText(QStringLiteral("Z"));
+    start->cmdPreSet_Click();
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("8"));
+    EXPECT_EQ(start->txtErkennen[0]->text(), QStringLiteral("a"));
+    EXPECT_TRUE(start->chkZeitAnzeigen->isChecked());
+
+    // Upper-case letters are stored as typed and searched in lower case.
+    start->txtErkennen[0]->setText(QStringLiteral("X"));
+    start->cmdOK_Click();
+    ASSERT_TRUE(runWindow());
+    EXPECT_EQ(abqModule().ABQBuchstaben()[0], QStringLiteral("X"));
+    EXPECT_EQ(runWindow()->Zielbuchstaben()[0], QStringLiteral("x"));
+    for (const QString& cell : runWindow()->sheet().letters())
+        ASSERT_EQ(cell, cell.toLower());
+}
+
+TEST_F(AbqRoad, ParticipantRunSendsOneMessageAndBooksNothing)
+{
+    program().flags.ACClientMode = true;
+    participantConfig = QStringLiteral("60;1;14;a;b;q;");
+    testRunner().StartTest(0);
+    EXPECT_FALSE(dialog() && dialog()->isVisible());
+    frmABQ* window = runWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(FindButton(window, 101));
+    EXPECT_FALSE(FindButton(window, 102));
+    EXPECT_TRUE(window->lblZeit->isVisible());
+    countDown(window);
+    const std::vector<int> targets = targetCells(window);
+    for (int cell : targets)
+        window->lblBuchstabe_Click(cell);
+    for (int step = 0; step < 60; ++step)
+        window->tmrZeitgeber_Timer();
+    ASSERT_EQ(sent.size(), 1);
+    const RunOutcome expected = AbqOutcome(ScoreAbq({ int(targets.size()), 0, 0 }, 60), 60);
+    EXPECT_EQ(sent.first(), ParticipantResultMessage(0, expected));
+    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:0;60;100;")));
+    EXPECT_TRUE(sent.first().endsWith(QLatin1Char('|')));
+    EXPECT_EQ(resultStore().StatRunCount(0), 0);
+    EXPECT_EQ(detailUpdates, 0);
+    EXPECT_FALSE(resultWindow());
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_EQ(IniFile(program().paths.SettingsFile).read(QStringLiteral("ABQ"), QStringLiteral("Dauer")),
+        QString());
+
+    // The run window goes through the deferred unloader.
+    frmTools::instance().tmrFormUnloader_Timer();
+    flushDeletes();
+    EXPECT_FALSE(runWindow());
+
+    // Without a connection nothing is sent, and the window still goes.
+    connected = false;
+    testRunner().StartTest(0);
+    countDown(runWindow());
+    runWindow()->Auswerten();
+    EXPECT_EQ(sent.size(), 1);
+    frmTools::instance().tmrFormUnloader_Timer();
+    flushDeletes();
+    EXPECT_FALSE(runWindow());
+}
+
+TEST_F(AbqRoad, ParticipantRefusesAnInvalidConfiguration)
+{
+    program().flags.ACClientMode = true;
+    program().flags.PlanRunActive = true;
+    participantConfig = QStringLiteral("480;0;20000;a;b;q;");
+    testRunner().StartTest(0);
+    EXPECT_FALSE(runWindow());
+    EXPECT_FALSE(dialog());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(abqSettingsTable().spec(QStringLiteral("Abstand"))->aboveMessage));
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(program().flags.PlanRunActive);
+    EXPECT_TRUE(sent.isEmpty());
+}
+
+TEST_F(AbqRoad, InstructorEditsAndViewsConfigurations)
+{
+    program().flags.ACServerMode = true;
+    auto* edit = static_cast<frmABQStart*>(abqModule().GetStartForm());
+    ASSERT_TRUE(edit);
+    edit->SetACConfig({ QStringLiteral("480"), QStringLiteral("1"), QStringLiteral("14"), QStringLiteral("a"),
+        QStringLiteral("b"), QStringLiteral("q") });
+    edit->txtDauer->setText(QStringLiteral("5"));
+    edit->chkZeitAnzeigen->setChecked(false);
+    edit->txtHaeufigkeit->setText(QStringLiteral("20"));
+    edit->txtErkennen[0]->setText(QStringLiteral("x"));
+    edit->txtErkennen[1]->setText(QStringLiteral("y"));
+    edit->txtErkennen[2]->setText(QStringLiteral("z"));
+    edit->cmdOK_Click();
+    EXPECT_EQ(configs, QStringList { QStringLiteral("300;0;20;x;y;z;") });
+    EXPECT_GE(instructorEnables, 1);
+    EXPECT_FALSE(runWindow());
+    EXPECT_EQ(IniFile(program().paths.SettingsFile).read(QStringLiteral("ABQ"), QStringLiteral("Dauer")),
+        QString());
+    flushDeletes();
+
+    // View only: locked boxes, OK only closes; the close box hands back as well.
+    auto* view = static_cast<frmABQStart*>(abqModule().GetStartForm());
+    view->SetACConfig({ QStringLiteral("300"), QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("x"),
+                          QStringLiteral("y"), QStringLiteral("z") },
+        true);
+    EXPECT_TRUE(program().flags.ACConfigViewMode);
+    EXPECT_EQ(view->txtDauer->text(), QStringLiteral("5"));
+    EXPECT_TRUE(view->chkZeitAnzeigen->isChecked());
+    EXPECT_TRUE(view->txtDauer->isReadOnly());
+    EXPECT_FALSE(view->chkZeitAnzeigen->isEnabled());
+    view->txtHaeufigkeit->setText(QStringLiteral("2")); // would fail the checks
+    const int enablesBefore = instructorEnables;
+    view->cmdOK_Click();
+    EXPECT_EQ(configs.size(), 1);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_GT(instructorEnables, enablesBefore);
+    EXPECT_EQ(activations, 0);
+}
+
+TEST_F(AbqRoad, ResultViewCloseBoxHandsBackToTheInstructor)
+{
+    program().flags.ACServerMode = true;
+    auto* view = static_cast<frmABQAuswertung*>(abqModule().GetResultForm());
+    view->SetResultValues({ QStringLiteral("85.71 %"), QStringLiteral("90 (85.7 %)"),
+        QStringLiteral("10 (9.5 %)"), QStringLiteral("5 (4.8 %)") });
+    EXPECT_TRUE(program().flags.ACResultViewMode);
+    EXPECT_EQ(view->lblGesamtergebnis->text(), QStringLiteral("85.71 %"));
+    EXPECT_EQ(view->lblRichtig->text(), QStringLiteral("90 (85.7 %)"));
+    EXPECT_EQ(view->lblNichtErkannt->text(), QStringLiteral("10 (9.5 %)"));
+    EXPECT_EQ(view->lblFalsch->text(), QStringLiteral("5 (4.8 %)"));
+    view->show();
+    view->close();
+    EXPECT_EQ(instructorEnables, 1);
+    EXPECT_EQ(activations, 0) << "no CloseTest in result view";
+    flushDeletes();
+    EXPECT_FALSE(resultWindow());
+
+    // Fewer values fill the labels they reach.
+    auto* partial = static_cast<frmABQAuswertung*>(abqModule().GetResultForm());
+    partial->SetResultValues({ QStringLiteral("12 %") });
+    EXPECT_EQ(partial->lblGesamtergebnis->text(), QStringLiteral("12 %"));
+    EXPECT_EQ(partial->lblRichtig->text(), QStringLiteral("0"));
+    QTest::mouseClick(partial->cmdSchliessen, Qt::LeftButton);
+    EXPECT_EQ(instructorEnables, 2);
+    EXPECT_EQ(activations, 0);
+}
+
+TEST_F(AbqRoad, SheetHitTestingMatchesTheCellGrid)
+{
+    EXPECT_EQ(AbqSheetView::cellAt(AbqSheetView::cellRect(0).center()), 0);
+    EXPECT_EQ(AbqSheetView::cellAt(AbqSheetView::cellRect(AbqCellCount - 1).center()), AbqCellCount - 1);
+    // Columns touch: the first pixel right of cell 0 is cell 1.
+    const QRectF first = AbqSheetView::cellRect(0);
+    EXPECT_EQ(AbqSheetView::cellAt(QPointF(first.right() + 0.5, first.center().y())), 1);
+    // In the band where rows 1 and 2 overlap the lower row takes the click.
+    const QRectF below = AbqSheetView::cellRect(AbqColumns);
+    ASSERT_LT(below.top(), first.bottom());
+    EXPECT_EQ(
+        AbqSheetView::cellAt(QPointF(first.center().x(), (below.top() + first.bottom()) / 2)), AbqColumns);
+    EXPECT_EQ(AbqSheetView::cellAt(QPointF(5, 5)), -1);
+    EXPECT_EQ(AbqSheetView::cellAt(QPointF(790, 300)), -1);
+}
+
+TEST_F(AbqRoad, RunWindowBuildsNothingWithoutARunAndDoesNotBlockTheNextStart)
+{
+    program().flags.TestRunning = false;
+    EXPECT_FALSE(abqModule().startRun(60));
+    flushDeletes();
+    EXPECT_FALSE(runWindow());
+    QTest::mouseClick(startFromList()->cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(runWindow());
+    EXPECT_TRUE(runWindow()->tmrCountdown.isActive());
+    // A second start while the run is under way leaves it alone.
+    testRunner().StartTest(0);
+    EXPECT_FALSE(dialog() && dialog()->isVisible());
+    EXPECT_TRUE(runWindow()->isVisible());
+}

@@ -1,0 +1,78 @@
+#include "Wiring.h"
+
+#include "core/ProgramState.h"
+#include "mainwindow/HelpView.h"
+#include "mainwindow/TestListPages.h"
+#include "mainwindow/frmInfoCV.h"
+#include "mainwindow/frmMenu.h"
+#include "mainwindow/frmOptions.h"
+#include "registry/TestRunner.h"
+#include "registry/ui/ProgressChart.h"
+#include "seminar/ui/frmACClient.h"
+#include "tests/Registration.h"
+#include "tests/common/RunRoad.h"
+#include "seminar/ui/frmACExternalStart.h"
+#include "training/PlanRunner.h"
+
+namespace cv {
+
+void wireProgram()
+{
+    // A run that ends with nothing to count leaves the main window usable. The training
+    // plans chain their own handling in front of this.
+    testRunner().hooks.RunEndedWithoutResult = [] {
+        if (frmMenu* menu = mainWindow()) {
+            if (!program().flags.ACServerActive || !menu->isEnabled()) {
+                menu->setEnabled(true);
+                menu->raise();
+                menu->activateWindow();
+            }
+        }
+    };
+    registerExternalPlaceholder();
+    registerBuiltInFamilies();
+    runRoadHooks().activateMainWindow = [] {
+        if (frmMenu* menu = mainWindow()) {
+            menu->setEnabled(true);
+            menu->raise();
+            menu->activateWindow();
+        }
+    };
+    installTrainingPlans();
+}
+
+void wireMainWindow(frmMenu& menu)
+{
+    menu.hooks.openOptions = [&menu] {
+        OptionsMainWindowHooks hooks;
+        hooks.testPageVisible = [&menu] { return menu.selectedTab() == 1 || menu.selectedTab() == 4; };
+        hooks.AlignTestLinks = [] {
+            if (TestListPages* pages = testListPages())
+                pages->AlignTestLinks();
+        };
+        hooks.ShowTestResults = [&menu] {
+            if (menu.hooks.showTestResults)
+                menu.hooks.showTestResults();
+        };
+        hooks.DrawStatisticsChart = [] { RedrawChartPicture(); };
+        hooks.ClearStatisticsChart = [] {
+            if (ProgressChart* chart = ChartPicture())
+                chart->ClearStatisticsChart();
+        };
+        ShowOptionsDialog(&menu, hooks);
+    };
+    menu.hooks.openAbout = [&menu] { ShowAboutBox(&menu); };
+
+    auto* help = new HelpView(QString(), menu.page(0));
+    help->move(HelpView::PagePosition);
+    help->show();
+    help->onShowHelpTab = [&menu] { menu.imgTab_Click(0); };
+    help->AlignContentLinks(0);
+    menu.hooks.jumpToText = [help](int16 page, bool dontShowTexts) { help->JumpToText(page, dontShowTexts); };
+    menu.hooks.clearContentLinkHover = [help] { help->clearLinkHover(); };
+    help->JumpToText(program().paths.StartPageID, true);
+    installTestListPages(menu);
+    menu.hooks.openParticipantWindow = [&menu]() -> QWidget* { return frmACClient::open(&menu); };
+}
+
+} // namespace cv

@@ -1,0 +1,109 @@
+#include "AbqSheetView.h"
+
+#include "core/DrawnButtonStyle.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace cv {
+
+AbqSheetView::AbqSheetView(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picHintergrund"));
+    setFixedSize(OuterSize);
+    m_font = QFont(drawnButtonFontFamily(QStringLiteral("Arial")));
+    m_font.setPixelSize(fontPixelsForPoints(9));
+}
+
+void AbqSheetView::setSheet(const AbqSheet* sheet, const AbqTargets& targets)
+{
+    m_sheet = sheet;
+    m_targets = targets;
+    m_evaluated = false;
+    update();
+}
+
+void AbqSheetView::showEvaluation()
+{
+    m_evaluated = true;
+    update();
+}
+
+QRectF AbqSheetView::cellRect(int index)
+{
+    const int r = index / AbqColumns + 1;
+    const int c = index % AbqColumns + 1;
+    const double left = c * CellWidth + 20;
+    const double top = 0.82 * r * CellHeight - CellHeight + 10;
+    return QRectF(left + Border, top + Border, CellWidth, CellHeight);
+}
+
+int AbqSheetView::cellAt(QPointF pos)
+{
+    const QRectF first = cellRect(0);
+    const double x = pos.x() - first.left();
+    if (x < 0)
+        return -1;
+    const int c = int(x / CellWidth);
+    if (c >= AbqColumns)
+        return -1;
+    // The lower of two overlapping rows lies on top and takes the click.
+    for (int r = AbqRows - 1; r >= 0; --r) {
+        const QRectF rect = cellRect(r * AbqColumns);
+        if (pos.y() >= rect.top() && pos.y() < rect.bottom())
+            return r * AbqColumns + c;
+    }
+    return -1;
+}
+
+void AbqSheetView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!m_sheet)
+        return;
+    QFont plain = m_font;
+    QFont struck = m_font;
+    struck.setStrikeOut(true);
+    for (int i = 0; i < m_sheet->size(); ++i) {
+        const bool marked = m_sheet->isMarked(i);
+        QFont font = marked ? struck : plain;
+        QColor colour = Qt::black;
+        if (m_evaluated) {
+            switch (ClassifyAbqCell(m_sheet->letter(i), marked, m_targets)) {
+            case AbqCellResult::Hit:
+                font.setBold(true);
+                colour = QColor(0, 192, 0);
+                break;
+            case AbqCellResult::Miss:
+                font.setBold(true);
+                colour = QColor(192, 0, 0);
+                break;
+            case AbqCellResult::FalseMark:
+                colour = QColor(192, 0, 0);
+                break;
+            case AbqCellResult::Other:
+                break;
+            }
+        }
+        const QString caption
+            = marked ? QLatin1Char(' ') + m_sheet->letter(i) + QLatin1Char(' ') : m_sheet->letter(i);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(cellRect(i).toAlignedRect(), Qt::AlignHCenter | Qt::AlignTop, caption);
+    }
+}
+
+void AbqSheetView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_sheet)
+        return;
+    const int index = cellAt(event->position());
+    if (index >= 0 && onCellClicked)
+        onCellClicked(index);
+}
+
+} // namespace cv

@@ -1,0 +1,51 @@
+#pragma once
+// The letter sheet on screen (picHintergrund): one painted surface of 800 x 600 with a
+// thin flat border, holding the 1680 cells as 18 x 17 pixel labels would: column c at
+// left c * 18 + 20, row r at top 0.82 * r * 17 - 17 + 10 inside the border (rows
+// overlap by about 3 pixels; there the lower row takes the click). A marked cell shows
+// " x " struck through; after the evaluation target letters are bold, hits green,
+// misses and false marks red.
+#include "AbqScoring.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <functional>
+
+namespace cv {
+
+class AbqSheetView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int CellWidth = 18;
+    static constexpr int CellHeight = 17;
+    static constexpr QSize OuterSize { 800, 600 };
+    static constexpr int Border = 1;
+
+    explicit AbqSheetView(QWidget* parent = nullptr);
+
+    void setSheet(const AbqSheet* sheet, const AbqTargets& targets);
+    // Shows the evaluation's colours from now on.
+    void showEvaluation();
+    bool evaluationShown() const { return m_evaluated; }
+
+    // The cell's rectangle in the view's pixels (border included).
+    static QRectF cellRect(int index);
+    // The cell under a point of the view, or -1.
+    static int cellAt(QPointF pos);
+
+    // A click on a cell (its index).
+    std::function<void(int index)> onCellClicked;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    const AbqSheet* m_sheet = nullptr;
+    AbqTargets m_targets;
+    bool m_evaluated = false;
+    QFont m_font;
+};
+
+} // namespace cv

@@ -1,0 +1,105 @@
+#include "frmABQStart.h"
+
+#include "modABQ.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace cv {
+
+namespace {
+// A small filled circle marking a group of the dialog.
+class Bullet : public QWidget {
+public:
+    Bullet(QWidget* parent, int left, int top)
+        : QWidget(parent)
+    {
+        setGeometry(left, top, 8, 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().windowText());
+        p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+    }
+};
+} // namespace
+
+frmABQStart::frmABQStart(modABQ& module)
+    : SettingsDialogBase(module, QSize(257, 249))
+{
+    setObjectName(QStringLiteral("frmABQStart"));
+    auto label = [this](int l, int t, int w, int h) {
+        auto* lbl = new QLabel(this);
+        lbl->setGeometry(l, t, w, h);
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lbl->setWordWrap(true);
+        return lbl;
+    };
+    auto edit = [this](int l, int t, int w, int h) {
+        auto* box = new QLineEdit(this);
+        box->setGeometry(l, t, w, h);
+        return box;
+    };
+
+    new Bullet(this, 16, 19);
+    new Bullet(this, 16, 73);
+    new Bullet(this, 16, 139);
+    lblTxtDauer = label(32, 16, 201, 17);
+    txtDauer = edit(32, 32, 25, 19);
+    lblTxtMinuten = label(64, 35, 57, 17);
+    chkZeitAnzeigen = new QCheckBox(this);
+    chkZeitAnzeigen->setGeometry(136, 35, 105, 17);
+    lblTxtAbstand = label(32, 70, 217, 33);
+    txtHaeufigkeit = edit(32, 102, 25, 19);
+    lblTxtBuchstaben = label(64, 105, 73, 17);
+    lblTxtErkennen = label(32, 136, 177, 17);
+    for (int k = 0; k < 3; ++k)
+        txtErkennen[std::size_t(k)] = edit(32 + 32 * k, 152, 17, 19);
+
+    cmdOK = new QPushButton(this);
+    cmdOK->setGeometry(16, 208, 65, 25);
+    cmdOK->setFont(dialogFont(true));
+    cmdOK->setDefault(true);
+    cmdPreSet = new QPushButton(this);
+    cmdPreSet->setGeometry(88, 208, 153, 25);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdPreSet, &QPushButton::clicked, this, [this] { cmdPreSet_Click(); });
+
+    setTabOrder(txtDauer, chkZeitAnzeigen);
+    setTabOrder(chkZeitAnzeigen, txtHaeufigkeit);
+    setTabOrder(txtHaeufigkeit, txtErkennen[0]);
+    setTabOrder(txtErkennen[0], txtErkennen[1]);
+    setTabOrder(txtErkennen[1], txtErkennen[2]);
+    setTabOrder(txtErkennen[2], cmdOK);
+    setTabOrder(cmdOK, cmdPreSet);
+
+    bindBox(abq_keys::Dauer, txtDauer);
+    bindCheck(abq_keys::ZeitAnzeigen, chkZeitAnzeigen);
+    bindBox(abq_keys::Abstand, txtHaeufigkeit);
+    bindBox(abq_keys::Buchstabe1, txtErkennen[0]);
+    bindBox(abq_keys::Buchstabe2, txtErkennen[1]);
+    bindBox(abq_keys::Buchstabe3, txtErkennen[2]);
+}
+
+void frmABQStart::setEnglishTexts()
+{
+    setWindowTitle(QStringLiteral("a/b/q Test"));
+    lblTxtDauer->setText(QStringLiteral("Duration:"));
+    lblTxtMinuten->setText(QStringLiteral("minute(s)"));
+    chkZeitAnzeigen->setText(QStringLiteral("Show time"));
+    lblTxtAbstand->setText(QStringLiteral("Average distance between two appropriate characters:"));
+    lblTxtBuchstaben->setText(QStringLiteral("characters"));
+    lblTxtErkennen->setText(QStringLiteral("Characters to recognize:"));
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdPreSet->setText(QStringLiteral("Restore defaults"));
+}
+
+} // namespace cv

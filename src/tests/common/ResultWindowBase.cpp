@@ -1,0 +1,82 @@
+#include "ResultWindowBase.h"
+
+#include "RunRoad.h"
+#include "TestModuleBase.h"
+
+#include "core/DrawnButtonStyle.h"
+#include "core/ProgramState.h"
+#include "core/ui/StartupWindows.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+namespace cv {
+
+ResultWindowBase::ResultWindowBase(TestModuleBase& module, QSize clientSize)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_module(module)
+{
+    setFixedSize(clientSize);
+    setFont(resultFont());
+    setWindowTitle(applicationTitle() + QStringLiteral(" - Analysis"));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - clientSize.width()) / 2,
+            area.top() + (area.height() - clientSize.height()) / 2);
+    }
+}
+
+QFont ResultWindowBase::resultFont(bool bold)
+{
+    QFont font(drawnButtonFontFamily(QStringLiteral("MS Sans Serif")));
+    font.setPixelSize(fontPixelsForPoints(8.25));
+    font.setBold(bold);
+    return font;
+}
+
+QPushButton* ResultWindowBase::createCloseButton(const QRect& geometry)
+{
+    cmdSchliessen = new QPushButton(QStringLiteral("Close"), this);
+    cmdSchliessen->setGeometry(geometry);
+    cmdSchliessen->setFont(resultFont(true));
+    cmdSchliessen->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(cmdSchliessen, &QPushButton::clicked, this, &ResultWindowBase::cmdSchliessen_Click);
+    return cmdSchliessen;
+}
+
+void ResultWindowBase::SetResultValues(const QStringList& results)
+{
+    program().flags.ACResultViewMode = true;
+    setResultLabels(results);
+}
+
+void ResultWindowBase::showOutcome(const RunOutcome& outcome)
+{
+    QStringList results { outcome.overallText };
+    results += outcome.details;
+    setResultLabels(results);
+}
+
+void ResultWindowBase::cmdSchliessen_Click()
+{
+    if (program().flags.ACResultViewMode) {
+        m_unloading = true;
+        EnableInstructorWindow();
+        UnloadWindow(this);
+        return;
+    }
+    m_module.CloseTest();
+}
+
+void ResultWindowBase::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_unloading)
+        return;
+    // The close box takes the Close button's road in both modes.
+    cmdSchliessen_Click();
+}
+
+} // namespace cv

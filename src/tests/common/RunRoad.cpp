@@ -1,0 +1,39 @@
+#include "RunRoad.h"
+
+#include "core/ExternalPrograms.h"
+#include "core/ui/StartupWindows.h"
+
+#include <QMessageBox>
+
+namespace cv {
+
+RunRoadHooks& runRoadHooks()
+{
+    static RunRoadHooks hooks;
+    return hooks;
+}
+
+void ShowRoadMessage(QWidget* parent, const QString& text)
+{
+    if (runRoadHooks().showMessage) {
+        runRoadHooks().showMessage(parent, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ActivateMainWindow()
+{
+    if (runRoadHooks().activateMainWindow)
+        runRoadHooks().activateMainWindow();
+}
+
+void EnableInstructorWindow()
+{
+    if (externalProgramHooks().enableInstructorWindow)
+        externalProgramHooks().enableInstructorWindow();
+}
+
+} // namespace cv

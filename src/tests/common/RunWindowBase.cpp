@@ -1,0 +1,325 @@
+#include "RunWindowBase.h"
+
+#include "TestModuleBase.h"
+
+#include "core/DrawnButtonStyle.h"
+#include "core/ExternalPrograms.h"
+#include "core/ProgramState.h"
+#include "core/ui/DrawnButton.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace cv {
+
+namespace {
+
+QFont arialPixels(double points, bool bold)
+{
+    QFont font(drawnButtonFontFamily(QStringLiteral("Arial")));
+    font.setPixelSize(fontPixelsForPoints(points));
+    font.setBold(bold);
+    return font;
+}
+
+// The menu strip with the rounded box behind the clock (shpZeit).
+class MenuStrip : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(192, 192, 255));
+        p.setBrush(QColor(0, 0, 64));
+        p.drawRoundedRect(QRectF(216.5, 8.5, 96, 31), 6, 6);
+    }
+};
+
+// The countdown box: blue with a 3-pixel bevel.
+class CountdownBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int w = width();
+        const int h = height();
+        p.fillRect(rect(), QColor(0, 0, 192));
+        const QColor light(128, 128, 255);
+        const QColor dark(0, 0, 64);
+        for (int i = 0; i < 3; ++i) {
+            p.setPen(light);
+            p.drawLine(i, i, w - 1 - i, i);
+            p.drawLine(i, i, i, h - 1 - i);
+            p.setPen(dark);
+            p.drawLine(w - 1 - i, i, w - 1 - i, h - 1 - i);
+            p.drawLine(i, h - 1 - i, w - 1 - i, h - 1 - i);
+        }
+    }
+};
+
+// Covers the window while it takes no input: swallows every mouse, wheel and key
+// event, so the window neither reacts nor looks disabled.
+class InputShield : public QWidget {
+public:
+    explicit InputShield(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            e->accept();
+            return true;
+        default:
+            return QWidget::event(e);
+        }
+    }
+    void paintEvent(QPaintEvent*) override { }
+};
+
+} // namespace
+
+RunWindowBase::RunWindowBase(TestModuleBase& module)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_module(module)
+{
+    setObjectName(QStringLiteral("frm") + module.code());
+    setAutoFillBackground(true);
+    setBackgroundColour(m_background);
+
+    picMenu = new MenuStrip(this);
+    picMenu->setObjectName(QStringLiteral("picMenu"));
+    picMenu->setFixedSize(321, 57);
+
+    lblZeit = new QLabel(picMenu);
+    lblZeit->setObjectName(QStringLiteral("lblZeit"));
+    lblZeit->setGeometry(216, 15, 97, 33);
+    lblZeit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblZeit->setFont(arialPixels(11.25, true));
+    lblZeit->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette clockPalette = lblZeit->palette();
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        clockPalette.setColor(group, QPalette::WindowText, Qt::white);
+    lblZeit->setPalette(clockPalette);
+
+    picCountdown = new CountdownBox(this);
+    picCountdown->setObjectName(QStringLiteral("picCountdown"));
+    picCountdown->setFixedSize(125, 125);
+    lblCountdown = new QLabel(QStringLiteral("3"), picCountdown);
+    lblCountdown->setGeometry(8, 32, 110, 62);
+    lblCountdown->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblCountdown->setFont(arialPixels(36, true));
+    QPalette countdownPalette = lblCountdown->palette();
+    countdownPalette.setColor(QPalette::WindowText, Qt::white);
+    lblCountdown->setPalette(countdownPalette);
+
+    m_inputShield = new InputShield(this);
+    m_inputShield->hide();
+
+    for (QTimer* timer : { &tmrCountdown, &tmrZeitgeber }) {
+        timer->setInterval(1000);
+        registerTimer(timer);
+    }
+    connect(&tmrCountdown, &QTimer::timeout, this, &RunWindowBase::tmrCountdown_Timer);
+    connect(&tmrZeitgeber, &QTimer::timeout, this, &RunWindowBase::tmrZeitgeber_Timer);
+}
+
+RunWindowBase::~RunWindowBase()
+{
+    stopAllTimers();
+}
+
+void RunWindowBase::registerTimer(QTimer* timer)
+{
+    timer->setTimerType(Qt::PreciseTimer);
+    if (!m_timers.contains(timer))
+        m_timers.append(timer);
+}
+
+void RunWindowBase::stopAllTimers()
+{
+    for (QTimer* timer : std::as_const(m_timers))
+        timer->stop();
+}
+
+int16 RunWindowBase::pauseButtonId() const
+{
+    return PauseButtonId(m_module.windowNumber());
+}
+
+int16 RunWindowBase::exitButtonId() const
+{
+    return ExitButtonId(m_module.windowNumber());
+}
+
+void RunWindowBase::setBackgroundColour(const QColor& colour)
+{
+    m_background = colour;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    if (picMenu)
+        picMenu->setPalette(pal);
+}
+
+bool RunWindowBase::beginRun(int seconds)
+{
+    if (!program().flags.TestRunning)
+        return false;
+
+    QSize area = MinimumArea;
+    QPoint origin(0, 0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = area.expandedTo(screen->geometry().size());
+        origin = screen->geometry().topLeft();
+    }
+    setGeometry(QRect(origin, area));
+    picMenu->move(area.width() - picMenu->width(), 0);
+    picCountdown->move(
+        (area.width() - picCountdown->width()) / 2, (area.height() - picCountdown->height()) / 2);
+
+    if (!program().flags.ACClientMode) {
+        const QList<int16> pair { pauseButtonId(), exitButtonId() };
+        const QString arial = QStringLiteral("Arial");
+        CreateButton(
+            pauseButtonId(), 8, 8, QStringLiteral("Pause"), picMenu, this, 97, 32, arial, 11, true, false);
+        CreateButton(
+            exitButtonId(), 112, 8, QStringLiteral("Exit"), picMenu, this, 97, 32, arial, 11, true, false);
+        ButtonSet(this)->useStandardHandlers(pair);
+        ResetButtonsOnMouseMove(this, this, pair);
+        ResetButtonsOnMouseMove(picMenu, this, pair);
+        ResetButtonsOnMouseMove(lblZeit, this, pair);
+        buttonDispatcher().setRunWindow(m_module.windowNumber(), this);
+    }
+
+    m_clock.start(seconds);
+    lblZeit->setText(m_clock.clockText());
+    layoutTasks();
+
+    lblCountdown->setText(m_clock.countdownText());
+    picCountdown->show();
+    picCountdown->raise();
+    setInputBlocked(true);
+    tmrCountdown.start();
+    return true;
+}
+
+void RunWindowBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_inputShield->setGeometry(rect());
+}
+
+bool RunWindowBase::inputBlocked() const
+{
+    return m_inputShield->isVisibleTo(this);
+}
+
+void RunWindowBase::setInputBlocked(bool blocked)
+{
+    m_inputShield->setGeometry(rect());
+    m_inputShield->setVisible(blocked);
+    if (blocked) {
+        m_inputShield->raise();
+        m_inputShield->setFocus();
+    } else if (m_inputShield->hasFocus()) {
+        setFocus();
+    }
+}
+
+void RunWindowBase::setClockTextVisible(bool visible)
+{
+    lblZeit->setVisible(visible);
+}
+
+void RunWindowBase::tmrCountdown_Timer()
+{
+    switch (m_clock.countdownTick()) {
+    case RunClock::Step::CountdownDigit:
+        lblCountdown->setText(m_clock.countdownText());
+        break;
+    case RunClock::Step::RunStarted:
+        tmrCountdown.stop();
+        picCountdown->hide();
+        setInputBlocked(false);
+        tmrZeitgeber.start();
+        onRunStarted();
+        break;
+    default:
+        tmrCountdown.stop();
+        break;
+    }
+}
+
+void RunWindowBase::tmrZeitgeber_Timer()
+{
+    const RunClock::Step step = m_clock.clockTick();
+    if (step == RunClock::Step::Nothing) {
+        tmrZeitgeber.stop();
+        return;
+    }
+    lblZeit->setText(m_clock.clockText());
+    if (step == RunClock::Step::TimeUp)
+        finishRun();
+}
+
+void RunWindowBase::cmdPause_Click()
+{
+    if (m_clock.ended())
+        return;
+    // The whole program stands still until the pause program has ended.
+    ShowPauseScreen();
+}
+
+void RunWindowBase::cmdBeenden_Click()
+{
+    if (m_clock.phase() != RunClock::Phase::Running)
+        return;
+    finishRun();
+}
+
+void RunWindowBase::finishRun()
+{
+    if (!m_clock.end())
+        return;
+    stopAllTimers();
+    const RunOutcome outcome = scoreRun();
+    m_module.deliverOutcome(this, outcome);
+}
+
+void RunWindowBase::closeEvent(QCloseEvent* event)
+{
+    // A run under way ends through its clock or Exit, never by closing the window; the
+    // program unloads it through CloseTest or the deferred unloader.
+    if (!m_clock.ended() && m_clock.phase() != RunClock::Phase::Idle) {
+        event->ignore();
+        return;
+    }
+    stopAllTimers();
+    event->accept();
+}
+
+} // namespace cv

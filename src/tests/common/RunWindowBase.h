@@ -1,0 +1,103 @@
+#pragma once
+// The frame of a full-screen run window (frm<Code>): the menu strip picMenu in the top
+// right corner with the drawn Pause and Exit buttons (not in participant mode) and the
+// clock, the 3-2-1 start countdown during which the window takes no input, the clock
+// that counts the remaining seconds down and ends the run at zero, Pause and Exit.
+//
+// Contract for a family's window:
+// - build its task controls in the constructor or in layoutTasks() (called by
+//   beginRun() after the frame is laid out, before the countdown starts);
+// - register every timer of its own with registerTimer(), so that pause, abort and the
+//   evaluation stop them with the frame's;
+// - do its first task in onRunStarted() and score the run in scoreRun(), which runs
+//   once per run, after every timer has stopped.
+// Ticks reach the window through tmrCountdown_Timer() and tmrZeitgeber_Timer(), which
+// tests call directly instead of waiting.
+#include "RunClock.h"
+#include "RunOutcome.h"
+
+#include "core/Types.h"
+#include "core/ui/ButtonDispatcher.h"
+
+#include <QColor>
+#include <QList>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace cv {
+
+class TestModuleBase;
+
+class RunWindowBase : public QWidget, public RunWindowButtonCommands {
+    Q_OBJECT
+public:
+    // The area the window covers at least: the program's 1024 x 768 screen.
+    static constexpr QSize MinimumArea { 1024, 768 };
+
+    explicit RunWindowBase(TestModuleBase& module);
+    ~RunWindowBase() override;
+
+    // Form_Load: lays the window out full screen, creates the drawn buttons outside
+    // participant mode, lets the family lay out its tasks, shows the full duration on
+    // the clock and starts the countdown. Does nothing and returns false while
+    // TestRunning is clear.
+    bool beginRun(int seconds);
+
+    void tmrCountdown_Timer();
+    void tmrZeitgeber_Timer();
+    void cmdPause_Click() override;
+    // Exit: ends the run early; the evaluation counts the seconds used.
+    void cmdBeenden_Click() override;
+
+    const RunClock& clock() const { return m_clock; }
+    bool runEnded() const { return m_clock.ended(); }
+    // True while the window takes no mouse or key input (countdown, after evaluation).
+    bool inputBlocked() const;
+    // Blocks or allows input without greying the window: the countdown and the ended
+    // run behind its result window take no input.
+    void setInputBlocked(bool blocked);
+    void stopAllTimers();
+    // Every timer of the window, the frame's first.
+    const QList<QTimer*>& timers() const { return m_timers; }
+
+    int16 pauseButtonId() const;
+    int16 exitButtonId() const;
+
+    QWidget* picMenu = nullptr;
+    QLabel* lblZeit = nullptr;
+    QWidget* picCountdown = nullptr;
+    QLabel* lblCountdown = nullptr;
+    QTimer tmrCountdown;
+    QTimer tmrZeitgeber;
+
+protected:
+    void registerTimer(QTimer* timer);
+    // The family's own layout and state reset, before the countdown starts.
+    virtual void layoutTasks() { }
+    // The family's step at the end of the countdown, after the clock has started.
+    virtual void onRunStarted() { }
+    // Scores the run; the timers have stopped. Called once per run.
+    virtual RunOutcome scoreRun() = 0;
+
+    // The evaluation road: marks the run ended (once), stops every timer, scores and
+    // hands the outcome to the module. Later calls do nothing.
+    void finishRun();
+    void setClockTextVisible(bool visible);
+    TestModuleBase& module() { return m_module; }
+    QColor backgroundColour() const { return m_background; }
+    void setBackgroundColour(const QColor& colour);
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TestModuleBase& m_module;
+    RunClock m_clock;
+    QList<QTimer*> m_timers;
+    QWidget* m_inputShield = nullptr;
+    QColor m_background { 224, 224, 224 };
+};
+
+} // namespace cv

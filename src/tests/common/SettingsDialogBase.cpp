@@ -1,0 +1,271 @@
+#include "SettingsDialogBase.h"
+
+#include "NumberText.h"
+#include "RunRoad.h"
+#include "TestModuleBase.h"
+
+#include "core/DrawnButtonStyle.h"
+#include "core/ExternalPrograms.h"
+#include "core/Helpers.h"
+#include "core/ProgramState.h"
+#include "registry/TestRunner.h"
+#include "seminar/TestRun.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <limits>
+
+namespace cv {
+
+namespace {
+// A box's value in the stored unit; the checks keep it far inside 32 bits.
+int32 storedNumber(const QString& boxText, int scale)
+{
+    const qint64 value = qint64(BoxNumber(boxText).value_or(0)) * scale;
+    return int32(std::min<qint64>(value, std::numeric_limits<int32>::max()));
+}
+} // namespace
+
+SettingsDialogBase::SettingsDialogBase(TestModuleBase& module, QSize clientSize)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_module(module)
+{
+    setFixedSize(clientSize);
+    setFont(dialogFont());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - clientSize.width()) / 2,
+            area.top() + (area.height() - clientSize.height()) / 2);
+    }
+}
+
+QString SettingsDialogBase::onlyNumbersMessage()
+{
+    return QStringLiteral("There are only numbers allowed for input.");
+}
+
+QFont SettingsDialogBase::dialogFont(bool bold)
+{
+    QFont font(drawnButtonFontFamily(QStringLiteral("MS Sans Serif")));
+    font.setPixelSize(fontPixelsForPoints(8.25));
+    font.setBold(bold);
+    return font;
+}
+
+void SettingsDialogBase::bindBox(const QString& key, QLineEdit* box)
+{
+    m_boxes[key] = box;
+    const SettingSpec* spec = m_module.settingsTable().spec(key);
+    if (spec && spec->type == SettingType::Number)
+        connect(box, &QLineEdit::textChanged, this, [this, box] { numberBoxChanged(box); });
+}
+
+void SettingsDialogBase::bindCheck(const QString& key, QCheckBox* box)
+{
+    m_checks[key] = box;
+}
+
+QLineEdit* SettingsDialogBase::box(const QString& key) const
+{
+    const auto it = m_boxes.find(key);
+    return it == m_boxes.end() ? nullptr : it->second;
+}
+
+QCheckBox* SettingsDialogBase::check(const QString& key) const
+{
+    const auto it = m_checks.find(key);
+    return it == m_checks.end() ? nullptr : it->second;
+}
+
+void SettingsDialogBase::numberBoxChanged(QLineEdit* box)
+{
+    const QString text = box->text();
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            ShowRoadMessage(this, onlyNumbersMessage());
+            box->clear();
+            box->setFocus();
+            return;
+        }
+    }
+}
+
+void SettingsDialogBase::load()
+{
+    setEnglishTexts();
+    ProgramState& state = program();
+    state.flags.ACConfigViewMode = false;
+    if (state.flags.ACClientMode) {
+        const auto& hooks = externalProgramHooks();
+        const QString config = hooks.participantTestConfig ? hooks.participantTestConfig() : QString();
+        m_module.settingsTable().applyConfigFields(SplitACConfig(config), m_module.settings());
+    } else {
+        m_module.LoadConfig();
+    }
+    fillControls();
+}
+
+void SettingsDialogBase::fillControls()
+{
+    const SettingsTable& table = m_module.settingsTable();
+    for (const SettingSpec& spec : table.specs()) {
+        if (spec.type == SettingType::Flag) {
+            if (QCheckBox* c = check(spec.key))
+                c->setChecked(m_module.settings().flag(spec.key));
+        } else if (QLineEdit* b = box(spec.key)) {
+            b->setText(table.boxText(spec, m_module.settings()));
+        }
+    }
+}
+
+void SettingsDialogBase::cmdPreSet_Click()
+{
+    const SettingsTable& table = m_module.settingsTable();
+    SettingValues defaults(table);
+    table.applyDefaults(defaults);
+    for (const SettingSpec& spec : table.specs()) {
+        if (!spec.defaultValue)
+            continue;
+        if (spec.type == SettingType::Flag) {
+            if (QCheckBox* c = check(spec.key))
+                c->setChecked(defaults.flag(spec.key));
+        } else if (QLineEdit* b = box(spec.key)) {
+            b->setText(table.boxText(spec, defaults));
+        }
+    }
+}
+
+DialogInputs SettingsDialogBase::inputs() const
+{
+    DialogInputs result;
+    for (const auto& [key, b] : m_boxes)
+        result[key] = b->text();
+    for (const auto& [key, c] : m_checks)
+        result[key] = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return result;
+}
+
+void SettingsDialogBase::storeInputs()
+{
+    SettingValues& values = m_module.settings();
+    for (const SettingSpec& spec : m_module.settingsTable().specs()) {
+        switch (spec.type) {
+        case SettingType::Number:
+            if (QLineEdit* b = box(spec.key))
+                values.setNumber(spec.key, storedNumber(b->text(), spec.scale));
+            break;
+        case SettingType::Flag:
+            if (QCheckBox* c = check(spec.key))
+                values.setFlag(spec.key, c->isChecked());
+            break;
+        case SettingType::Letter:
+            if (QLineEdit* b = box(spec.key))
+                values.setText(spec.key, b->text());
+            break;
+        }
+    }
+}
+
+int SettingsDialogBase::runSeconds() const
+{
+    const SettingSpec* spec = m_module.settingsTable().spec(m_module.durationKey());
+    const QLineEdit* b = box(m_module.durationKey());
+    if (!spec || !b)
+        return 0;
+    return storedNumber(b->text(), spec->scale);
+}
+
+void SettingsDialogBase::cmdOK_Click()
+{
+    const RunFlags& flags = program().flags;
+    if (flags.ACConfigViewMode) {
+        unloadByProgram();
+        return;
+    }
+    if (!flags.ACClientMode) {
+        if (const auto problem = m_module.settingsTable().checkInputs(inputs())) {
+            ShowRoadMessage(this, problem->message);
+            if (QLineEdit* b = box(problem->key)) {
+                if (problem->clearBox)
+                    b->clear();
+                if (problem->focusBox)
+                    b->setFocus();
+            }
+            return;
+        }
+        storeInputs();
+        if (flags.ACServerMode) {
+            const QString config = m_module.settingsTable().configString(m_module.settings());
+            if (externalProgramHooks().changeTestConfig)
+                externalProgramHooks().changeTestConfig(config);
+            EnableInstructorWindow();
+            unloadByProgram();
+            return;
+        }
+        m_module.SaveConfig();
+    }
+    m_module.startRun(runSeconds());
+    unloadByProgram();
+}
+
+void SettingsDialogBase::SetACConfig(const QStringList& configs, bool onlyViewConfig)
+{
+    const SettingsTable& table = m_module.settingsTable();
+    for (const SettingSpec& spec : table.specs()) {
+        if (spec.configField < 0 || spec.configField >= configs.size())
+            continue;
+        const QString& field = configs.at(spec.configField);
+        if (spec.type == SettingType::Flag) {
+            if (QCheckBox* c = check(spec.key))
+                c->setChecked(ToInt16(field).value_or(0) == 1);
+        } else if (QLineEdit* b = box(spec.key)) {
+            const auto n = spec.type == SettingType::Number ? ToInt32(field) : std::nullopt;
+            b->setText(n ? SettingsTable::boxTextOfNumber(spec, *n) : field);
+        }
+    }
+    if (onlyViewConfig) {
+        program().flags.ACConfigViewMode = true;
+        for (const auto& [key, b] : m_boxes)
+            b->setReadOnly(true);
+        for (const auto& [key, c] : m_checks)
+            c->setEnabled(false);
+    }
+}
+
+void SettingsDialogBase::unloadByProgram()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    const RunFlags& flags = program().flags;
+    if (flags.ACServerMode || flags.ACConfigViewMode)
+        EnableInstructorWindow();
+    UnloadWindow(this);
+}
+
+void SettingsDialogBase::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_unloading)
+        return;
+    // The close box: no run starts and nothing is stored.
+    m_unloading = true;
+    hide();
+    const RunFlags& flags = program().flags;
+    if (flags.ACServerMode || flags.ACConfigViewMode) {
+        EnableInstructorWindow();
+    } else {
+        ActivateMainWindow();
+        // The start ends here: no run is under way, and no later run counts for a plan.
+        testRunner().RunEndedWithoutResult();
+    }
+    deleteLater();
+}
+
+} // namespace cv

@@ -1,0 +1,322 @@
+#include "SettingsTable.h"
+
+#include "NumberText.h"
+
+#include "core/Helpers.h"
+#include "platform/IniFile.h"
+
+#include <algorithm>
+
+namespace cv {
+
+namespace {
+const QString kNothingEntered = QStringLiteral("You have to input something.");
+
+std::optional<QString> field(const QStringList& fields, int index)
+{
+    if (index < 0 || index >= fields.size())
+        return std::nullopt;
+    return fields.at(index);
+}
+} // namespace
+
+SettingsTable::SettingsTable(QString section, std::vector<SettingSpec> specs)
+    : m_section(std::move(section))
+    , m_specs(std::move(specs))
+{
+    Q_ASSERT(!m_specs.empty());
+}
+
+const SettingSpec* SettingsTable::spec(const QString& key) const
+{
+    for (const SettingSpec& s : m_specs)
+        if (s.key == key)
+            return &s;
+    return nullptr;
+}
+
+int SettingsTable::configFieldCount() const
+{
+    int count = 0;
+    for (const SettingSpec& s : m_specs)
+        count = std::max(count, s.configField + 1);
+    return count;
+}
+
+void SettingsTable::applyDefaults(SettingValues& values) const
+{
+    for (const SettingSpec& s : m_specs) {
+        if (!s.defaultValue)
+            continue;
+        switch (s.type) {
+        case SettingType::Number:
+            values.setNumber(s.key, ToInt16(*s.defaultValue).value_or(0));
+            break;
+        case SettingType::Flag:
+            values.setFlag(s.key, *s.defaultValue == QLatin1String("1"));
+            break;
+        case SettingType::Letter:
+            values.setText(s.key, *s.defaultValue);
+            break;
+        }
+    }
+}
+
+void SettingsTable::load(const IniFile& ini, SettingValues& values) const
+{
+    if (ini.read(m_section, probeKey()).isEmpty()) {
+        applyDefaults(values);
+        return;
+    }
+    for (const SettingSpec& s : m_specs) {
+        const QString value = ini.read(m_section, s.key);
+        switch (s.type) {
+        case SettingType::Number:
+            if (const auto n = ToInt16(value))
+                values.setNumber(s.key, *n);
+            break;
+        case SettingType::Flag:
+            // A value that is no number counts as true, as a failed comparison would.
+            if (const auto n = ToInt16(value))
+                values.setFlag(s.key, *n == 1);
+            else
+                values.setFlag(s.key, true);
+            break;
+        case SettingType::Letter:
+            values.setText(s.key, value);
+            break;
+        }
+    }
+}
+
+bool SettingsTable::save(IniFile& ini, const SettingValues& values) const
+{
+    {
+        IniFile::Batch batch(ini);
+        for (const SettingSpec& s : m_specs) {
+            QString value;
+            switch (s.type) {
+            case SettingType::Number:
+                value = QString::number(values.number(s.key));
+                break;
+            case SettingType::Flag:
+                value = QString::number(BoolToCheck(values.flag(s.key)));
+                break;
+            case SettingType::Letter:
+                value = values.text(s.key);
+                break;
+            }
+            ini.write(m_section, s.key, value);
+        }
+    }
+    return ini.lastSaveSucceeded();
+}
+
+QString SettingsTable::configString(const SettingValues& values) const
+{
+    QStringList fields(configFieldCount());
+    for (const SettingSpec& s : m_specs) {
+        if (s.configField < 0)
+            continue;
+        switch (s.type) {
+        case SettingType::Number:
+            fields[s.configField] = QString::number(values.number(s.key));
+            break;
+        case SettingType::Flag:
+            fields[s.configField] = QString::number(BoolToCheck(values.flag(s.key)));
+            break;
+        case SettingType::Letter:
+            fields[s.configField] = values.text(s.key);
+            break;
+        }
+    }
+    QString text;
+    for (const QString& f : fields)
+        text += f + QLatin1Char(';');
+    return text;
+}
+
+void SettingsTable::applyConfigFields(const QStringList& fields, SettingValues& values) const
+{
+    for (const SettingSpec& s : m_specs) {
+        const auto f = field(fields, s.configField);
+        if (!f)
+            continue;
+        switch (s.type) {
+        case SettingType::Number:
+            if (const auto n = ToInt16(*f))
+                values.setNumber(s.key, *n);
+            break;
+        case SettingType::Flag:
+            if (const auto n = ToInt16(*f))
+                values.setFlag(s.key, CheckToBool(*n));
+            break;
+        case SettingType::Letter:
+            values.setText(s.key, *f);
+            break;
+        }
+    }
+}
+
+std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& inputs) const
+{
+    for (const SettingSpec& s : m_specs) {
+        if (s.type != SettingType::Number)
+            continue;
+        const auto it = inputs.find(s.key);
+        if (it != inputs.end() && it->second.isEmpty())
+            return InputProblem { kNothingEntered, s.key, false, true };
+    }
+    for (const SettingSpec& s : m_specs) {
+        if (s.type == SettingType::Number) {
+            const auto it = inputs.find(s.key);
+            if (it != inputs.end()) {
+                const auto n = BoxNumber(it->second);
+                if (!n || *n < s.min)
+                    return InputProblem { s.belowMessage, s.key, true, true };
+                if (*n > s.max)
+                    return InputProblem { s.aboveMessage.isEmpty() ? s.belowMessage : s.aboveMessage, s.key,
+                        true, true };
+            }
+        }
+        if (s.extraCheck)
+            if (auto problem = s.extraCheck(inputs))
+                return problem;
+    }
+    for (const SettingSpec& s : m_specs) {
+        if (s.type != SettingType::Letter)
+            continue;
+        const auto it = inputs.find(s.key);
+        if (it == inputs.end())
+            continue;
+        const QString& letter = it->second;
+        if (letter.size() != 1 || letter.at(0).unicode() < s.min || letter.at(0).unicode() > s.max)
+            return InputProblem { s.letterMessage, s.key, false, false };
+    }
+    return std::nullopt;
+}
+
+QString SettingsTable::boxTextOfNumber(const SettingSpec& spec, int32 stored)
+{
+    const double shown = RoundHalfEven(double(stored) / double(std::max(1, spec.scale)));
+    return QString::number(qint64(shown));
+}
+
+QString SettingsTable::boxText(const SettingSpec& spec, const SettingValues& values) const
+{
+    switch (spec.type) {
+    case SettingType::Number:
+        return boxTextOfNumber(spec, values.number(spec.key));
+    case SettingType::Flag:
+        return QString::number(BoolToCheck(values.flag(spec.key)));
+    case SettingType::Letter:
+        return values.text(spec.key);
+    }
+    return {};
+}
+
+DialogInputs SettingsTable::inputsOfConfig(const QStringList& fields, std::vector<QString>* unreadable) const
+{
+    DialogInputs inputs;
+    for (const SettingSpec& s : m_specs) {
+        if (s.configField < 0 || s.type == SettingType::Flag)
+            continue;
+        const auto f = field(fields, s.configField);
+        if (s.type == SettingType::Number) {
+            const auto n = f ? ToInt32(*f) : std::nullopt;
+            if (!n) {
+                if (unreadable)
+                    unreadable->push_back(s.key);
+                continue;
+            }
+            inputs[s.key] = boxTextOfNumber(s, *n);
+        } else {
+            if (!f) {
+                if (unreadable)
+                    unreadable->push_back(s.key);
+                continue;
+            }
+            inputs[s.key] = *f;
+        }
+    }
+    return inputs;
+}
+
+QString SettingsTable::checkConfigFields(const QStringList& fields) const
+{
+    std::vector<QString> unreadable;
+    const DialogInputs inputs = inputsOfConfig(fields, &unreadable);
+    if (!unreadable.empty())
+        return QStringLiteral("The configuration has no valid value for \"%1\".").arg(unreadable.front());
+    if (const auto problem = checkInputs(inputs))
+        return problem->message;
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------
+
+SettingValues::SettingValues(const SettingsTable& table)
+    : m_table(&table)
+    , m_values(table.specs().size())
+{
+}
+
+const SettingValues::Value* SettingValues::find(const QString& key) const
+{
+    const auto& specs = m_table->specs();
+    for (std::size_t i = 0; i < specs.size(); ++i)
+        if (specs[i].key == key)
+            return &m_values[i];
+    Q_ASSERT_X(false, "SettingValues", "unknown key");
+    return nullptr;
+}
+
+SettingValues::Value* SettingValues::find(const QString& key)
+{
+    return const_cast<Value*>(std::as_const(*this).find(key));
+}
+
+int32 SettingValues::number(const QString& key) const
+{
+    const Value* v = find(key);
+    return v ? v->number : 0;
+}
+
+bool SettingValues::flag(const QString& key) const
+{
+    return number(key) != 0;
+}
+
+QString SettingValues::text(const QString& key) const
+{
+    const Value* v = find(key);
+    return v ? v->text : QString();
+}
+
+void SettingValues::setNumber(const QString& key, int32 value)
+{
+    if (Value* v = find(key))
+        v->number = value;
+}
+
+void SettingValues::setFlag(const QString& key, bool value)
+{
+    setNumber(key, value ? 1 : 0);
+}
+
+void SettingValues::setText(const QString& key, const QString& value)
+{
+    if (Value* v = find(key))
+        v->text = value;
+}
+
+void SettingValues::zero()
+{
+    const auto& specs = m_table->specs();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        m_values[i].number = 0;
+        m_values[i].text = specs[i].type == SettingType::Letter ? QStringLiteral("0") : QString();
+    }
+}
+
+} // namespace cv

@@ -1,0 +1,134 @@
+#pragma once
+// A family's settings, declared once: key, type, default, allowed range and position in
+// the seminar configuration string. Loading with the probe key, saving in order,
+// restoring defaults, the settings dialog's checks and the participant's check of a
+// received configuration all read the table; no other copy of a default exists.
+//
+// Values live in SettingValues, one per family (the family's settings globals). Numbers
+// are stored as the file holds them (durations in seconds); a dialog box shows them
+// divided by the entry's `scale` (minutes for a scale of 60) and its range is in the
+// box's unit.
+#include "core/Types.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace cv {
+
+class IniFile;
+
+enum class SettingType { Number, Flag, Letter };
+
+// What a failed check tells the user, and which box it names.
+struct InputProblem {
+    QString message;
+    QString key; // the offending entry; empty when no box is named
+    bool clearBox = false; // empty the box (and focus it)
+    bool focusBox = false;
+};
+
+// The texts of a settings dialog's boxes by key (numbers in the box's unit).
+using DialogInputs = std::map<QString, QString>;
+
+struct SettingSpec {
+    QString key;
+    SettingType type = SettingType::Number;
+    // The default as the file holds it; none: a load with the probe key missing leaves
+    // the value as it is, and "Restore defaults" does not touch it.
+    std::optional<QString> defaultValue;
+    // Number: the box shows value / scale; min and max bound the box's value.
+    int scale = 1;
+    int32 min = 0;
+    int32 max = 0;
+    QString belowMessage;
+    QString aboveMessage;
+    // Letter: exactly one character whose code lies in min..max.
+    QString letterMessage;
+    // Field index in the configuration string; -1: not part of it.
+    int configField = -1;
+    // A family's own check that runs right after this entry's range check.
+    std::function<std::optional<InputProblem>(const DialogInputs&)> extraCheck;
+};
+
+class SettingValues;
+
+class SettingsTable {
+public:
+    SettingsTable(QString section, std::vector<SettingSpec> specs);
+
+    const QString& section() const { return m_section; }
+    const std::vector<SettingSpec>& specs() const { return m_specs; }
+    const SettingSpec* spec(const QString& key) const;
+    // The first entry is the probe key.
+    const QString& probeKey() const { return m_specs.front().key; }
+    int configFieldCount() const;
+
+    // LoadConfig: the probe key missing or empty applies every default and reads
+    // nothing else; otherwise each key is read in order. A number that does not read
+    // stays as it is; a flag is true for the number 1, false for any other number and
+    // true when it is no number; a letter is taken as it stands.
+    void load(const IniFile& ini, SettingValues& values) const;
+    // SaveConfig: every key in table order, flags as "1"/"0". False when the file could
+    // not be written.
+    bool save(IniFile& ini, const SettingValues& values) const;
+    void applyDefaults(SettingValues& values) const;
+
+    // The configuration string: each field followed by ";".
+    QString configString(const SettingValues& values) const;
+    // Takes the fields of a received configuration string: a number that does not read
+    // and a missing field leave the value as it is; a flag is true only for 1.
+    void applyConfigFields(const QStringList& fields, SettingValues& values) const;
+
+    // The dialog's checks on OK, in order: every number box empty, then each entry's
+    // range (and its extra check), then the letters.
+    std::optional<InputProblem> checkInputs(const DialogInputs& inputs) const;
+    // The same checks on a received configuration, as the dialog would see it; a
+    // missing or unreadable number or letter field is a problem as well. Empty: valid.
+    QString checkConfigFields(const QStringList& fields) const;
+
+    // The box text of a value (number / scale, a half to the even neighbour).
+    QString boxText(const SettingSpec& spec, const SettingValues& values) const;
+    static QString boxTextOfNumber(const SettingSpec& spec, int32 stored);
+    // The dialog inputs a configuration string gives.
+    DialogInputs inputsOfConfig(const QStringList& fields, std::vector<QString>* unreadable = nullptr) const;
+
+private:
+    QString m_section;
+    std::vector<SettingSpec> m_specs;
+};
+
+// The values of one table: numbers, flags and letters by key.
+class SettingValues {
+public:
+    explicit SettingValues(const SettingsTable& table);
+
+    const SettingsTable& table() const { return *m_table; }
+
+    int32 number(const QString& key) const;
+    bool flag(const QString& key) const;
+    QString text(const QString& key) const;
+    void setNumber(const QString& key, int32 value);
+    void setFlag(const QString& key, bool value);
+    void setText(const QString& key, const QString& value);
+
+    // Every number 0, every letter "0", every flag false (the a/b/q ResetConfig).
+    void zero();
+
+private:
+    struct Value {
+        int32 number = 0;
+        QString text;
+    };
+    const Value* find(const QString& key) const;
+    Value* find(const QString& key);
+
+    const SettingsTable* m_table;
+    std::vector<Value> m_values;
+};
+
+} // namespace cv

@@ -1,0 +1,102 @@
+#pragma once
+// The module of a test family (mod<Code>) and the road of a run through its windows:
+//
+//   OpenTest -> settings dialog (OK: checks, store, save) -> run window (countdown,
+//   clock, tasks) -> evaluation -> RunOutcome -> result window + booking, or in
+//   participant mode the result message -> result window closed -> CloseTest ->
+//   TestFinished.
+//
+// A family derives from this class, names its settings table and creates its three
+// windows; everything else of the road is here. The module holds the family's settings
+// values (its settings globals) and the single instances of its windows.
+//
+// OpenTest and CloseTest are safe to call twice: OpenTest leaves a run under way alone,
+// CloseTest ignores a nested call (the result window's unload during CloseTest) and,
+// called again afterwards, only enables the main window and clears the run flags again.
+#include "RunOutcome.h"
+#include "SettingsTable.h"
+
+#include "registry/TestFamily.h"
+
+#include <QPointer>
+
+namespace cv {
+
+class ConfigValidators;
+class ResultWindowBase;
+class RunWindowBase;
+class SettingsDialogBase;
+
+class TestModuleBase : public TestFamily {
+public:
+    struct Identity {
+        int16 fixedId = 0; // test id without add-ons
+        QString code; // "ABQ"; also the settings section
+        int16 windowNumber = 0; // drawn button ids n * 100 + 1 and + 2
+        QString durationKey; // the table entry that gives the run's seconds
+    };
+
+    TestModuleBase(Identity identity, const SettingsTable& table);
+    ~TestModuleBase() override;
+
+    QString code() const override { return m_identity.code; }
+    int16 fixedId() const { return m_identity.fixedId; }
+    int16 windowNumber() const { return m_identity.windowNumber; }
+    const QString& durationKey() const { return m_identity.durationKey; }
+    const SettingsTable& settingsTable() const { return m_table; }
+    SettingValues& settings() { return m_settings; }
+    const SettingValues& settings() const { return m_settings; }
+
+    void OpenTest() override;
+    void CloseTest() override;
+    void LoadConfig() override;
+    void SaveConfig() override;
+    // Loads the settings dialog (for the instructor, who fills and shows it).
+    TestSettingsDialog* GetStartForm() override;
+    // Loads the result window (for the instructor's result view).
+    TestResultWindow* GetResultForm() override;
+    void stopRunTimers() override;
+
+    // The family's windows while they are loaded.
+    SettingsDialogBase* startForm() const;
+    RunWindowBase* runWindow() const;
+    ResultWindowBase* resultWindow() const;
+
+    // Step 7 of the dialog's OK: loads the run window for `seconds` and shows it. While
+    // TestRunning is clear no run starts: the window is unloaded and null returned.
+    RunWindowBase* startRun(int seconds);
+    // The end of an evaluation: the result message in participant mode, otherwise the
+    // result window, the booking and the main window's refresh.
+    void deliverOutcome(RunWindowBase* window, const RunOutcome& outcome);
+
+    // Why the participant's received configuration cannot run; empty when it can.
+    QString participantConfigProblem() const;
+
+    // Puts the family into the program's family table and the participant's checks.
+    void registerWith(FamilyTable& families, ConfigValidators& validators);
+
+protected:
+    // Runs first in OpenTest (the a/b/q module clears its settings here).
+    virtual void beforeOpen() { }
+    virtual SettingsDialogBase* createStartForm() = 0;
+    virtual RunWindowBase* createRunWindow() = 0;
+    virtual ResultWindowBase* createResultWindow() = 0;
+
+private:
+    SettingsDialogBase* loadStartForm();
+    ResultWindowBase* loadResultWindow();
+
+    Identity m_identity;
+    const SettingsTable& m_table;
+    SettingValues m_settings;
+    QPointer<SettingsDialogBase> m_startForm;
+    QPointer<RunWindowBase> m_runWindow;
+    QPointer<ResultWindowBase> m_resultWindow;
+    bool m_closing = false;
+};
+
+// Hides a window at once and deletes it from the event loop (never inside its own
+// handler).
+void UnloadWindow(QWidget* window);
+
+} // namespace cv
