@@ -9,10 +9,12 @@
 #include "registry/TestRunner.h"
 #include "registry/ui/ProgressChart.h"
 #include "seminar/ui/frmACClient.h"
+#include "seminar/ui/frmACServer.h"
 #include "tests/Registration.h"
 #include "tests/common/RunRoad.h"
 #include "seminar/ui/frmACExternalStart.h"
 #include "training/PlanRunner.h"
+#include "training/ui/PlanTab.h"
 
 namespace cv {
 
@@ -72,7 +74,21 @@ void wireMainWindow(frmMenu& menu)
     menu.hooks.clearContentLinkHover = [help] { help->clearLinkHover(); };
     help->JumpToText(program().paths.StartPageID, true);
     installTestListPages(menu);
+    installPlanTab(menu);
     menu.hooks.openParticipantWindow = [&menu]() -> QWidget* { return frmACClient::open(&menu); };
+    menu.hooks.openInstructorWindow = [&menu]() -> QWidget* {
+        QWidget* page = menu.page(2);
+        return frmACServer::open(&menu, page->mapToGlobal(QPoint(0, 0)), page->palette().color(QPalette::Window));
+    };
+    menu.hooks.instructorWindow = []() -> QWidget* { return frmACServer::instance(); };
+    // Closing the instructor window shows the seminar page with its entries and the tabs again.
+    frmACServer::closedCallback() = [&menu] {
+        menu.imgTab_Click(2);
+        for (int i = 0; i < 5; ++i) {
+            if (i != 2)
+                menu.imgTab[std::size_t(i)]->show();
+        }
+    };
 }
 
 } // namespace cv

@@ -75,6 +75,7 @@ protected:
         store.ResetStatistics();
         menu = std::make_unique<frmMenu>();
         menu->resize(1024, 768);
+        menu->setEnabled(true); // as the start-up does once its title window has gone
         tab = installPlanTab(*menu, model, store, &prompts);
         menu->imgTab_Click(3);
     }

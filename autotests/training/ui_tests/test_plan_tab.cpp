@@ -3,6 +3,7 @@
 #include "registry/ui/ProgressChart.h"
 #include "training/ui/frmTrainingAddTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QScrollBar>
@@ -67,6 +68,7 @@ TEST_F(PlanTabTest, NewPlansAreCheckedByNameSortedAndSelected)
 
     // Opening the tab selects the alphabetically first plan.
     menu->imgTab_Click(1);
+    EXPECT_TRUE(model.CurrentPlanID.isEmpty()) << "runs from the test lists belong to no plan";
     menu->imgTab_Click(3);
     EXPECT_EQ(model.selectedPlan()->Name, QStringLiteral("Evening"));
     EXPECT_TRUE(model.CurrentPlanID.isEmpty()) << "the tab switch empties the plan id";
@@ -202,7 +204,8 @@ TEST_F(PlanTabTest, ArrowsSwapWithTheNeighbourOrOverTheEnds)
         EXPECT_EQ(tab->selectedRow(), k.selectedRow) << k.name;
         EXPECT_EQ(model.CurrentPlanTestIndex, k.selectedRow) << k.name;
         QStringList saved;
-        for (const PlanTest& t : savedPlans()[0].Tests)
+        const std::vector<TrainingPlan> file = savedPlans();
+        for (const PlanTest& t : file[0].Tests)
             saved.append(t.TestName);
         EXPECT_EQ(saved, k.order) << k.name;
     }
@@ -244,6 +247,7 @@ TEST_F(PlanTabTest, PassesAndGoalAreAskedUntilValid)
     auto& tests = model.selectedPlan()->Tests;
     tests[1].PassesLeft = 1;
     tests[2].PassesLeft = 0;
+    prompts = ScriptedTabPrompts();
 
     prompts.answers = { QStringLiteral("1000"), QStringLiteral("-1"), QStringLiteral("abc"), QStringLiteral("5") };
     tab->cmdPlanAnzBestehen_Click();

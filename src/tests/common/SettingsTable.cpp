@@ -76,8 +76,10 @@ void SettingsTable::load(const IniFile& ini, SettingValues& values) const
                 values.setNumber(s.key, *n);
             break;
         case SettingType::Flag:
+            if (s.flagFromFile)
+                values.setFlag(s.key, s.flagFromFile(value));
             // A value that is no number counts as true, as a failed comparison would.
-            if (const auto n = ToInt16(value))
+            else if (const auto n = ToInt16(value))
                 values.setFlag(s.key, *n == 1);
             else
                 values.setFlag(s.key, true);
@@ -161,7 +163,7 @@ void SettingsTable::applyConfigFields(const QStringList& fields, SettingValues& 
 std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& inputs) const
 {
     for (const SettingSpec& s : m_specs) {
-        if (s.type != SettingType::Number)
+        if (s.type != SettingType::Number || s.emptyFailsRange)
             continue;
         const auto it = inputs.find(s.key);
         if (it != inputs.end() && it->second.isEmpty())
@@ -219,9 +221,14 @@ DialogInputs SettingsTable::inputsOfConfig(const QStringList& fields, std::vecto
 {
     DialogInputs inputs;
     for (const SettingSpec& s : m_specs) {
-        if (s.configField < 0 || s.type == SettingType::Flag)
+        if (s.configField < 0)
             continue;
         const auto f = field(fields, s.configField);
+        if (s.type == SettingType::Flag) {
+            if (f)
+                inputs[s.key] = CheckToBool(ToInt16(*f).value_or(0)) ? QStringLiteral("1") : QStringLiteral("0");
+            continue;
+        }
         if (s.type == SettingType::Number) {
             const auto n = f ? ToInt32(*f) : std::nullopt;
             if (!n) {

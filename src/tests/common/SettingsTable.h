@@ -47,6 +47,12 @@ struct SettingSpec {
     int32 max = 0;
     QString belowMessage;
     QString aboveMessage;
+    // Number: an empty box fails this entry's lower range check (belowMessage) instead
+    // of the "nothing entered" check that runs before every range.
+    bool emptyFailsRange = false;
+    // Flag: how a value read from the settings file becomes the flag. Empty: true for
+    // the number 1, false for any other number, true for a value that is no number.
+    std::function<bool(const QString& value)> flagFromFile;
     // Letter: exactly one character whose code lies in min..max.
     QString letterMessage;
     // Field index in the configuration string; -1: not part of it.
@@ -94,7 +100,8 @@ public:
     // The box text of a value (number / scale, a half to the even neighbour).
     QString boxText(const SettingSpec& spec, const SettingValues& values) const;
     static QString boxTextOfNumber(const SettingSpec& spec, int32 stored);
-    // The dialog inputs a configuration string gives.
+    // The dialog inputs a configuration string gives; a flag field gives "1" when it
+    // reads as 1, else "0" (a missing flag field gives nothing).
     DialogInputs inputsOfConfig(const QStringList& fields, std::vector<QString>* unreadable = nullptr) const;
 
 private:

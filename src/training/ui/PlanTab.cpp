@@ -267,8 +267,9 @@ void PlanTab::buildProperties()
     cmbPlanTestfolge->setEditText(QStringLiteral("in order"));
     cmbPlanTestfolge->hide();
     cmbPlanTestfolge->installEventFilter(this);
-    if (cmbPlanTestfolge->lineEdit())
-        cmbPlanTestfolge->lineEdit()->installEventFilter(this);
+    m_orderEdit = cmbPlanTestfolge->lineEdit();
+    if (m_orderEdit)
+        m_orderEdit->installEventFilter(this);
 
     imgTrainingTestProperties = panel(m_page, QRect(720, 275, 217, 117));
     lblTxtPlanPropertiesTitle
@@ -303,6 +304,11 @@ void PlanTab::buildChart()
     picStatistics3Popup = new ChartInfoBox(m_page);
     picStatistics3Popup->move(288, 448);
     picStatistics3->setInfoBox(picStatistics3Popup, picTrainingStatistics);
+    // A run removed from the plan chart leaves the test lists' summaries to refresh.
+    connect(picStatistics3, &ProgressChart::runRemoved, this, [this] {
+        if (m_menu.hooks.showTestResults)
+            m_menu.hooks.showTestResults();
+    });
 }
 
 void PlanTab::ensureRows(int count)
@@ -705,8 +711,7 @@ bool PlanTab::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_page && event->type() == QEvent::HideToParent) {
         // Leaving the tab: runs booked from now on belong to no plan.
         m_model.CurrentPlanID.clear();
-    } else if ((watched == cmbPlanTestfolge || watched == cmbPlanTestfolge->lineEdit())
-        && event->type() == QEvent::FocusOut) {
+    } else if ((watched == cmbPlanTestfolge || watched == m_orderEdit) && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Opening the box's own list is no loss of focus; a box that is already closed
         // (the order was just stored) stays closed.

@@ -172,6 +172,7 @@ private:
     PlanTabPrompts* m_prompts;
     std::function<void()> m_resume;
 
+    QObject* m_orderEdit = nullptr; // the order box's text field, compared only
     std::vector<Row> m_rows;
     std::vector<int> m_rowPositions;
     QPointer<QWidget> m_dialog;

@@ -1,0 +1,147 @@
+#include "frmDETStart.h"
+
+#include "modDET.h"
+
+#include "core/ProgramState.h"
+#include "tests/common/RunRoad.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace cv {
+
+namespace {
+// A small filled circle marking a group of the dialog.
+class Bullet : public QWidget {
+public:
+    Bullet(QWidget* parent, int left, int top)
+        : QWidget(parent)
+    {
+        setGeometry(left, top, 8, 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().windowText());
+        p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+    }
+};
+} // namespace
+
+frmDETStart::frmDETStart(modDET& module)
+    : SettingsDialogBase(module, QSize(257, 401))
+    , m_det(module)
+{
+    setObjectName(QStringLiteral("frmDETStart"));
+    auto label = [this](int l, int t, int w, int h) {
+        auto* lbl = new QLabel(this);
+        lbl->setGeometry(l, t, w, h);
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return lbl;
+    };
+    auto edit = [this](int l, int t) {
+        auto* box = new QLineEdit(this);
+        box->setGeometry(l, t, 25, 19);
+        return box;
+    };
+    auto checkBox = [this](int t) {
+        auto* box = new QCheckBox(this);
+        box->setGeometry(32, t, 217, 17);
+        box->setChecked(true);
+        return box;
+    };
+
+    for (int top : { 19, 80, 179, 235, 291 })
+        new Bullet(this, 16, top);
+    lblTxtDauer = label(32, 16, 201, 17);
+    txtDauer = edit(32, 32);
+    lblTxtMinuten = label(64, 35, 57, 17);
+    lblTxtEigenschaften = label(32, 77, 209, 17);
+    chkAusrichtung = checkBox(96);
+    chkFarbe = checkBox(116);
+    chkPunkte = checkBox(136);
+    lblTxtAnzeigedauerRegeln = label(32, 176, 217, 17);
+    txtAnzeigedauer = edit(32, 192);
+    lblTxtSekunden1 = label(64, 195, 57, 17);
+    lblTxtAnzeigedauerDreieck = label(32, 232, 217, 17);
+    txtMaxAnzeigezeit = edit(32, 248);
+    lblTxtSekunden2 = label(64, 251, 57, 17);
+    lblTxtNeueRegeln = label(32, 288, 217, 17);
+    txtNeueRegeln = edit(32, 304);
+    lblTxtDurchgaenge = label(64, 307, 89, 17);
+
+    cmdOK = new QPushButton(this);
+    cmdOK->setGeometry(16, 360, 65, 25);
+    cmdOK->setFont(dialogFont(true));
+    cmdOK->setDefault(true);
+    cmdPreSet = new QPushButton(this);
+    cmdPreSet->setGeometry(88, 360, 153, 25);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdPreSet, &QPushButton::clicked, this, [this] { cmdPreSet_Click(); });
+
+    setTabOrder(txtDauer, chkAusrichtung);
+    setTabOrder(chkAusrichtung, chkFarbe);
+    setTabOrder(chkFarbe, chkPunkte);
+    setTabOrder(chkPunkte, txtAnzeigedauer);
+    setTabOrder(txtAnzeigedauer, txtMaxAnzeigezeit);
+    setTabOrder(txtMaxAnzeigezeit, txtNeueRegeln);
+    setTabOrder(txtNeueRegeln, cmdOK);
+    setTabOrder(cmdOK, cmdPreSet);
+
+    bindBox(det_keys::Duration, txtDauer);
+    bindCheck(det_keys::PropAlignment, chkAusrichtung);
+    bindCheck(det_keys::PropColor, chkFarbe);
+    bindCheck(det_keys::PropDots, chkPunkte);
+    bindBox(det_keys::ShowDuration, txtAnzeigedauer);
+    bindBox(det_keys::MaxShowTime, txtMaxAnzeigezeit);
+    bindBox(det_keys::NewRules, txtNeueRegeln);
+}
+
+void frmDETStart::setEnglishTexts()
+{
+    setWindowTitle(QStringLiteral("Triangle Test"));
+    lblTxtDauer->setText(QStringLiteral("Duration:"));
+    lblTxtMinuten->setText(QStringLiteral("minute(s)"));
+    lblTxtEigenschaften->setText(QStringLiteral("Properties to practice:"));
+    chkAusrichtung->setText(QStringLiteral("Direction (top, right, bottom, left)"));
+    chkFarbe->setText(QStringLiteral("Color (red, yellow, green, blue)"));
+    chkPunkte->setText(QStringLiteral("Number of dots (0, 1, 2, 3, 4)"));
+    lblTxtAnzeigedauerRegeln->setText(QStringLiteral("Display duration of rules:"));
+    lblTxtSekunden1->setText(QStringLiteral("second(s)"));
+    lblTxtAnzeigedauerDreieck->setText(QStringLiteral("Maximal duration to show a triangle:"));
+    lblTxtSekunden2->setText(QStringLiteral("second(s)"));
+    lblTxtNeueRegeln->setText(QStringLiteral("Show new rules after"));
+    lblTxtDurchgaenge->setText(QStringLiteral("rounds"));
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdPreSet->setText(QStringLiteral("Restore defaults"));
+}
+
+void frmDETStart::cmdOK_Click()
+{
+    const RunFlags& flags = program().flags;
+    if (!flags.ACConfigViewMode && !flags.ACClientMode) {
+        const auto problem = m_det.settingsTable().checkInputs(inputs());
+        if (problem && problem->message == detPropertiesMessage()) {
+            ShowRoadMessage(this, problem->message);
+            chkAusrichtung->setChecked(true);
+            chkFarbe->setChecked(true);
+            chkPunkte->setChecked(true);
+            return;
+        }
+    }
+    SettingsDialogBase::cmdOK_Click();
+}
+
+int frmDETStart::runSeconds() const
+{
+    return m_det.DETDuration();
+}
+
+} // namespace cv
