@@ -3,6 +3,11 @@
 #include "core/ProgramState.h"
 #include "mainwindow/HelpView.h"
 #include "mainwindow/TestListPages.h"
+#include "mainwindow/TestScreenshots.h"
+#include "registry/TestTable.h"
+
+#include <QFile>
+#include <QPixmap>
 #include "mainwindow/frmInfoCV.h"
 #include "mainwindow/frmMenu.h"
 #include "mainwindow/frmOptions.h"
@@ -73,6 +78,13 @@ void wireMainWindow(frmMenu& menu)
     menu.hooks.jumpToText = [help](int16 page, bool dontShowTexts) { help->JumpToText(page, dontShowTexts); };
     menu.hooks.clearContentLinkHover = [help] { help->clearLinkHover(); };
     help->JumpToText(program().paths.StartPageID, true);
+    // Pictures of our own run windows, where a family has one.
+    for (int16 id = 0; id < 24; ++id) {
+        const QString code = QString::fromLatin1(builtInTests()[std::size_t(id)].code);
+        const QString file = program().paths.resolve(QStringLiteral("/screenshots/") + code + QStringLiteral(".png"));
+        if (!code.isEmpty() && QFile::exists(file))
+            setTestScreenshot(id, QPixmap(file));
+    }
     installTestListPages(menu);
     installPlanTab(menu);
     menu.hooks.openParticipantWindow = [&menu]() -> QWidget* { return frmACClient::open(&menu); };

@@ -1,6 +1,8 @@
 #include "Registration.h"
 
 #include "tests/abq/modABQ.h"
+#include "tests/det/modDET.h"
+#include "tests/sad/modSAd.h"
 
 #include "registry/TestFamily.h"
 #include "seminar/ConfigValidation.h"
@@ -10,6 +12,8 @@ namespace cv {
 void registerBuiltInFamilies()
 {
     abqModule().registerWith(familyTable(), configValidators());
+    detModule().registerWith(familyTable(), configValidators());
+    sadModule().registerWith(familyTable(), configValidators());
 }
 
 } // namespace cv

@@ -15,8 +15,8 @@ int DetSpeedPoints(double t)
         int points;
     };
     static constexpr Band bands[] = { { 0.6, 140 }, { 0.7, 130 }, { 0.8, 120 }, { 0.9, 110 }, { 1.0, 100 },
-        { 1.1, 90 }, { 1.2, 80 }, { 1.3, 70 }, { 1.4, 60 }, { 1.5, 50 }, { 1.6, 45 }, { 1.7, 40 }, { 1.8, 35 },
-        { 1.9, 30 }, { 2.0, 25 } };
+        { 1.1, 90 }, { 1.2, 80 }, { 1.3, 70 }, { 1.4, 60 }, { 1.5, 50 }, { 1.6, 45 }, { 1.7, 40 },
+        { 1.8, 35 }, { 1.9, 30 }, { 2.0, 25 } };
     for (const Band& band : bands)
         if (t <= band.upTo)
             return band.points;
@@ -57,7 +57,8 @@ QString DetFeatureText(const DetCounters& counters, const DetFeatures& features,
     const int32 wrong = counters.falsch(feature);
     if (!features.active(feature) || right + wrong == 0)
         return QStringLiteral("---");
-    return StandardNumberText(RoundHalfEven(double(right) / double(right + wrong) * 100.0)) + QStringLiteral(" %");
+    return StandardNumberText(RoundHalfEven(double(right) / double(right + wrong) * 100.0))
+        + QStringLiteral(" %");
 }
 
 RunOutcome DetOutcome(

@@ -58,10 +58,12 @@ const SettingsTable& detSettingsTable()
                 number(det_keys::ShowDuration, "8", 1, 30,
                     QStringLiteral("The display duration of the rules must be between 1 and 30 seconds."), 4),
                 number(det_keys::MaxShowTime, "8", 1, 30,
-                    QStringLiteral("The maximal duration to show a triangle must be between 1 and 30 seconds."),
+                    QStringLiteral(
+                        "The maximal duration to show a triangle must be between 1 and 30 seconds."),
                     5),
                 number(det_keys::NewRules, "40", 1, 1000,
-                    QStringLiteral("The number of rounds before new rules are shown must be between 1 and 1000."),
+                    QStringLiteral(
+                        "The number of rounds before new rules are shown must be between 1 and 1000."),
                     6) });
     }();
     return table;

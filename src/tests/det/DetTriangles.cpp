@@ -129,8 +129,8 @@ DetTriangle DrawDetNextTriangle(
                 kept = DetDraw(1, 3, random);
         }
         t.farbe = features.farbe && kept != DetColour ? int16(DetDraw(1, 4, random)) : previous.farbe;
-        t.ausrichtung
-            = features.ausrichtung && kept != DetDirection ? int16(DetDraw(1, 4, random)) : previous.ausrichtung;
+        t.ausrichtung = features.ausrichtung && kept != DetDirection ? int16(DetDraw(1, 4, random))
+                                                                     : previous.ausrichtung;
         t.punkte = features.punkte && kept != DetDots ? int16(DetDraw(0, 4, random)) : previous.punkte;
         if (!(DetRepeats(t, previous, rules.merkmal[0]) && DetRepeats(t, previous, rules.merkmal[1])))
             return t;
@@ -161,8 +161,8 @@ int32& DetCounters::falsch(int feature)
     }
 }
 
-void JudgeDetInput(
-    DetInput input, const DetTriangle& akt, const DetTriangle& vor, const DetRules& rules, DetCounters& counters)
+void JudgeDetInput(DetInput input, const DetTriangle& akt, const DetTriangle& vor, const DetRules& rules,
+    DetCounters& counters)
 {
     const int f1 = rules.merkmal[0];
     const int f2 = rules.merkmal[1];
@@ -187,8 +187,8 @@ void JudgeDetInput(
         break;
     }
     case DetInput::Rechts: {
-        const bool anyRepeats
-            = DetRepeats(akt, vor, DetColour) || DetRepeats(akt, vor, DetDirection) || DetRepeats(akt, vor, DetDots);
+        const bool anyRepeats = DetRepeats(akt, vor, DetColour) || DetRepeats(akt, vor, DetDirection)
+            || DetRepeats(akt, vor, DetDots);
         if (anyRepeats) {
             if (r1 || r2) {
                 ++counters.falschGesamt;
@@ -248,11 +248,11 @@ void DetRun::showFirstTriangle(RandomSource& random)
     m_phase = Phase::FirstTriangle;
 }
 
-int64 DetRun::answerTenths(qint64 ms, int64 limitTenths)
+qint64 DetRun::answerTenths(qint64 ms, qint64 limitTenths)
 {
     if (ms <= 0)
         return 0;
-    return std::min<int64>(ms / 100, limitTenths);
+    return std::min<qint64>(ms / 100, limitTenths);
 }
 
 DetRun::After DetRun::input(DetInput input, qint64 shownForMs, RandomSource& random)
@@ -261,7 +261,7 @@ DetRun::After DetRun::input(DetInput input, qint64 shownForMs, RandomSource& ran
         if (input != DetInput::Rechts)
             return After::Ignored; // only the right button is shown, and no time limit runs
     } else if (m_phase == Phase::Triangle) {
-        const int64 limit = int64(m_maxShowSeconds) * 10;
+        const qint64 limit = qint64(m_maxShowSeconds) * 10;
         m_counters.arbeitszeitTenths += input == DetInput::Timeout ? limit : answerTenths(shownForMs, limit);
     } else {
         return After::Ignored;
@@ -287,7 +287,7 @@ void DetRun::end(qint64 shownForMs)
     if (m_phase == Phase::Ended)
         return;
     if (m_phase == Phase::Triangle)
-        m_counters.arbeitszeitTenths += answerTenths(shownForMs, int64(m_maxShowSeconds) * 10);
+        m_counters.arbeitszeitTenths += answerTenths(shownForMs, qint64(m_maxShowSeconds) * 10);
     m_phase = Phase::Ended;
 }
 

@@ -75,7 +75,7 @@ struct DetCounters {
     int32 falschAusrichtung = 0;
     int32 falschPunkte = 0;
     int32 eingaben = 0; // every input, timeouts and the uncounted first ones included
-    int64 arbeitszeitTenths = 0; // summed answer time in 0.1 s steps
+    qint64 arbeitszeitTenths = 0; // summed answer time in 0.1 s steps
 
     int32 richtigSumme() const { return richtigFarbe + richtigAusrichtung + richtigPunkte + richtigRechts; }
     int32& richtig(int feature);
@@ -88,8 +88,8 @@ struct DetCounters {
 bool DetRepeats(const DetTriangle& akt, const DetTriangle& vor, int feature);
 
 // Counts one input on triangle `akt` shown after `vor` (Eingaben is not touched).
-void JudgeDetInput(
-    DetInput input, const DetTriangle& akt, const DetTriangle& vor, const DetRules& rules, DetCounters& counters);
+void JudgeDetInput(DetInput input, const DetTriangle& akt, const DetTriangle& vor, const DetRules& rules,
+    DetCounters& counters);
 
 // The rule blocks of a run: attention banner, rules, the block's first triangle (only
 // "Rechts", no time limit, no time taken), then triangles until every `newRulesAfter`-th
@@ -121,7 +121,7 @@ public:
     int maxShowSeconds() const { return m_maxShowSeconds; }
 
     // Whole 0.1 s steps of `ms`, at most `limitTenths`.
-    static int64 answerTenths(qint64 ms, int64 limitTenths);
+    static qint64 answerTenths(qint64 ms, qint64 limitTenths);
 
 private:
     DetFeatures m_features;

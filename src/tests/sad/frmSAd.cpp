@@ -1,0 +1,131 @@
+#include "frmSAd.h"
+
+#include "SadScoring.h"
+#include "SadViews.h"
+#include "modSAd.h"
+
+#include "core/ExternalPrograms.h"
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/ui/DrawnButton.h"
+
+#include <QLabel>
+
+#include <algorithm>
+
+namespace cv {
+
+frmSAd::frmSAd(modSAd& module)
+    : RunWindowBase(module)
+    , m_sad(module)
+{
+    picHintergrund = new SadBackdrop(this);
+    picBearbeitungsbereich = new SadWorkArea(this);
+    picSuchfeld = picBearbeitungsbereich->picSuchfeld;
+    picBearbeitungsbereich->lblSuchfeld->setText(QStringLiteral("Search box"));
+    picBearbeitungsbereich->onOvalClicked = [this](int oval, int index) { ovalClicked(oval, index); };
+    picHintergrund->lower();
+    picBearbeitungsbereich->stackUnder(picCountdown);
+
+    tmrZeilenwechsel.setInterval(300);
+    registerTimer(&tmrZeilenwechsel);
+    connect(&tmrZeilenwechsel, &QTimer::timeout, this, &frmSAd::tmrZeilenwechsel_Timer);
+}
+
+void frmSAd::layoutTasks()
+{
+    const QSize work = SadWorkArea::Size;
+    const QSize back = SadBackdrop::Size;
+    picBearbeitungsbereich->move((width() - work.width()) / 2, (height() - work.height()) / 2);
+    picHintergrund->move((width() - back.width()) / 2, (height() - back.height()) / 2);
+    picHintergrund->lower();
+    if (!program().flags.ACClientMode)
+        ResetButtonsOnMouseMove(picHintergrund, this, { pauseButtonId(), exitButtonId() });
+
+    m_set = std::clamp<int>(m_sad.SAdSymbolsatz(), 0, 2);
+    m_run = SadRun(m_sad.SAdSymbole(), m_sad.SAdNeuAnordnen());
+    m_run.start(rng());
+    picSuchfeld->hide();
+    showRun();
+}
+
+void frmSAd::showRun()
+{
+    picBearbeitungsbereich->setRun(&m_run, m_set);
+    picHintergrund->setArrowTop(SadWorkArea::symbolRect(m_run.aktuelleZeile(), 1).top());
+}
+
+void frmSAd::onRunStarted()
+{
+    tmrZeilenwechsel.start();
+    picSuchfeld->show();
+}
+
+void frmSAd::ovalClicked(int oval, int index)
+{
+    if (runEnded() || inputBlocked())
+        return;
+    if (m_run.clickOval(index / 10, index % 10, oval))
+        picBearbeitungsbereich->update(
+            SadWorkArea::ovalRect(index / 10, index % 10, 2).adjusted(-19, 0, 19, 0));
+}
+
+void frmSAd::tmrZeilenwechsel_Timer()
+{
+    if (runEnded())
+        return;
+    if (!m_run.tick())
+        return;
+    m_run.scoreCurrentLine();
+    picHintergrund->setArrowTop(picHintergrund->arrowTop() + SadWorkArea::LineStep);
+    // The tone plays to its end before the next line takes clicks.
+    PlaySoundSync(program().paths.resolve(QStringLiteral("/snd/tones/newline.wav")));
+    m_run.nextLine(rng());
+    showRun();
+}
+
+RunOutcome frmSAd::scoreRun()
+{
+    m_run.end();
+    const SadScore score = ScoreSad(
+        m_run.anzahlRichtig(), m_run.anzahlFalsch(), m_run.anzahlNichtBearbeitet(), m_run.symbols());
+    m_run.setAnzahlFalsch(score.wrong);
+    return SadOutcome(score, clock().secondsUsed(), m_sad.SAdDauer());
+}
+
+QPixmap frmSAd::renderPreview()
+{
+    frmSAd window(sadModule());
+    window.setGeometry(QRect(QPoint(0, 0), MinimumArea));
+    window.picMenu->move(window.width() - window.picMenu->width(), 0);
+    window.picCountdown->hide();
+    window.lblZeit->setText(QStringLiteral("8:00"));
+    const QString arial = QStringLiteral("Arial");
+    CreateButton(window.pauseButtonId(), 8, 8, QStringLiteral("Pause"), window.picMenu, &window, 97, 32,
+        arial, 11, true, false);
+    CreateButton(window.exitButtonId(), 112, 8, QStringLiteral("Exit"), window.picMenu, &window, 97, 32,
+        arial, 11, true, false);
+    const QSize work = SadWorkArea::Size;
+    const QSize back = SadBackdrop::Size;
+    window.picBearbeitungsbereich->move(
+        (window.width() - work.width()) / 2, (window.height() - work.height()) / 2);
+    window.picHintergrund->move((window.width() - back.width()) / 2, (window.height() - back.height()) / 2);
+
+    SeededRandom random(9);
+    window.m_set = 1;
+    window.m_run = SadRun(16, true);
+    window.m_run.start(random);
+    window.m_run.clickOval(1, 1, 1);
+    window.m_run.clickOval(1, 2, 2);
+    window.m_run.clickOval(1, 3, 3);
+    window.showRun();
+    window.picSuchfeld->show();
+    return window.grab();
+}
+
+QPixmap renderSadScreenshot()
+{
+    return frmSAd::renderPreview().scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace cv

@@ -1,0 +1,175 @@
+#include "frmSAdStart.h"
+
+#include "SadArt.h"
+#include "modSAd.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace cv {
+
+namespace {
+// A small filled circle marking a group of the dialog.
+class Bullet : public QWidget {
+public:
+    Bullet(QWidget* parent, int left, int top)
+        : QWidget(parent)
+    {
+        setGeometry(left, top, 8, 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().windowText());
+        p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+    }
+};
+
+// One row of a set's 20 pictures in a thin flat frame of 324 x 20; picture i at 1 + 16 i.
+class SymbolRow : public QWidget {
+public:
+    SymbolRow(QWidget* parent, int set, int top)
+        : QWidget(parent)
+        , m_set(set)
+    {
+        setGeometry(55, top, 324, 20);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        for (int i = 0; i < SadSymbolCount; ++i)
+            p.drawPixmap(1 + 16 * i, 1, SadSymbolPicture(m_set, i));
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    int m_set;
+};
+} // namespace
+
+frmSAdStart::frmSAdStart(modSAd& module)
+    : SettingsDialogBase(module, QSize(401, 353))
+    , m_sad(module)
+{
+    setObjectName(QStringLiteral("frmSAdStart"));
+    auto label = [this](int l, int t, int w) {
+        auto* lbl = new QLabel(this);
+        lbl->setGeometry(l, t, w, 17);
+        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return lbl;
+    };
+    for (int top : { 19, 67, 115, 235 })
+        new Bullet(this, 16, top);
+    lblDauer = label(32, 16, 201);
+    txtDauer = new QLineEdit(this);
+    txtDauer->setGeometry(32, 32, 25, 19);
+    lblMinuten = label(64, 35, 100);
+    lblAnzahlSymbole = label(32, 64, 300);
+    txtAnzahlSymbole = new QLineEdit(this);
+    txtAnzahlSymbole->setGeometry(32, 80, 25, 19);
+    lblVerwendeterSymbolsatz = label(32, 112, 200);
+
+    m_setValue = new QLineEdit(this);
+    m_setValue->hide();
+    m_setValue->setText(QStringLiteral("1"));
+
+    // Rows top to bottom: set 1, set 2, set 0.
+    const int rowTop[3] = { 184, 136, 160 };
+    for (int set = 0; set < 3; ++set) {
+        auto* option = new QRadioButton(this);
+        option->setGeometry(32, rowTop[set] + 1, 17, 17);
+        optSymbolsatz[std::size_t(set)] = option;
+        new SymbolRow(this, set, rowTop[set] - 1);
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                m_setValue->setText(QString::number(selectedSet()));
+        });
+    }
+    optSymbolsatz[1]->setChecked(true);
+
+    chkNeuAnordnen = new QCheckBox(this);
+    chkNeuAnordnen->setGeometry(32, 232, 353, 17);
+    chkNeuAnordnen->setChecked(true);
+
+    cmdOK = new QPushButton(this);
+    cmdOK->setGeometry(64, 312, 81, 25);
+    cmdOK->setFont(dialogFont(true));
+    cmdOK->setDefault(true);
+    cmdPreSet = new QPushButton(this);
+    cmdPreSet->setGeometry(160, 312, 177, 25);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdPreSet, &QPushButton::clicked, this, [this] { cmdPreSet_Click(); });
+
+    setTabOrder(txtDauer, txtAnzahlSymbole);
+    setTabOrder(txtAnzahlSymbole, optSymbolsatz[1]);
+    setTabOrder(optSymbolsatz[1], chkNeuAnordnen);
+    setTabOrder(chkNeuAnordnen, cmdOK);
+    setTabOrder(cmdOK, cmdPreSet);
+
+    bindBox(sad_keys::Dauer, txtDauer);
+    bindBox(sad_keys::Symbole, txtAnzahlSymbole);
+    bindBox(sad_keys::Symbolsatz, m_setValue);
+    bindCheck(sad_keys::NeuAnordnen, chkNeuAnordnen);
+    connect(m_setValue, &QLineEdit::textChanged, this, &frmSAdStart::setChanged);
+}
+
+int frmSAdStart::selectedSet() const
+{
+    for (int set = 0; set < 3; ++set)
+        if (optSymbolsatz[std::size_t(set)]->isChecked())
+            return set;
+    return -1;
+}
+
+void frmSAdStart::setChanged()
+{
+    // A set 0, 1 or 2 selects its option; any other value selects nothing new and the
+    // selected option stays (and is what OK stores).
+    const QString text = m_setValue->text();
+    const int set = text.size() == 1 ? text.at(0).unicode() - '0' : -1;
+    if (set >= 0 && set < 3) {
+        optSymbolsatz[std::size_t(set)]->setChecked(true);
+        return;
+    }
+    const int selected = selectedSet();
+    m_setValue->setText(QString::number(selected < 0 ? m_sad.SAdSymbolsatz() : selected));
+}
+
+void frmSAdStart::setEnglishTexts()
+{
+    setWindowTitle(QStringLiteral("Symbol Addition"));
+    lblDauer->setText(QStringLiteral("Duration:"));
+    lblMinuten->setText(QStringLiteral("minute(s)"));
+    lblAnzahlSymbole->setText(QStringLiteral("Different symbols in the search box:"));
+    lblVerwendeterSymbolsatz->setText(QStringLiteral("Symbol set:"));
+    chkNeuAnordnen->setText(QStringLiteral("Arrange symbols in the search box after every line break"));
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdPreSet->setText(QStringLiteral("Restore defaults"));
+}
+
+void frmSAdStart::SetACConfig(const QStringList& configs, bool onlyViewConfig)
+{
+    SettingsDialogBase::SetACConfig(configs, onlyViewConfig);
+    if (onlyViewConfig)
+        for (QRadioButton* option : optSymbolsatz)
+            option->setEnabled(false);
+}
+
+int frmSAdStart::runSeconds() const
+{
+    return m_sad.SAdDauer();
+}
+
+} // namespace cv
