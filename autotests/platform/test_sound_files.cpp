@@ -32,21 +32,21 @@ WavFacts readWav(const QString& path)
     const QByteArray bytes = cv::test::readAll(path);
     if (bytes.isEmpty())
         return facts;
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec wavFormat {};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1, &spec, &data, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.constData(), int(bytes.size())), 1, &wavFormat, &data, &length))
         return facts;
     facts.ok = true;
-    facts.channels = spec.channels;
-    facts.rate = spec.freq;
-    facts.format = spec.format;
-    if (spec.format == AUDIO_S16LSB && spec.channels > 0 && spec.freq > 0) {
+    facts.channels = wavFormat.channels;
+    facts.rate = wavFormat.freq;
+    facts.format = wavFormat.format;
+    if (wavFormat.format == AUDIO_S16LSB && wavFormat.channels > 0 && wavFormat.freq > 0) {
         const auto* samples = reinterpret_cast<const Sint16*>(data);
         const std::size_t count = length / 2;
-        facts.seconds = double(count / spec.channels) / spec.freq;
+        facts.seconds = double(count / wavFormat.channels) / wavFormat.freq;
         for (std::size_t i = 0; i < count; ++i) {
-            const int channel = int(i % spec.channels);
+            const int channel = int(i % wavFormat.channels);
             if (channel < 2 && samples[i] != 0)
                 facts.silent[channel] = false;
         }

@@ -167,11 +167,11 @@ TEST(AbqSettings, ReceivedConfigurationPassesTheDialogsChecks)
     EXPECT_EQ(check("480;0;14;a;b;q;"), QString());
     EXPECT_EQ(check("300;1;20;X;y;z;"), QString());
     EXPECT_EQ(check("6000;0;4;a;b;q;"), QString());
-    EXPECT_EQ(check("480;0;20000;a;b;q;"), table.spec(abq_keys::Abstand)->aboveMessage);
-    EXPECT_EQ(check("480;0;3;a;b;q;"), table.spec(abq_keys::Abstand)->belowMessage);
-    EXPECT_EQ(check("29;0;14;a;b;q;"), table.spec(abq_keys::Dauer)->belowMessage) << "29 s show as 0 minutes";
-    EXPECT_EQ(check("6060;0;14;a;b;q;"), table.spec(abq_keys::Dauer)->aboveMessage);
-    EXPECT_EQ(check("480;0;14;a;bb;q;"), table.spec(abq_keys::Buchstabe2)->letterMessage);
+    EXPECT_EQ(check("480;0;20000;a;b;q;"), table.setting(abq_keys::Abstand)->aboveMessage);
+    EXPECT_EQ(check("480;0;3;a;b;q;"), table.setting(abq_keys::Abstand)->belowMessage);
+    EXPECT_EQ(check("29;0;14;a;b;q;"), table.setting(abq_keys::Dauer)->belowMessage) << "29 s show as 0 minutes";
+    EXPECT_EQ(check("6060;0;14;a;b;q;"), table.setting(abq_keys::Dauer)->aboveMessage);
+    EXPECT_EQ(check("480;0;14;a;bb;q;"), table.setting(abq_keys::Buchstabe2)->letterMessage);
     EXPECT_FALSE(check("eight;0;14;a;b;q;").isEmpty());
     EXPECT_FALSE(table
                      .checkConfigFields({ QStringLiteral("480"), QStringLiteral("0"), QStringLiteral("14"),

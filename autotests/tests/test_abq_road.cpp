@@ -225,7 +225,7 @@ TEST_F(AbqRoad, DialogInputChecksKeepTheDialogOpen)
     start->txtDauer->setText(QStringLiteral("5"));
     start->txtHaeufigkeit->setText(QStringLiteral("2000"));
     start->cmdOK_Click();
-    EXPECT_EQ(messages.last(), abqSettingsTable().spec(QStringLiteral("Abstand"))->aboveMessage);
+    EXPECT_EQ(messages.last(), abqSettingsTable().setting(QStringLiteral("Abstand"))->aboveMessage);
     EXPECT_TRUE(start->txtHaeufigkeit->text().isEmpty());
     EXPECT_TRUE(start->isVisible());
     EXPECT_FALSE(runWindow());
@@ -303,7 +303,7 @@ TEST_F(AbqRoad, ParticipantRefusesAnInvalidConfiguration)
     EXPECT_FALSE(runWindow());
     EXPECT_FALSE(dialog());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().contains(abqSettingsTable().spec(QStringLiteral("Abstand"))->aboveMessage));
+    EXPECT_TRUE(messages.first().contains(abqSettingsTable().setting(QStringLiteral("Abstand"))->aboveMessage));
     EXPECT_FALSE(program().flags.TestRunning);
     EXPECT_FALSE(program().flags.PlanRunActive);
     EXPECT_TRUE(sent.isEmpty());

@@ -117,16 +117,16 @@ TEST(DetSettings, DialogChecksInOrder)
         { "duration before properties", inputs("0", "0", "1", "0"), duration, det_keys::Duration },
         { "properties before times", inputs("8", "0", "0", "1", "0"), detPropertiesMessage(),
             det_keys::PropDots },
-        { "display 0", inputs("8", "1", "1", "1", "0"), table.spec(det_keys::ShowDuration)->belowMessage,
+        { "display 0", inputs("8", "1", "1", "1", "0"), table.setting(det_keys::ShowDuration)->belowMessage,
             det_keys::ShowDuration },
-        { "display 31", inputs("8", "1", "1", "1", "31"), table.spec(det_keys::ShowDuration)->aboveMessage,
+        { "display 31", inputs("8", "1", "1", "1", "31"), table.setting(det_keys::ShowDuration)->aboveMessage,
             det_keys::ShowDuration },
         { "triangle 31", inputs("8", "1", "1", "1", "8", "31"),
-            table.spec(det_keys::MaxShowTime)->aboveMessage, det_keys::MaxShowTime },
+            table.setting(det_keys::MaxShowTime)->aboveMessage, det_keys::MaxShowTime },
         { "new rules 1001", inputs("8", "1", "1", "1", "8", "8", "1001"),
-            table.spec(det_keys::NewRules)->aboveMessage, det_keys::NewRules },
+            table.setting(det_keys::NewRules)->aboveMessage, det_keys::NewRules },
         { "new rules huge", inputs("8", "1", "1", "1", "8", "8", "99999999999"),
-            table.spec(det_keys::NewRules)->aboveMessage, det_keys::NewRules },
+            table.setting(det_keys::NewRules)->aboveMessage, det_keys::NewRules },
     };
     for (const Case& c : cases) {
         const auto problem = table.checkInputs(c.in);
@@ -153,10 +153,10 @@ TEST(DetSettings, ReceivedConfigurationPassesTheDialogsChecks)
     EXPECT_EQ(check("480;1;0;0;8;8;40;"), detPropertiesMessage());
     EXPECT_EQ(check("480;0;0;0;8;8;40;"), detPropertiesMessage());
     EXPECT_EQ(check("480;2;1;0;8;8;40;"), detPropertiesMessage()) << "only 1 turns a property on";
-    EXPECT_EQ(check("480;1;1;1;0;8;40;"), table.spec(det_keys::ShowDuration)->belowMessage);
-    EXPECT_EQ(check("480;1;1;1;8;31;40;"), table.spec(det_keys::MaxShowTime)->aboveMessage);
-    EXPECT_EQ(check("480;1;1;1;8;8;0;"), table.spec(det_keys::NewRules)->belowMessage);
-    EXPECT_EQ(check("6060;1;1;1;8;8;40;"), table.spec(det_keys::Duration)->aboveMessage);
+    EXPECT_EQ(check("480;1;1;1;0;8;40;"), table.setting(det_keys::ShowDuration)->belowMessage);
+    EXPECT_EQ(check("480;1;1;1;8;31;40;"), table.setting(det_keys::MaxShowTime)->aboveMessage);
+    EXPECT_EQ(check("480;1;1;1;8;8;0;"), table.setting(det_keys::NewRules)->belowMessage);
+    EXPECT_EQ(check("6060;1;1;1;8;8;40;"), table.setting(det_keys::Duration)->aboveMessage);
     EXPECT_FALSE(check("480;1;1;1;8;8;").isEmpty()) << "a missing field";
 }
 

@@ -210,12 +210,12 @@ TEST_F(FamilyRoad, TriangleDialogChecksSavesAndHandsConfigurations)
 
     start->txtAnzeigedauer->setText(QStringLiteral("0"));
     start->cmdOK_Click();
-    EXPECT_EQ(messages.last(), detSettingsTable().spec(det_keys::ShowDuration)->belowMessage);
+    EXPECT_EQ(messages.last(), detSettingsTable().setting(det_keys::ShowDuration)->belowMessage);
     EXPECT_TRUE(start->txtAnzeigedauer->text().isEmpty());
     start->txtAnzeigedauer->setText(QStringLiteral("30"));
     start->txtMaxAnzeigezeit->setText(QStringLiteral("31"));
     start->cmdOK_Click();
-    EXPECT_EQ(messages.last(), detSettingsTable().spec(det_keys::MaxShowTime)->aboveMessage);
+    EXPECT_EQ(messages.last(), detSettingsTable().setting(det_keys::MaxShowTime)->aboveMessage);
     start->txtMaxAnzeigezeit->setFocus();
     QTest::keyClicks(start->txtMaxAnzeigezeit, QStringLiteral("1x"));
     EXPECT_EQ(messages.last(), QStringLiteral("There are only numbers allowed for input."));
@@ -223,7 +223,7 @@ TEST_F(FamilyRoad, TriangleDialogChecksSavesAndHandsConfigurations)
     start->txtMaxAnzeigezeit->setText(QStringLiteral("12"));
     start->txtNeueRegeln->setText(QStringLiteral("1001"));
     start->cmdOK_Click();
-    EXPECT_EQ(messages.last(), detSettingsTable().spec(det_keys::NewRules)->aboveMessage);
+    EXPECT_EQ(messages.last(), detSettingsTable().setting(det_keys::NewRules)->aboveMessage);
     EXPECT_FALSE(runWindow());
     start->txtNeueRegeln->setText(QStringLiteral("25"));
     start->txtDauer->setText(QStringLiteral("100"));

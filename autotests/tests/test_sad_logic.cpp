@@ -141,10 +141,10 @@ TEST(SadSettings, ReceivedConfigurationPassesTheDialogsChecks)
     EXPECT_EQ(check("480;16;1;1;"), QString());
     EXPECT_EQ(check("300;9;0;0;"), QString());
     EXPECT_EQ(check("6000;20;2;1;"), QString());
-    EXPECT_EQ(check("480;8;1;1;"), table.spec(sad_keys::Symbole)->belowMessage);
-    EXPECT_EQ(check("480;21;1;1;"), table.spec(sad_keys::Symbole)->aboveMessage);
-    EXPECT_EQ(check("480;16;3;1;"), table.spec(sad_keys::Symbolsatz)->belowMessage);
-    EXPECT_EQ(check("480;16;-1;1;"), table.spec(sad_keys::Symbolsatz)->belowMessage);
+    EXPECT_EQ(check("480;8;1;1;"), table.setting(sad_keys::Symbole)->belowMessage);
+    EXPECT_EQ(check("480;21;1;1;"), table.setting(sad_keys::Symbole)->aboveMessage);
+    EXPECT_EQ(check("480;16;3;1;"), table.setting(sad_keys::Symbolsatz)->belowMessage);
+    EXPECT_EQ(check("480;16;-1;1;"), table.setting(sad_keys::Symbolsatz)->belowMessage);
     EXPECT_FALSE(check("480;many;1;1;").isEmpty());
 }
 

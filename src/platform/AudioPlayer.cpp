@@ -32,13 +32,13 @@ PcmBuffer decodeWav(const QByteArray& wav, int rate)
     SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
     if (!rw)
         return out;
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec wavFormat {};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length))
         return out;
 
-    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
     if (frameBytes > 0)
         length -= length % static_cast<Uint32>(frameBytes);
 
@@ -47,7 +47,7 @@ PcmBuffer decodeWav(const QByteArray& wav, int rate)
     if (length > 0 && frameBytes > 0) {
         SDL_AudioCVT cvt {};
         const int built
-            = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate);
+            = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 2, rate);
         if (built >= 0) {
             std::vector<Uint8> work(
                 static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));

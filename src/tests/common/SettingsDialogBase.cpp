@@ -61,8 +61,8 @@ QFont SettingsDialogBase::dialogFont(bool bold)
 void SettingsDialogBase::bindBox(const QString& key, QLineEdit* box)
 {
     m_boxes[key] = box;
-    const SettingSpec* spec = m_module.settingsTable().spec(key);
-    if (spec && spec->type == SettingType::Number)
+    const SettingSpec* setting = m_module.settingsTable().setting(key);
+    if (setting && setting->type == SettingType::Number)
         connect(box, &QLineEdit::textChanged, this, [this, box] { numberBoxChanged(box); });
 }
 
@@ -114,12 +114,12 @@ void SettingsDialogBase::load()
 void SettingsDialogBase::fillControls()
 {
     const SettingsTable& table = m_module.settingsTable();
-    for (const SettingSpec& spec : table.specs()) {
-        if (spec.type == SettingType::Flag) {
-            if (QCheckBox* c = check(spec.key))
-                c->setChecked(m_module.settings().flag(spec.key));
-        } else if (QLineEdit* b = box(spec.key)) {
-            b->setText(table.boxText(spec, m_module.settings()));
+    for (const SettingSpec& setting : table.specs()) {
+        if (setting.type == SettingType::Flag) {
+            if (QCheckBox* c = check(setting.key))
+                c->setChecked(m_module.settings().flag(setting.key));
+        } else if (QLineEdit* b = box(setting.key)) {
+            b->setText(table.boxText(setting, m_module.settings()));
         }
     }
 }
@@ -129,14 +129,14 @@ void SettingsDialogBase::cmdPreSet_Click()
     const SettingsTable& table = m_module.settingsTable();
     SettingValues defaults(table);
     table.applyDefaults(defaults);
-    for (const SettingSpec& spec : table.specs()) {
-        if (!spec.defaultValue)
+    for (const SettingSpec& setting : table.specs()) {
+        if (!setting.defaultValue)
             continue;
-        if (spec.type == SettingType::Flag) {
-            if (QCheckBox* c = check(spec.key))
-                c->setChecked(defaults.flag(spec.key));
-        } else if (QLineEdit* b = box(spec.key)) {
-            b->setText(table.boxText(spec, defaults));
+        if (setting.type == SettingType::Flag) {
+            if (QCheckBox* c = check(setting.key))
+                c->setChecked(defaults.flag(setting.key));
+        } else if (QLineEdit* b = box(setting.key)) {
+            b->setText(table.boxText(setting, defaults));
         }
     }
 }
@@ -154,19 +154,19 @@ DialogInputs SettingsDialogBase::inputs() const
 void SettingsDialogBase::storeInputs()
 {
     SettingValues& values = m_module.settings();
-    for (const SettingSpec& spec : m_module.settingsTable().specs()) {
-        switch (spec.type) {
+    for (const SettingSpec& setting : m_module.settingsTable().specs()) {
+        switch (setting.type) {
         case SettingType::Number:
-            if (QLineEdit* b = box(spec.key))
-                values.setNumber(spec.key, storedNumber(b->text(), spec.scale));
+            if (QLineEdit* b = box(setting.key))
+                values.setNumber(setting.key, storedNumber(b->text(), setting.scale));
             break;
         case SettingType::Flag:
-            if (QCheckBox* c = check(spec.key))
-                values.setFlag(spec.key, c->isChecked());
+            if (QCheckBox* c = check(setting.key))
+                values.setFlag(setting.key, c->isChecked());
             break;
         case SettingType::Letter:
-            if (QLineEdit* b = box(spec.key))
-                values.setText(spec.key, b->text());
+            if (QLineEdit* b = box(setting.key))
+                values.setText(setting.key, b->text());
             break;
         }
     }
@@ -174,11 +174,11 @@ void SettingsDialogBase::storeInputs()
 
 int SettingsDialogBase::runSeconds() const
 {
-    const SettingSpec* spec = m_module.settingsTable().spec(m_module.durationKey());
+    const SettingSpec* setting = m_module.settingsTable().setting(m_module.durationKey());
     const QLineEdit* b = box(m_module.durationKey());
-    if (!spec || !b)
+    if (!setting || !b)
         return 0;
-    return storedNumber(b->text(), spec->scale);
+    return storedNumber(b->text(), setting->scale);
 }
 
 void SettingsDialogBase::cmdOK_Click()
@@ -217,16 +217,16 @@ void SettingsDialogBase::cmdOK_Click()
 void SettingsDialogBase::SetACConfig(const QStringList& configs, bool onlyViewConfig)
 {
     const SettingsTable& table = m_module.settingsTable();
-    for (const SettingSpec& spec : table.specs()) {
-        if (spec.configField < 0 || spec.configField >= configs.size())
+    for (const SettingSpec& setting : table.specs()) {
+        if (setting.configField < 0 || setting.configField >= configs.size())
             continue;
-        const QString& field = configs.at(spec.configField);
-        if (spec.type == SettingType::Flag) {
-            if (QCheckBox* c = check(spec.key))
+        const QString& field = configs.at(setting.configField);
+        if (setting.type == SettingType::Flag) {
+            if (QCheckBox* c = check(setting.key))
                 c->setChecked(ToInt16(field).value_or(0) == 1);
-        } else if (QLineEdit* b = box(spec.key)) {
-            const auto n = spec.type == SettingType::Number ? ToInt32(field) : std::nullopt;
-            b->setText(n ? SettingsTable::boxTextOfNumber(spec, *n) : field);
+        } else if (QLineEdit* b = box(setting.key)) {
+            const auto n = setting.type == SettingType::Number ? ToInt32(field) : std::nullopt;
+            b->setText(n ? SettingsTable::boxTextOfNumber(setting, *n) : field);
         }
     }
     if (onlyViewConfig) {

@@ -27,7 +27,7 @@ SettingsTable::SettingsTable(QString section, std::vector<SettingSpec> specs)
     Q_ASSERT(!m_specs.empty());
 }
 
-const SettingSpec* SettingsTable::spec(const QString& key) const
+const SettingSpec* SettingsTable::setting(const QString& key) const
 {
     for (const SettingSpec& s : m_specs)
         if (s.key == key)
@@ -198,21 +198,21 @@ std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& input
     return std::nullopt;
 }
 
-QString SettingsTable::boxTextOfNumber(const SettingSpec& spec, int32 stored)
+QString SettingsTable::boxTextOfNumber(const SettingSpec& setting, int32 stored)
 {
-    const double shown = RoundHalfEven(double(stored) / double(std::max(1, spec.scale)));
+    const double shown = RoundHalfEven(double(stored) / double(std::max(1, setting.scale)));
     return QString::number(qint64(shown));
 }
 
-QString SettingsTable::boxText(const SettingSpec& spec, const SettingValues& values) const
+QString SettingsTable::boxText(const SettingSpec& setting, const SettingValues& values) const
 {
-    switch (spec.type) {
+    switch (setting.type) {
     case SettingType::Number:
-        return boxTextOfNumber(spec, values.number(spec.key));
+        return boxTextOfNumber(setting, values.number(setting.key));
     case SettingType::Flag:
-        return QString::number(BoolToCheck(values.flag(spec.key)));
+        return QString::number(BoolToCheck(values.flag(setting.key)));
     case SettingType::Letter:
-        return values.text(spec.key);
+        return values.text(setting.key);
     }
     return {};
 }

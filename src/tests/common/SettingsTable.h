@@ -69,7 +69,7 @@ public:
 
     const QString& section() const { return m_section; }
     const std::vector<SettingSpec>& specs() const { return m_specs; }
-    const SettingSpec* spec(const QString& key) const;
+    const SettingSpec* setting(const QString& key) const;
     // The first entry is the probe key.
     const QString& probeKey() const { return m_specs.front().key; }
     int configFieldCount() const;
@@ -98,8 +98,8 @@ public:
     QString checkConfigFields(const QStringList& fields) const;
 
     // The box text of a value (number / scale, a half to the even neighbour).
-    QString boxText(const SettingSpec& spec, const SettingValues& values) const;
-    static QString boxTextOfNumber(const SettingSpec& spec, int32 stored);
+    QString boxText(const SettingSpec& setting, const SettingValues& values) const;
+    static QString boxTextOfNumber(const SettingSpec& setting, int32 stored);
     // The dialog inputs a configuration string gives; a flag field gives "1" when it
     // reads as 1, else "0" (a missing flag field gives nothing).
     DialogInputs inputsOfConfig(const QStringList& fields, std::vector<QString>* unreadable = nullptr) const;
