@@ -10,59 +10,26 @@
 
 namespace cv {
 
-namespace {
-// A small filled circle marking a group of the dialog.
-class Bullet : public QWidget {
-public:
-    Bullet(QWidget* parent, int left, int top)
-        : QWidget(parent)
-    {
-        setGeometry(left, top, 8, 8);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(palette().windowText());
-        p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
-    }
-};
-} // namespace
-
 frmABQStart::frmABQStart(modABQ& module)
     : SettingsDialogBase(module, QSize(257, 249))
 {
     setObjectName(QStringLiteral("frmABQStart"));
-    auto label = [this](int l, int t, int w, int h) {
-        auto* lbl = new QLabel(this);
-        lbl->setGeometry(l, t, w, h);
-        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        lbl->setWordWrap(true);
-        return lbl;
-    };
-    auto edit = [this](int l, int t, int w, int h) {
-        auto* box = new QLineEdit(this);
-        box->setGeometry(l, t, w, h);
-        return box;
-    };
+    auto label = [this](int l, int t, int w, int h) { return addLabel(l, t, w, h, true); };
 
-    new Bullet(this, 16, 19);
-    new Bullet(this, 16, 73);
-    new Bullet(this, 16, 139);
+    addBullet(16, 19);
+    addBullet(16, 73);
+    addBullet(16, 139);
     lblTxtDauer = label(32, 16, 201, 17);
-    txtDauer = edit(32, 32, 25, 19);
+    txtDauer = addBox(32, 32, 25, 19);
     lblTxtMinuten = label(64, 35, 57, 17);
     chkZeitAnzeigen = new QCheckBox(this);
     chkZeitAnzeigen->setGeometry(136, 35, 105, 17);
     lblTxtAbstand = label(32, 70, 217, 33);
-    txtHaeufigkeit = edit(32, 102, 25, 19);
+    txtHaeufigkeit = addBox(32, 102, 25, 19);
     lblTxtBuchstaben = label(64, 105, 73, 17);
     lblTxtErkennen = label(32, 136, 177, 17);
     for (int k = 0; k < 3; ++k)
-        txtErkennen[std::size_t(k)] = edit(32 + 32 * k, 152, 17, 19);
+        txtErkennen[std::size_t(k)] = addBox(32 + 32 * k, 152, 17, 19);
 
     cmdOK = new QPushButton(this);
     cmdOK->setGeometry(16, 208, 65, 25);

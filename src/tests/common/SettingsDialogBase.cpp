@@ -14,7 +14,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -266,6 +268,45 @@ void SettingsDialogBase::closeEvent(QCloseEvent* event)
         testRunner().RunEndedWithoutResult();
     }
     deleteLater();
+}
+
+namespace {
+class Bullet : public QWidget {
+public:
+    Bullet(QWidget* parent, int left, int top)
+        : QWidget(parent)
+    {
+        setGeometry(left, top, 8, 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().windowText());
+        p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
+    }
+};
+} // namespace
+
+QWidget* SettingsDialogBase::addBullet(int left, int top) { return new Bullet(this, left, top); }
+
+QLabel* SettingsDialogBase::addLabel(int left, int top, int width, int height, bool wordWrap)
+{
+    auto* label = new QLabel(this);
+    label->setGeometry(left, top, width, height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(wordWrap);
+    return label;
+}
+
+QLineEdit* SettingsDialogBase::addBox(int left, int top, int width, int height)
+{
+    auto* box = new QLineEdit(this);
+    box->setGeometry(left, top, width, height);
+    return box;
 }
 
 } // namespace cv

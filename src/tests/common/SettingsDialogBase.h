@@ -17,6 +17,9 @@
 
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+
 #include <map>
 
 class QCheckBox;
@@ -59,6 +62,12 @@ protected:
     virtual void setEnglishTexts() = 0;
     // The seconds of the run the OK starts; by default the duration box times its scale.
     virtual int runSeconds() const;
+
+    // Building blocks of the dialogs' layouts: the small filled circle that marks a group,
+    // a top-left aligned label and a number or letter box (25 x 19 unless given).
+    QWidget* addBullet(int left, int top);
+    QLabel* addLabel(int left, int top, int width, int height, bool wordWrap = false);
+    QLineEdit* addBox(int left, int top, int width = 25, int height = 19);
 
     TestModuleBase& module() { return m_module; }
     // Fonts of the dialogs: MS Sans Serif 8.25 (11 px), optionally bold.

@@ -13,44 +13,11 @@
 
 namespace cv {
 
-namespace {
-// A small filled circle marking a group of the dialog.
-class Bullet : public QWidget {
-public:
-    Bullet(QWidget* parent, int left, int top)
-        : QWidget(parent)
-    {
-        setGeometry(left, top, 8, 8);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(palette().windowText());
-        p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
-    }
-};
-} // namespace
-
 frmDETStart::frmDETStart(modDET& module)
     : SettingsDialogBase(module, QSize(257, 401))
     , m_det(module)
 {
     setObjectName(QStringLiteral("frmDETStart"));
-    auto label = [this](int l, int t, int w, int h) {
-        auto* lbl = new QLabel(this);
-        lbl->setGeometry(l, t, w, h);
-        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return lbl;
-    };
-    auto edit = [this](int l, int t) {
-        auto* box = new QLineEdit(this);
-        box->setGeometry(l, t, 25, 19);
-        return box;
-    };
     auto checkBox = [this](int t) {
         auto* box = new QCheckBox(this);
         box->setGeometry(32, t, 217, 17);
@@ -59,23 +26,23 @@ frmDETStart::frmDETStart(modDET& module)
     };
 
     for (int top : { 19, 80, 179, 235, 291 })
-        new Bullet(this, 16, top);
-    lblTxtDauer = label(32, 16, 201, 17);
-    txtDauer = edit(32, 32);
-    lblTxtMinuten = label(64, 35, 57, 17);
-    lblTxtEigenschaften = label(32, 77, 209, 17);
+        addBullet(16, top);
+    lblTxtDauer = addLabel(32, 16, 201, 17);
+    txtDauer = addBox(32, 32);
+    lblTxtMinuten = addLabel(64, 35, 57, 17);
+    lblTxtEigenschaften = addLabel(32, 77, 209, 17);
     chkAusrichtung = checkBox(96);
     chkFarbe = checkBox(116);
     chkPunkte = checkBox(136);
-    lblTxtAnzeigedauerRegeln = label(32, 176, 217, 17);
-    txtAnzeigedauer = edit(32, 192);
-    lblTxtSekunden1 = label(64, 195, 57, 17);
-    lblTxtAnzeigedauerDreieck = label(32, 232, 217, 17);
-    txtMaxAnzeigezeit = edit(32, 248);
-    lblTxtSekunden2 = label(64, 251, 57, 17);
-    lblTxtNeueRegeln = label(32, 288, 217, 17);
-    txtNeueRegeln = edit(32, 304);
-    lblTxtDurchgaenge = label(64, 307, 89, 17);
+    lblTxtAnzeigedauerRegeln = addLabel(32, 176, 217, 17);
+    txtAnzeigedauer = addBox(32, 192);
+    lblTxtSekunden1 = addLabel(64, 195, 57, 17);
+    lblTxtAnzeigedauerDreieck = addLabel(32, 232, 217, 17);
+    txtMaxAnzeigezeit = addBox(32, 248);
+    lblTxtSekunden2 = addLabel(64, 251, 57, 17);
+    lblTxtNeueRegeln = addLabel(32, 288, 217, 17);
+    txtNeueRegeln = addBox(32, 304);
+    lblTxtDurchgaenge = addLabel(64, 307, 89, 17);
 
     cmdOK = new QPushButton(this);
     cmdOK->setGeometry(16, 360, 65, 25);

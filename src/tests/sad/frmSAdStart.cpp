@@ -13,25 +13,6 @@
 namespace cv {
 
 namespace {
-// A small filled circle marking a group of the dialog.
-class Bullet : public QWidget {
-public:
-    Bullet(QWidget* parent, int left, int top)
-        : QWidget(parent)
-    {
-        setGeometry(left, top, 8, 8);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(palette().windowText());
-        p.drawEllipse(QRectF(0.5, 0.5, 7, 7));
-    }
-};
 
 // One row of a set's 20 pictures in a thin flat frame of 324 x 20; picture i at 1 + 16 i.
 class SymbolRow : public QWidget {
@@ -64,17 +45,11 @@ frmSAdStart::frmSAdStart(modSAd& module)
     , m_sad(module)
 {
     setObjectName(QStringLiteral("frmSAdStart"));
-    auto label = [this](int l, int t, int w) {
-        auto* lbl = new QLabel(this);
-        lbl->setGeometry(l, t, w, 17);
-        lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return lbl;
-    };
+    auto label = [this](int l, int t, int w) { return addLabel(l, t, w, 17); };
     for (int top : { 19, 67, 115, 235 })
-        new Bullet(this, 16, top);
+        addBullet(16, top);
     lblDauer = label(32, 16, 201);
-    txtDauer = new QLineEdit(this);
-    txtDauer->setGeometry(32, 32, 25, 19);
+    txtDauer = addBox(32, 32);
     lblMinuten = label(64, 35, 100);
     lblAnzahlSymbole = label(32, 64, 300);
     txtAnzahlSymbole = new QLineEdit(this);
