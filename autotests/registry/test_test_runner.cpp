@@ -196,3 +196,17 @@ TEST_F(RunnerFixture, AddonRunsBookOnlyAFreshResult)
     EXPECT_EQ(store.StatRunCount(20), 1);
     Q_UNUSED(radarDat);
 }
+
+TEST_F(RunnerFixture, ABookingThatCannotBeWrittenIsReported)
+{
+    QStringList notices;
+    runner.hooks.notice = [&](const QString& text) { notices.append(text); };
+    EXPECT_TRUE(runner.BookResult(3, 60, 50.0f));
+    EXPECT_TRUE(notices.isEmpty());
+
+    store.setFolder(dir.filePath(QStringLiteral("no/such/folder")));
+    EXPECT_FALSE(runner.BookResult(3, 60, 70.0f));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("could not be saved")));
+    EXPECT_EQ(store.StatRunCount(3), 2) << "the run stays in memory for the next save";
+}

@@ -1,12 +1,15 @@
 #include "Wiring.h"
 
 #include "core/ProgramState.h"
+#include "core/ui/StartupWindows.h"
 #include "mainwindow/HelpView.h"
 #include "mainwindow/TestListPages.h"
 #include "mainwindow/TestScreenshots.h"
 #include "registry/TestTable.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QPixmap>
 #include "mainwindow/frmInfoCV.h"
 #include "mainwindow/frmMenu.h"
@@ -35,6 +38,9 @@ void wireProgram()
                 menu->activateWindow();
             }
         }
+    };
+    testRunner().hooks.notice = [](const QString& text) {
+        QMessageBox::warning(QApplication::activeWindow(), applicationTitle(), text);
     };
     registerExternalPlaceholder();
     registerBuiltInFamilies();

@@ -116,6 +116,18 @@ void TestRunner::TestFinished()
     m_state.flags.PlanRunActive = false;
 }
 
+bool TestRunner::BookResult(int16 id, int16 seconds, float percent)
+{
+    if (m_store.AddTestResult(id, seconds, percent))
+        return true;
+    if (hooks.notice) {
+        hooks.notice(QStringLiteral("The result of this run could not be saved to the file \"%1\" (%2). It is kept "
+                                    "until the program ends and saved with the next run that can be written.")
+                         .arg(m_store.filePath(), m_store.lastError()));
+    }
+    return false;
+}
+
 void TestRunner::RunEndedWithoutResult()
 {
     m_state.flags.endRun();
@@ -190,7 +202,7 @@ void TestRunner::RunUpgradeTest(int16 id)
         return;
     }
     if (m_addons.UpgradeTypes[index] != 1)
-        m_store.AddTestResult(id, result.seconds, result.percent);
+        BookResult(id, result.seconds, result.percent);
     if (hooks.UpdateTestDetails)
         hooks.UpdateTestDetails();
     TestFinished();

@@ -29,6 +29,8 @@ struct RunHooks {
     std::function<void(const QString& program, const QStringList& arguments)> runAddon;
     // Runs the external knowledge program and returns when it has ended.
     std::function<void(const QString& program)> runExternalKnowledge;
+    // Tells the user about a problem (a booked run that could not be written to disk).
+    std::function<void(const QString& text)> notice;
 };
 
 // The kind of test behind an id of the current id space (with add-ons).
@@ -60,6 +62,9 @@ public:
     void RunEndedWithoutResult();
     // Runs an add-on, reads the result it leaves in its description file and books it.
     void RunUpgradeTest(int16 id);
+    // Books a run into the result store; when the store cannot be written the user is
+    // told (the run stays in memory and reaches the disk with the next save).
+    bool BookResult(int16 id, int16 seconds, float percent);
 
 private:
     ProgramState& m_state;

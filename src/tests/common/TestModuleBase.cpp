@@ -176,7 +176,7 @@ void TestModuleBase::deliverOutcome(RunWindowBase* window, const RunOutcome& out
     result->activateWindow();
     window->setInputBlocked(true);
     if (outcome.book)
-        resultStore().AddTestResult(state.SelectedTest, outcome.bookedSeconds, float(outcome.percent));
+        testRunner().BookResult(state.SelectedTest, outcome.bookedSeconds, float(outcome.percent));
     if (testRunner().hooks.UpdateTestDetails)
         testRunner().hooks.UpdateTestDetails();
 }
