@@ -210,3 +210,15 @@ TEST(PlanFileName, ExportExtension)
         EXPECT_EQ(WithPlanFileExtension(QString::fromLatin1(c.typed)), QString::fromLatin1(c.result))
             << c.typed;
 }
+
+TEST_F(PlanFileTest, ASaveThatFailsIsReported)
+{
+    FakePrompts prompts;
+    model.setPrompts(&prompts);
+    model.TrainingPlans = { plan(QStringLiteral("A")) };
+    model.file().setFolder(m_dir.filePath(QStringLiteral("no/such/folder")));
+    EXPECT_FALSE(model.SaveTrainingPlans());
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].contains(QStringLiteral("could not be saved")));
+    EXPECT_EQ(model.TrainingPlans.size(), 1u) << "the plans stay in memory";
+}

@@ -285,7 +285,17 @@ PlanFileLoad PlanModel::LoadTrainingPlans()
 
 bool PlanModel::SaveTrainingPlans()
 {
-    return m_file.save(TrainingPlans);
+    if (m_file.save(TrainingPlans))
+        return true;
+    // The plans stay in memory; the user must know that they did not reach the disk.
+    if (m_prompts) {
+        m_prompts->showMessage(QStringLiteral("The training plans could not be saved (%1). Your changes are kept "
+                                              "until the program ends and saved with the next change that can be "
+                                              "written.")
+                                   .arg(m_file.lastError()),
+            QString(), PlanPrompts::Icon::Exclamation);
+    }
+    return false;
 }
 
 int PlanModel::ImportPlan(const QString& path)
