@@ -140,6 +140,9 @@ void PlanModel::RemovePlanTest(int testIndex)
     removeTest(CurrentPlanIndex, testIndex);
     if (m_view)
         m_view->ShowPlanTests();
+    // The refresh selects a row of its own; the test that moved into the removed one's
+    // place is the selected test.
+    CurrentPlanTestIndex = plan->hasTest(testIndex) ? int16(testIndex) : int16(0);
     SaveTrainingPlans();
 }
 

@@ -847,12 +847,7 @@ void PlanTab::cmdPlanTestEntfernen_Click()
     const QString question = QStringLiteral("Are you sure to delete the selected test ")
         + m_model.tests().name(test->TestID) + QStringLiteral("?");
     if (m_prompts->askYesNo(question, QString(), true)) {
-        const int removed = m_model.CurrentPlanTestIndex;
-        m_model.RemovePlanTest(removed);
-        // The test that moved into the removed one's place is the selected one, whatever
-        // row the refresh selected.
-        if (const TrainingPlan* plan = m_model.selectedPlan())
-            m_model.CurrentPlanTestIndex = int16(plan->hasTest(removed) ? removed : 0);
+        m_model.RemovePlanTest(m_model.CurrentPlanTestIndex);
     }
     const TrainingPlan* plan = m_model.selectedPlan();
     if (!plan || plan->Tests.empty()) {
