@@ -152,7 +152,8 @@ TEST_F(PlanFileTest, ExportWritesOnePlanAndImportAppendsItUnderAFreeName)
     const TrainingPlan& imported = model.TrainingPlans[2];
     // Both "A" and "A - imp." exist, so the name grows until it is free.
     EXPECT_EQ(imported.Name, QStringLiteral("A - imp. - imp."));
-    EXPECT_EQ(imported.PlanID, model.TrainingPlans[0].PlanID);
+    EXPECT_NE(imported.PlanID, model.TrainingPlans[0].PlanID) << "a used id would share the plan's runs";
+    EXPECT_FALSE(imported.PlanID.isEmpty());
     EXPECT_EQ(imported.Tests, model.TrainingPlans[0].Tests);
     EXPECT_EQ(view.calls, QStringList({ QStringLiteral("list") }));
     EXPECT_EQ(readPlanRecords(readAll(datPath())).plans, model.TrainingPlans);

@@ -303,9 +303,12 @@ bool PlanModel::SaveTrainingPlans()
 
 int PlanModel::ImportPlan(const QString& path)
 {
-    const auto read = readPlanFile(path);
+    auto read = readPlanFile(path);
     if (!read || read->plans.empty())
         return 0;
+    // A plan id already in use here would share its booked runs with the other plan:
+    // such plans come in under new ids.
+    GiveImportedPlansFreeIds(read->plans, TrainingPlans, [this] { return NewPlanID(); });
     const std::size_t first = TrainingPlans.size();
     TrainingPlans.insert(TrainingPlans.end(), read->plans.begin(), read->plans.end());
     // The ids in the file belong to the installation that wrote it: take them from the

@@ -1,6 +1,7 @@
 #pragma once
 // The texts, checks and calculations behind the training-plan tab and its dialogs. No
 // widgets: the tab and the dialogs show what these give and pass the user's input here.
+#include "training/PlanModel.h"
 #include "core/Types.h"
 #include "training/PlanTypes.h"
 
@@ -111,40 +112,5 @@ QString ProposedExportFileName(const QString& planName);
 // separator, no control character, not "." or "..".
 bool IsPlainFileName(const QString& name);
 
-// The plans of a single-plan file with the ids that clash with `existing` or with each
-// other replaced by fresh ones from `newId` (called until it gives an unused id).
-// Returns true when any id changed.
-template <typename NewId>
-bool GiveImportedPlansFreeIds(std::vector<TrainingPlan>& imported, const std::vector<TrainingPlan>& existing,
-    NewId newId)
-{
-    bool changed = false;
-    auto used = [&](const QString& id, std::size_t self) {
-        for (const TrainingPlan& p : existing)
-            if (p.PlanID == id)
-                return true;
-        for (std::size_t i = 0; i < imported.size(); ++i)
-            if (i != self && imported[i].PlanID == id)
-                return true;
-        return false;
-    };
-    for (std::size_t k = 0; k < imported.size(); ++k) {
-        // Only a later plan of the file gives way to an earlier one with the same id.
-        bool clash = false;
-        for (const TrainingPlan& p : existing)
-            clash = clash || p.PlanID == imported[k].PlanID;
-        for (std::size_t i = 0; i < k; ++i)
-            clash = clash || imported[i].PlanID == imported[k].PlanID;
-        if (!clash)
-            continue;
-        QString id;
-        do
-            id = newId();
-        while (used(id, k));
-        imported[k].PlanID = id;
-        changed = true;
-    }
-    return changed;
-}
 
 } // namespace cv

@@ -203,28 +203,7 @@ void frmTrainingFileDialog::importPlan()
     const QString path = QDir(m_path).filePath(item->text());
     const QString failed = QStringLiteral("The file ") + QDir::toNativeSeparators(path)
         + QStringLiteral(" holds no training plan that could be imported.");
-
-    auto read = readPlanFile(path);
-    if (!read || read->plans.empty()) {
-        message(failed, true);
-        return;
-    }
-    // A plan id already in use here would share its runs with the other plan: such
-    // plans are imported under new ids.
-    QString source = path;
-    QTemporaryDir scratch;
-    if (GiveImportedPlansFreeIds(read->plans, m_model.TrainingPlans, [this] { return m_model.NewPlanID(); })) {
-        source = scratch.filePath(QStringLiteral("import.pln"));
-        QFile file(source);
-        const bool written = scratch.isValid() && file.open(QIODevice::WriteOnly)
-            && file.write(writePlanRecords(read->plans)) >= 0 && file.flush();
-        file.close();
-        if (!written) {
-            message(failed, true);
-            return;
-        }
-    }
-    if (m_model.ImportPlan(source) <= 0) {
+    if (m_model.ImportPlan(path) <= 0) {
         message(failed, true);
         return;
     }
