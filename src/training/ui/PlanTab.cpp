@@ -169,7 +169,6 @@ PlanTab::PlanTab(frmMenu& menu, PlanModel& model, ResultStore& store, PlanTabPro
     buildLists();
     buildProperties();
     buildChart();
-    m_page->installEventFilter(this);
 }
 
 PlanTab::~PlanTab()
@@ -708,10 +707,7 @@ void PlanTab::setMainWindowEnabled(bool enabled)
 
 bool PlanTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_page && event->type() == QEvent::HideToParent) {
-        // Leaving the tab: runs booked from now on belong to no plan.
-        m_model.CurrentPlanID.clear();
-    } else if ((watched == cmbPlanTestfolge || watched == m_orderEdit) && event->type() == QEvent::FocusOut) {
+    if ((watched == cmbPlanTestfolge || watched == m_orderEdit) && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Opening the box's own list is no loss of focus; a box that is already closed
         // (the order was just stored) stays closed.
