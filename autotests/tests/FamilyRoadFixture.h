@@ -3,7 +3,7 @@
 // result store, a seeded generator, a hand-driven answer clock, a recording sound output,
 // and the main window, message boxes, instructor window and the participant's socket
 // replaced by recorders. Ticks are driven by hand.
-#include "tests/Registration.h"
+#include "RoadFixture.h"
 #include "tests/common/RunRoad.h"
 #include "tests/common/RunWindowBase.h"
 #include "tests/det/DetAnswerClock.h"
@@ -52,78 +52,39 @@ public:
     }
 };
 
-class FamilyRoad : public ::testing::Test {
+class FamilyRoad : public RoadFixture {
 protected:
-    QTemporaryDir dir;
-    std::unique_ptr<RandomSource> previousRng;
+    FamilyRoad()
+        : RoadFixture(20240612)
+    {
+    }
+
     std::unique_ptr<SoundOutput> previousSound;
     std::shared_ptr<MonotonicClock> previousClock;
     std::shared_ptr<ManualClock> answerClock = std::make_shared<ManualClock>();
     RecordingSound* sound = nullptr;
-    QStringList messages; // message boxes
-    QStringList sent; // seminar messages
-    QStringList configs; // configurations handed to the instructor window
-    int activations = 0; // main window brought back
-    int instructorEnables = 0;
-    int detailUpdates = 0;
-    int planResults = 0;
-    bool connected = true;
-    int16 participantTestNr = 0;
-    QString participantConfig;
 
     void SetUp() override
     {
-        registerBuiltInFamilies();
-        ProgramState& state = program();
-        state.paths.ProgramFolder = dir.path();
-        state.paths.SettingsFile = dir.filePath(QStringLiteral("settings.ini"));
-        state.flags = RunFlags {};
-        state.SelectedTest = 0;
-        state.TestCount = 20;
-        state.KnowledgeTestCount = 4;
-        resultStore().setFolder(dir.path());
-        resultStore().setTestCount(20);
-        resultStore().ResetStatistics();
-        previousRng = setRng(std::make_unique<SeededRandom>(20240612));
+        RoadFixture::SetUp();
         auto recorder = std::make_unique<RecordingSound>();
         sound = recorder.get();
         previousSound = setSoundOutput(std::move(recorder));
         previousClock = detModule().setAnswerClock(answerClock);
+    }
 
-        runRoadHooks().showMessage = [this](QWidget*, const QString& text) { messages << text; };
-        runRoadHooks().activateMainWindow = [this] { ++activations; };
-        testRunner().hooks.UpdateTestDetails = [this] { ++detailUpdates; };
-        testRunner().hooks.HandlePlanTestResult = [this] { ++planResults; };
-        ExternalProgramHooks& hooks = externalProgramHooks();
-        hooks.participantConnected = [this] { return connected; };
-        hooks.participantTestNr = [this] { return participantTestNr; };
-        hooks.sendToInstructor = [this](const QString& message) { sent << message; };
-        hooks.participantTestConfig = [this] { return participantConfig; };
-        hooks.changeTestConfig = [this](const QString& config) { configs << config; };
-        hooks.enableInstructorWindow = [this] { ++instructorEnables; };
+    void closeFamilies() override
+    {
+        detModule().CloseTest();
+        sadModule().CloseTest();
     }
 
     void TearDown() override
     {
-        detModule().CloseTest();
-        sadModule().CloseTest();
-        frmTools::instance().tmrFormUnloader_Timer();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("cv::SettingsDialogBase") || w->inherits("cv::RunWindowBase")
-                || w->inherits("cv::ResultWindowBase"))
-                w->deleteLater();
-        flushDeletes();
-        runRoadHooks() = RunRoadHooks {};
-        testRunner().hooks.UpdateTestDetails = nullptr;
-        testRunner().hooks.HandlePlanTestResult = nullptr;
-        externalProgramHooks() = ExternalProgramHooks {};
-        program().flags = RunFlags {};
+        RoadFixture::TearDown();
         detModule().setAnswerClock(previousClock);
         setSoundOutput(std::move(previousSound));
-        setRng(std::move(previousRng));
     }
-
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void writeIni(const QString& section, const QString& key, const QString& value)
     {
@@ -140,12 +101,6 @@ protected:
     {
         program().SelectedTest = id;
         testRunner().StartTest(id);
-    }
-
-    static void countDown(RunWindowBase* window)
-    {
-        for (int i = 0; i < 3; ++i)
-            window->tmrCountdown_Timer();
     }
 };
 

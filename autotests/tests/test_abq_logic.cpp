@@ -1,5 +1,6 @@
 // The a/b/q test's logic: settings table and configuration string, the dialog's and the
 // participant's checks, the letter sheet and the scoring.
+#include "SettingsCheckCases.h"
 #include "tests/abq/AbqScoring.h"
 #include "tests/abq/AbqSettings.h"
 #include "tests/abq/AbqSheet.h"
@@ -118,13 +119,7 @@ TEST(AbqSettings, DialogChecksInOrder)
     const QString letters
         = QStringLiteral("You didn't enter every three letters or the entered letters are forbidden.");
 
-    struct Case {
-        const char* name;
-        DialogInputs in;
-        QString message;
-        QString key;
-        bool clear;
-    } const cases[] = {
+    const std::vector<test::InputCheckCase> cases = {
         { "defaults", inputs("8", "14"), {}, {}, false },
         { "empty duration", inputs("", ""), nothing, abq_keys::Dauer, false },
         { "empty distance before duration range", inputs("0", ""), nothing, abq_keys::Abstand, false },
@@ -144,25 +139,14 @@ TEST(AbqSettings, DialogChecksInOrder)
         { "umlaut", inputs("8", "14", "ä"), letters, abq_keys::Buchstabe1, false },
         { "range before letters", inputs("0", "14", "ab"), atLeast, abq_keys::Dauer, true },
     };
-    for (const Case& c : cases) {
-        const auto problem = table.checkInputs(c.in);
-        if (c.message.isEmpty()) {
-            EXPECT_FALSE(problem) << c.name << ": "
-                                  << (problem ? problem->message.toStdString() : std::string());
-            continue;
-        }
-        ASSERT_TRUE(problem) << c.name;
-        EXPECT_EQ(problem->message, c.message) << c.name;
-        EXPECT_EQ(problem->key, c.key) << c.name;
-        EXPECT_EQ(problem->clearBox, c.clear) << c.name;
-    }
+    test::expectInputChecks(table, cases);
 }
 
 TEST(AbqSettings, ReceivedConfigurationPassesTheDialogsChecks)
 {
     const SettingsTable& table = abqSettingsTable();
     auto check = [&](const char* config) {
-        return table.checkConfigFields(QString::fromLatin1(config).split(QLatin1Char(';')).mid(0, 6));
+        return test::checkConfig(table, config, 6);
     };
     EXPECT_EQ(check("480;0;14;a;b;q;"), QString());
     EXPECT_EQ(check("300;1;20;X;y;z;"), QString());

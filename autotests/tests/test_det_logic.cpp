@@ -1,6 +1,7 @@
 // The triangle test's logic: settings table and configuration string, the dialog's and
 // the participant's checks, the rules, the triangle sequence, the judging of inputs, the
 // rule blocks with their answer times, and the scoring with its texts.
+#include "SettingsCheckCases.h"
 #include "tests/common/RunOutcome.h"
 #include "tests/det/DetScoring.h"
 #include "tests/det/DetSettings.h"
@@ -97,12 +98,7 @@ TEST(DetSettings, DialogChecksInOrder)
     const SettingsTable& table = detSettingsTable();
     const QString nothing = QStringLiteral("You have to input something.");
     const QString duration = QStringLiteral("The duration of the test must be between 0 and 100 minutes.");
-    struct Case {
-        const char* name;
-        DialogInputs in;
-        QString message;
-        QString key;
-    } const cases[] = {
+    const std::vector<test::InputCheckCase> cases = {
         { "defaults", inputs("8", "1", "1", "1"), {}, {} },
         { "any two properties", inputs("8", "0", "1", "1"), {}, {} },
         { "limits", inputs("100", "1", "0", "1", "30", "30", "1000"), {}, {} },
@@ -128,17 +124,7 @@ TEST(DetSettings, DialogChecksInOrder)
         { "new rules huge", inputs("8", "1", "1", "1", "8", "8", "99999999999"),
             table.setting(det_keys::NewRules)->aboveMessage, det_keys::NewRules },
     };
-    for (const Case& c : cases) {
-        const auto problem = table.checkInputs(c.in);
-        if (c.message.isEmpty()) {
-            EXPECT_FALSE(problem) << c.name << ": "
-                                  << (problem ? problem->message.toStdString() : std::string());
-            continue;
-        }
-        ASSERT_TRUE(problem) << c.name;
-        EXPECT_EQ(problem->message, c.message) << c.name;
-        EXPECT_EQ(problem->key, c.key) << c.name;
-    }
+    test::expectInputChecks(table, cases);
 }
 
 // A received configuration that would hang the rule draw or the timers never starts.
@@ -146,7 +132,7 @@ TEST(DetSettings, ReceivedConfigurationPassesTheDialogsChecks)
 {
     const SettingsTable& table = detSettingsTable();
     auto check = [&](const char* config) {
-        return table.checkConfigFields(QString::fromLatin1(config).split(QLatin1Char(';')).mid(0, 7));
+        return test::checkConfig(table, config, 7);
     };
     EXPECT_EQ(check("480;1;1;1;8;8;40;"), QString());
     EXPECT_EQ(check("600;0;1;1;5;6;30;"), QString());

@@ -1,6 +1,7 @@
 // The symbol addition test's logic: settings table and configuration string, the
 // dialog's and the participant's checks, the search box, the task lines, the answers and
 // line change, and the scoring with its texts.
+#include "SettingsCheckCases.h"
 #include "tests/common/NumberText.h"
 #include "tests/common/RunOutcome.h"
 #include "tests/sad/SadArt.h"
@@ -95,13 +96,7 @@ TEST(SadSettings, DialogChecksInOrder)
     const SettingsTable& table = sadSettingsTable();
     const QString atLeast9 = QStringLiteral("The number of the symbols must be at least 9.");
     const QString atMost20 = QStringLiteral("The number of the symbols must be at most 20.");
-    struct Case {
-        const char* name;
-        DialogInputs in;
-        QString message;
-        QString key;
-        bool clear;
-    } const cases[] = {
+    const std::vector<test::InputCheckCase> cases = {
         { "defaults", inputs("8", "16"), {}, {}, false },
         { "limits", inputs("100", "9"), {}, {}, false },
         { "20 symbols", inputs("1", "20"), {}, {}, false },
@@ -117,18 +112,7 @@ TEST(SadSettings, DialogChecksInOrder)
         { "21 symbols", inputs("8", "21"), atMost20, sad_keys::Symbole, true },
         { "99999 symbols", inputs("8", "99999"), atMost20, sad_keys::Symbole, true },
     };
-    for (const Case& c : cases) {
-        const auto problem = table.checkInputs(c.in);
-        if (c.message.isEmpty()) {
-            EXPECT_FALSE(problem) << c.name << ": "
-                                  << (problem ? problem->message.toStdString() : std::string());
-            continue;
-        }
-        ASSERT_TRUE(problem) << c.name;
-        EXPECT_EQ(problem->message, c.message) << c.name;
-        EXPECT_EQ(problem->key, c.key) << c.name;
-        EXPECT_EQ(problem->clearBox, c.clear) << c.name;
-    }
+    test::expectInputChecks(table, cases);
 }
 
 // Symbol counts or sets that no search box can be built from never start a run.
@@ -136,7 +120,7 @@ TEST(SadSettings, ReceivedConfigurationPassesTheDialogsChecks)
 {
     const SettingsTable& table = sadSettingsTable();
     auto check = [&](const char* config) {
-        return table.checkConfigFields(QString::fromLatin1(config).split(QLatin1Char(';')).mid(0, 4));
+        return test::checkConfig(table, config, 4);
     };
     EXPECT_EQ(check("480;16;1;1;"), QString());
     EXPECT_EQ(check("300;9;0;0;"), QString());

@@ -19,15 +19,7 @@ const SettingsTable& abqSettingsTable()
             return s;
         };
 
-        SettingSpec dauer;
-        dauer.key = abq_keys::Dauer;
-        dauer.defaultValue = QStringLiteral("480");
-        dauer.scale = 60;
-        dauer.min = 1;
-        dauer.max = 100;
-        dauer.belowMessage = QStringLiteral("The test must take at least 1 minute.");
-        dauer.aboveMessage = QStringLiteral("The duration is only allowed to be maximal 100 minutes.");
-        dauer.configField = 0;
+        SettingSpec dauer = StandardDurationSetting(abq_keys::Dauer);
 
         SettingSpec abstand;
         abstand.key = abq_keys::Abstand;

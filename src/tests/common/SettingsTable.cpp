@@ -326,4 +326,18 @@ void SettingValues::zero()
     }
 }
 
+SettingSpec StandardDurationSetting(const QString& key)
+{
+    SettingSpec duration;
+    duration.key = key;
+    duration.defaultValue = QStringLiteral("480");
+    duration.scale = 60;
+    duration.min = 1;
+    duration.max = 100;
+    duration.belowMessage = QStringLiteral("The test must take at least 1 minute.");
+    duration.aboveMessage = QStringLiteral("The duration is only allowed to be maximal 100 minutes.");
+    duration.configField = 0;
+    return duration;
+}
+
 } // namespace cv

@@ -61,6 +61,10 @@ struct SettingSpec {
     std::function<std::optional<InputProblem>(const DialogInputs&)> extraCheck;
 };
 
+// The usual run length of a test: stored in seconds (default 480), shown in minutes,
+// 1 to 100 minutes, the first field of the configuration string.
+SettingSpec StandardDurationSetting(const QString& key);
+
 class SettingValues;
 
 class SettingsTable {

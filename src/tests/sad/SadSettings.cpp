@@ -7,15 +7,7 @@ namespace cv {
 const SettingsTable& sadSettingsTable()
 {
     static const SettingsTable table = [] {
-        SettingSpec dauer;
-        dauer.key = sad_keys::Dauer;
-        dauer.defaultValue = QStringLiteral("480");
-        dauer.scale = 60;
-        dauer.min = 1;
-        dauer.max = 100;
-        dauer.belowMessage = QStringLiteral("The test must take at least 1 minute.");
-        dauer.aboveMessage = QStringLiteral("The duration is only allowed to be maximal 100 minutes.");
-        dauer.configField = 0;
+        SettingSpec dauer = StandardDurationSetting(sad_keys::Dauer);
 
         // The search box needs that many different pictures of a set of 20, and at least
         // nine for its digits; an empty box reads as too few.
