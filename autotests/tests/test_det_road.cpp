@@ -341,3 +341,37 @@ TEST_F(FamilyRoad, TriangleDetailsPicture)
     const QImage image = window.toImage();
     EXPECT_NE(image.pixelColor(512, 384 + 40), QColor(224, 224, 224));
 }
+
+namespace {
+// A family window whose own timers are members, as every family's are: they die before
+// the frame's destructor runs.
+class TimerMemberWindow : public RunWindowBase {
+public:
+    explicit TimerMemberWindow(TestModuleBase& module)
+        : RunWindowBase(module)
+    {
+        registerTimer(&tmrOwn);
+        registerTimer(heapTimer);
+    }
+    QTimer tmrOwn;
+    QTimer* heapTimer = new QTimer;
+
+protected:
+    RunOutcome scoreRun() override { return {}; }
+};
+} // namespace
+
+TEST_F(FamilyRoad, TheFrameForgetsFamilyTimersThatAreGone)
+{
+    auto* window = new TimerMemberWindow(detModule());
+    ASSERT_EQ(window->timers().size(), 4);
+    window->tmrOwn.start(1000);
+    delete window->heapTimer;
+    // A timer that is gone is neither listed nor stopped by the frame.
+    EXPECT_EQ(window->timers(), (QList<QTimer*> { &window->tmrCountdown, &window->tmrZeitgeber, &window->tmrOwn }));
+    window->stopAllTimers();
+    EXPECT_FALSE(window->tmrOwn.isActive());
+    // The frame's destructor runs after tmrOwn's: it must not reach it (the sanitizer
+    // build reports a call on a destroyed timer).
+    delete window;
+}

@@ -149,6 +149,8 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
 
 RunWindowBase::~RunWindowBase()
 {
+    // The family's part is gone by now; its timers have stopped with it and their
+    // weak entries are empty.
     stopAllTimers();
 }
 
@@ -159,10 +161,22 @@ void RunWindowBase::registerTimer(QTimer* timer)
         m_timers.append(timer);
 }
 
+QList<QTimer*> RunWindowBase::timers() const
+{
+    QList<QTimer*> live;
+    for (const QPointer<QTimer>& timer : m_timers) {
+        if (timer)
+            live.append(timer.data());
+    }
+    return live;
+}
+
 void RunWindowBase::stopAllTimers()
 {
-    for (QTimer* timer : std::as_const(m_timers))
-        timer->stop();
+    for (const QPointer<QTimer>& timer : std::as_const(m_timers)) {
+        if (timer)
+            timer->stop();
+    }
 }
 
 int16 RunWindowBase::pauseButtonId() const

@@ -8,7 +8,8 @@
 // - build its task controls in the constructor or in layoutTasks() (called by
 //   beginRun() after the frame is laid out, before the countdown starts);
 // - register every timer of its own with registerTimer(), so that pause, abort and the
-//   evaluation stop them with the frame's;
+//   evaluation stop them with the frame's; the frame holds them weakly, so a timer that
+//   is a member of the family's window may die with it before the frame does;
 // - do its first task in onRunStarted() and score the run in scoreRun(), which runs
 //   once per run, after every timer has stopped.
 // Ticks reach the window through tmrCountdown_Timer() and tmrZeitgeber_Timer(), which
@@ -21,6 +22,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -59,8 +61,8 @@ public:
     // run behind its result window take no input.
     void setInputBlocked(bool blocked);
     void stopAllTimers();
-    // Every timer of the window, the frame's first.
-    const QList<QTimer*>& timers() const { return m_timers; }
+    // Every live timer of the window, the frame's first.
+    QList<QTimer*> timers() const;
 
     int16 pauseButtonId() const;
     int16 exitButtonId() const;
@@ -95,7 +97,8 @@ protected:
 private:
     TestModuleBase& m_module;
     RunClock m_clock;
-    QList<QTimer*> m_timers;
+    // Weak: the family's timers are destroyed before this frame's destructor runs.
+    QList<QPointer<QTimer>> m_timers;
     QWidget* m_inputShield = nullptr;
     QColor m_background { 224, 224, 224 };
 };
