@@ -103,7 +103,7 @@ TEST_F(StartupFixture, ExitWritesTheSettingsInOrder)
 
 TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
 {
-    test::writeAll(dir.filePath(QStringLiteral("cv_pil2.sav")), QByteArray("\xFF\xFF\xFF\x7F garbage", 12));
+    test::writeAll(dir.filePath(QStringLiteral("cv_pil2.sav")), QByteArray("\x13\x00\xFF\x7F garbage", 12));
     QStringList notices;
     StartOptions o = options();
     o.notice = [&](const QString& text) { notices.append(text); };

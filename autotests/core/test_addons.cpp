@@ -19,11 +19,21 @@ TEST(DescriptionItems, KeysQuotesAndLastMatch)
     EXPECT_EQ(items[QStringLiteral("Description")], QStringLiteral("Fast"));
     EXPECT_EQ(items[QStringLiteral("Section")], QString());
     EXPECT_TRUE(items.count(QStringLiteral("Section")));
-    EXPECT_EQ(items[QStringLiteral("Result")], QStringLiteral(" 85.5;600")) << "one separator character is skipped";
+    EXPECT_EQ(items[QStringLiteral("Result")], QStringLiteral(" 85.5;600 ")) << "one separator character is skipped";
 
     items = ReadDescriptionItems("\"Description=Fast, exact and fun\"\nTitle X", keys);
     EXPECT_EQ(items[QStringLiteral("Description")], QStringLiteral("Fast, exact and fun"));
     EXPECT_EQ(items[QStringLiteral("Title")], QStringLiteral("X"));
+}
+
+// Blanks before an item are skipped; blanks after it stay part of its value.
+TEST(DescriptionItems, OnlyBlanksBeforeAnItemAreSkipped)
+{
+    const QStringList keys = { QStringLiteral("Title"), QStringLiteral("Section"), QStringLiteral("Type") };
+    const auto items = ReadDescriptionItems("   Title=Radar Test  \n\tSection=English ,Type=1 \n", keys);
+    EXPECT_EQ(items.at(QStringLiteral("Title")), QStringLiteral("Radar Test  "));
+    EXPECT_EQ(items.at(QStringLiteral("Section")), QStringLiteral("English "));
+    EXPECT_EQ(items.at(QStringLiteral("Type")), QStringLiteral("1 "));
 }
 
 TEST(DescriptionItems, FileNames)

@@ -88,8 +88,8 @@ TEST(PelJoystickCreation, ReadsJoystickZeroAndStartsIdle)
     fake.plug(0, caps);
     PelJoystick joy(fake);
     EXPECT_TRUE(joy.CorrectlyConnected());
-    EXPECT_EQ(joy.ProductName(), caps.productName);
-    EXPECT_EQ(joy.Driver(), caps.driver);
+    EXPECT_EQ(joy.ProductName(), CapsText(caps.productName));
+    EXPECT_EQ(joy.Driver(), CapsText(caps.driver));
     EXPECT_EQ(joy.NumberOfButtons(), 12);
     EXPECT_TRUE(joy.HasThrottle());
     EXPECT_FALSE(joy.HasRudder());
@@ -103,13 +103,29 @@ TEST(PelJoystickCreation, ReadsJoystickZeroAndStartsIdle)
     EXPECT_EQ(joy.Coolie(), 0);
 }
 
+// The two names are the capabilities record's 32-character text fields: the name, its
+// terminating zero and zero characters up to 32; a longer name keeps its first 31.
+TEST(PelJoystickCreation, NamesAreThirtyTwoCharacterFields)
+{
+    FakeJoystickBackend fake;
+    JoystickCaps caps = FakeJoystickBackend::standardCaps();
+    caps.productName = QStringLiteral("Stick");
+    caps.driver = QStringLiteral("A driver with a very long name, longer than 32");
+    fake.plug(0, caps);
+    PelJoystick joy(fake);
+    EXPECT_EQ(joy.ProductName(), QStringLiteral("Stick") + QString(27, QChar(0)));
+    EXPECT_EQ(joy.Driver(), QStringLiteral("A driver with a very long name,") + QChar(0));
+    EXPECT_EQ(joy.Driver().size(), 32);
+    EXPECT_EQ(CapsText(QString()), QString(32, QChar(0)));
+}
+
 TEST(PelJoystickCreation, WithoutJoystickReportsNotConnectedAndEmptyCaps)
 {
     FakeJoystickBackend fake;
     PelJoystick joy(fake);
     EXPECT_FALSE(joy.CorrectlyConnected());
-    EXPECT_TRUE(joy.ProductName().isEmpty());
-    EXPECT_TRUE(joy.Driver().isEmpty());
+    EXPECT_EQ(joy.ProductName(), QString(32, QChar(0)));
+    EXPECT_EQ(joy.Driver(), QString(32, QChar(0)));
     EXPECT_EQ(joy.NumberOfButtons(), 0);
     EXPECT_FALSE(joy.HasThrottle() || joy.HasRudder() || joy.HasCoolie());
 }
@@ -225,7 +241,7 @@ TEST_F(PelJoystickTest, NegativeJoystickIdIsRefusedWithAMessage)
     EXPECT_EQ(errors, (std::vector<std::string> { "Error|Invalid Property Value" }));
     EXPECT_EQ(joy->JoystickID(), 3);
     EXPECT_TRUE(joy->CorrectlyConnected());
-    EXPECT_EQ(joy->ProductName(), FakeJoystickBackend::standardCaps().productName);
+    EXPECT_EQ(joy->ProductName(), CapsText(FakeJoystickBackend::standardCaps().productName));
 }
 
 TEST_F(PelJoystickTest, SettingJoystickIdProbesItAndReadsItsCaps)
@@ -238,7 +254,7 @@ TEST_F(PelJoystickTest, SettingJoystickIdProbesItAndReadsItsCaps)
     QSignalSpy changed(joy.get(), &PelJoystick::PropertyChanged);
     joy->setJoystickID(7);
     EXPECT_TRUE(joy->CorrectlyConnected());
-    EXPECT_EQ(joy->ProductName(), QStringLiteral("Second Stick"));
+    EXPECT_EQ(joy->ProductName(), CapsText(QStringLiteral("Second Stick")));
     EXPECT_EQ(joy->NumberOfButtons(), 4);
     EXPECT_FALSE(joy->HasCoolie());
     ASSERT_EQ(changed.count(), 1);
@@ -247,7 +263,8 @@ TEST_F(PelJoystickTest, SettingJoystickIdProbesItAndReadsItsCaps)
     joy->setJoystickID(200);
     EXPECT_EQ(joy->JoystickID(), 200);
     EXPECT_FALSE(joy->CorrectlyConnected());
-    EXPECT_TRUE(joy->ProductName().isEmpty());
+    EXPECT_EQ(joy->ProductName(), QString(32, QChar(0)));
+    EXPECT_EQ(joy->Driver(), QString(32, QChar(0)));
     EXPECT_EQ(joy->NumberOfButtons(), 0);
     EXPECT_TRUE(errors.empty());
 }
@@ -351,7 +368,7 @@ TEST(PelJoystickDefaultBackend, NewControlsUseTheInstalledBackend)
     {
         PelJoystick joy;
         EXPECT_TRUE(joy.CorrectlyConnected());
-        EXPECT_EQ(joy.ProductName(), FakeJoystickBackend::standardCaps().productName);
+        EXPECT_EQ(joy.ProductName(), CapsText(FakeJoystickBackend::standardCaps().productName));
     }
     setDefaultJoystickBackend(previous);
     EXPECT_NE(&defaultJoystickBackend(), static_cast<JoystickBackend*>(&fake));

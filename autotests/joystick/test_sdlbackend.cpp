@@ -1,4 +1,5 @@
 // The SDL backend on a machine as the tests find it: usually no joystick at all.
+#include "joystick/JoystickModul.h"
 #include "joystick/PelJoystick.h"
 #include "joystick/SdlJoystickBackend.h"
 
@@ -22,7 +23,8 @@ TEST(SdlJoystickBackend, EveryNumberBeyondTheAttachedSticksReportsNotConnected)
         pos.x = 7;
         EXPECT_FALSE(sdl.readPosition(0, pos));
         EXPECT_EQ(pos.x, 7);
-        EXPECT_TRUE(joy.ProductName().isEmpty());
+        EXPECT_EQ(joy.ProductName(), QString(32, QChar(0)));
+        EXPECT_EQ(joy.Driver(), QString(32, QChar(0)));
     }
     JoystickPosition unused;
     EXPECT_FALSE(sdl.readPosition(-1, unused));
@@ -56,4 +58,29 @@ TEST(SdlJoystickBackend, MapsAxesAndHatToTheControlsUnits)
         { SDL_HAT_UP | SDL_HAT_DOWN, PovCentred } };
     for (const Case& c : cases)
         EXPECT_EQ(SdlJoystickBackend::povFromSdlHat(c.hat), c.pov) << int(c.hat);
+}
+
+// The driver of a stick is the driver that serves it through SDL, never a device path.
+TEST(SdlJoystickBackend, ReportsTheDriverOfAStick)
+{
+    SdlJoystickBackend& sdl = SdlJoystickBackend::instance();
+    const int before = sdl.deviceCount();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 1);
+    if (index < 0)
+        GTEST_SKIP() << "this SDL has no virtual joysticks: " << SDL_GetError();
+    ASSERT_EQ(sdl.deviceCount(), before + 1);
+
+    JoystickCaps caps;
+    ASSERT_TRUE(sdl.readCaps(index, caps));
+    EXPECT_FALSE(caps.driver.isEmpty());
+    EXPECT_FALSE(caps.driver.startsWith(QLatin1Char('/'))) << caps.driver.toStdString();
+    EXPECT_EQ(caps.numberOfButtons, 4);
+
+    PelJoystick joy(sdl);
+    joy.setJoystickID(int16(index));
+    EXPECT_TRUE(joy.CorrectlyConnected());
+    EXPECT_EQ(joy.Driver(), CapsText(caps.driver));
+    EXPECT_EQ(joy.Driver().size(), 32);
+
+    SDL_JoystickDetachVirtual(index);
 }

@@ -2,6 +2,7 @@
 
 #include "core/MainSettings.h"
 #include "platform/IniFile.h"
+#include "platform/SafeFile.h"
 #include "registry/ResultStore.h"
 #include "testsupport.h"
 
@@ -304,7 +305,15 @@ TEST_F(AddonInstallTest, ResultFileThatCannotBeWrittenUndoesTheRemoval)
     store.ResetStatistics();
     ASSERT_TRUE(store.AddTestResult(21, 90, 75.0f));
     const QByteArray storeFile = test::readAll(store.filePath());
-    store.setSaveHook([](SaveStep, const QString&) { return false; });
+    // The disk refuses the new result file.
+    struct FullDisk : FileOps {
+        bool writeFile(const QString&, const QByteArray&, QString* error) override
+        {
+            *error = QStringLiteral("No space left on device");
+            return false;
+        }
+    } fullDisk;
+    store.setFileOps(&fullDisk);
 
     prompts.answers = { QStringLiteral("1") };
     EXPECT_EQ(installer().remove(), AddonActionResult::Failed);

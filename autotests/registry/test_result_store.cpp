@@ -1,5 +1,7 @@
 #include "registry/ResultStore.h"
 
+#include "platform/SafeFile.h"
+
 #include "testsupport.h"
 
 #include <QDataStream>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -93,6 +97,43 @@ QByteArray packed(std::initializer_list<int> codes)
         out.append(char(c));
     return out;
 }
+
+// The real file system with a say in each step: `before` runs ahead of every step and
+// returning false stops the save there, as a crash would (the step never happens).
+class WatchedOps : public FileOps {
+public:
+    std::function<bool(const char* step, const QString& path)> before;
+    QStringList steps;
+
+    bool writeFile(const QString& path, const QByteArray& bytes, QString* error) override
+    {
+        return step("write", path, path, error) && FileOps::writeFile(path, bytes, error);
+    }
+    bool syncFile(const QString& path, QString* error) override
+    {
+        return step("sync", path, path, error) && FileOps::syncFile(path, error);
+    }
+    bool rename(const QString& from, const QString& to, QString* error) override
+    {
+        return step("rename", to, from, error) && FileOps::rename(from, to, error);
+    }
+    bool syncFolder(const QString& folder, QString* error) override
+    {
+        return step("sync folder", folder, folder, error) && FileOps::syncFolder(folder, error);
+    }
+
+private:
+    // Notes the step under `shown`; `before` gets the file the step works on.
+    bool step(const char* name, const QString& shown, const QString& path, QString* error)
+    {
+        steps.append(QLatin1String(name) + QLatin1Char(' ') + QFileInfo(shown).fileName());
+        if (!before || before(name, path))
+            return true;
+        if (error)
+            *error = QStringLiteral("stopped before %1").arg(QLatin1String(name));
+        return false;
+    }
+};
 
 // Caps the address space at what the process uses now plus `headroom` bytes, so that an
 // allocation sized from an unchecked header fails instead of succeeding lazily.
@@ -186,6 +227,12 @@ TEST_F(ResultStoreTest, FirstStartWithoutFileThenBookingTestThreeTwice)
     EXPECT_TRUE(status.message.isEmpty());
     EXPECT_EQ(m_store.testSlotCount(), 20);
     EXPECT_EQ(m_store.StatRunCount(3), 0);
+    // The opening leaves the store file behind, empty, until the first save.
+    ASSERT_TRUE(QFileInfo::exists(mainPath()));
+    EXPECT_EQ(mainBytes(), QByteArray());
+    ResultStore second;
+    configure(second);
+    EXPECT_EQ(second.LoadStatistics().kind, StoreLoadStatus::Loaded);
 
     m_planId = QStringLiteral("P42");
     ASSERT_TRUE(m_store.AddTestResult(3, 600, 85.5f));
@@ -381,7 +428,6 @@ TEST_F(ResultStoreTest, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty)
         { "shorter than header", valid.left(5) },
         { "negative header", negative.bytes() },
         { "text beyond end", longText },
-        { "trailing bytes", valid + QByteArray(4, '\x01') },
         { "more runs than slotCount", overfull.bytes() },
         { "negative run count", negativeCount.bytes() },
     };
@@ -450,24 +496,37 @@ TEST_F(ResultStoreTest, AFileThatCannotBeMovedAsideIsNeverOverwritten)
     EXPECT_EQ(mainBytes(), QByteArray("garbage!!!!!"));
 }
 
+TEST_F(ResultStoreTest, ASaveWritesSyncsRenamesAndSyncsTheFolder)
+{
+    WatchedOps ops;
+    m_store.setFileOps(&ops);
+    m_store.ResetStatistics();
+    ASSERT_TRUE(m_store.AddTestResult(4, 100, 60.0f));
+    EXPECT_EQ(ops.steps,
+        QStringList({ QStringLiteral("write cv_pil2.sav_new"), QStringLiteral("sync cv_pil2.sav_new"),
+            QStringLiteral("rename cv_pil2.sav"), QStringLiteral("sync folder ") + QFileInfo(m_dir.path()).fileName() }));
+    EXPECT_EQ(reloaded().StatRunCount(4), 1);
+}
+
 // A save stopped between its steps leaves the previous store whole.
 TEST_F(ResultStoreTest, InterruptedSaveLeavesThePreviousStore)
 {
-    for (SaveStep stop : { SaveStep::TempWritten, SaveStep::TempSynced }) {
-        SCOPED_TRACE(int(stop));
-        m_store.setSaveHook({});
+    for (const char* stop : { "sync", "rename" }) {
+        SCOPED_TRACE(stop);
+        WatchedOps ops;
+        m_store.setFileOps(&ops);
         m_store.ResetStatistics();
         ASSERT_TRUE(m_store.AddTestResult(4, 100, 60.0f));
         const QByteArray before = mainBytes();
 
-        m_store.setSaveHook([stop](SaveStep step, const QString& temp) {
-            if (step != stop)
+        ops.before = [stop](const char* step, const QString& path) {
+            if (std::strcmp(step, stop) != 0)
                 return true;
             // The crash also cut the temporary file short.
-            QFile f(temp);
+            QFile f(path);
             f.resize(f.size() / 2);
             return false;
-        });
+        };
         EXPECT_FALSE(m_store.AddTestResult(4, 200, 70.0f));
         EXPECT_FALSE(m_store.lastError().isEmpty());
 
@@ -476,8 +535,8 @@ TEST_F(ResultStoreTest, InterruptedSaveLeavesThePreviousStore)
         EXPECT_EQ(back.StatRunCount(4), 1);
         EXPECT_EQ(back.StatTotalSeconds(4), 100);
 
-        // The next save goes through and replaces the leftover temporary file.
-        m_store.setSaveHook({});
+        // The next save goes through and leaves no temporary file.
+        ops.before = nullptr;
         ASSERT_TRUE(m_store.SaveStatistics());
         EXPECT_FALSE(QFileInfo::exists(tempPath()));
         EXPECT_EQ(reloaded().StatRunCount(4), 2);
@@ -533,13 +592,15 @@ TEST_F(ResultStoreTest, ASaveAskedForDuringASaveRunsAfterIt)
 {
     m_store.ResetStatistics();
     int nested = 0;
-    m_store.setSaveHook([&](SaveStep step, const QString&) {
+    WatchedOps ops;
+    m_store.setFileOps(&ops);
+    ops.before = [&](const char* step, const QString&) {
         // Another booking arrives while the first save is under way.
-        if (step == SaveStep::TempWritten && nested++ == 0) {
+        if (std::strcmp(step, "sync") == 0 && nested++ == 0) {
             EXPECT_TRUE(m_store.AddTestResult(8, 20, 2.0f));
         }
         return true;
-    });
+    };
     ASSERT_TRUE(m_store.AddTestResult(8, 10, 1.0f));
     EXPECT_EQ(nested, 2); // the first save, then one more for the nested booking
 
@@ -547,4 +608,38 @@ TEST_F(ResultStoreTest, ASaveAskedForDuringASaveRunsAfterIt)
     EXPECT_EQ(back.StatRunCount(8), 2);
     EXPECT_EQ(back.StatTotalSeconds(8), 30);
     EXPECT_FALSE(QFileInfo::exists(tempPath()));
+}
+
+// Bytes after the last table (left by another program, or a disk that kept a longer old
+// file) do not cost the history: the store loads, and the next save leaves them out.
+TEST_F(ResultStoreTest, BytesAfterTheLastTableAreLoadedAndDroppedByTheNextSave)
+{
+    Golden stored(20, 1);
+    stored.total[1] = 10;
+    stored.count[1] = 1;
+    stored.run(1, 0, packed({ 26, 1, 1, 1, 1, 1 }), 10, 55.0f, "x");
+    test::writeAll(mainPath(), stored.bytes() + QByteArray(4, '\x01'));
+
+    const StoreLoadStatus status = m_store.LoadStatistics();
+    EXPECT_EQ(status.kind, StoreLoadStatus::Loaded);
+    EXPECT_TRUE(status.message.isEmpty());
+    EXPECT_EQ(m_store.StatRunResult(1, 0), 55.0f);
+    EXPECT_EQ(folderEntries(), QStringList { QStringLiteral("cv_pil2.sav") });
+
+    ASSERT_TRUE(m_store.SaveStatistics());
+    EXPECT_EQ(mainBytes(), stored.bytes());
+}
+
+// A store without any test slot (every slot removed, or no tests at all) saves and loads.
+TEST_F(ResultStoreTest, AStoreWithoutSlotsIsWrittenAndReadBack)
+{
+    m_store.setTestCount(0);
+    m_store.ResetStatistics();
+    ASSERT_EQ(m_store.testSlotCount(), 0);
+    ASSERT_TRUE(m_store.SaveStatistics());
+    EXPECT_EQ(mainBytes(), QByteArray::fromHex("ffff0000000000000000"));
+
+    const ResultStore back = reloaded(0);
+    EXPECT_EQ(back.testSlotCount(), 0);
+    EXPECT_EQ(back.runCapacity(), 1);
 }

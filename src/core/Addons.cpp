@@ -71,10 +71,11 @@ std::map<QString, QString> ReadDescriptionItems(const QByteArray& content, const
             while (i < n && !isEnd(text[i]))
                 ++i;
         } else {
+            // Blanks after an item belong to it; only the reader of a value trims it.
             const qsizetype start = i;
             while (i < n && !isEnd(text[i]))
                 ++i;
-            item = text.mid(start, i - start).trimmed();
+            item = text.mid(start, i - start);
         }
         // A CR LF pair is one line end, not an empty item between two.
         if (i < n && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))

@@ -42,8 +42,9 @@ QString DatFileName(const QString& path);
 QString BmpFileName(const QString& path);
 
 // The items of a description file: items are separated by commas and line ends, blanks
-// before an item are skipped, an item that starts with a double quote runs to the next
-// one. Returns the value of the last item that starts with each wanted key.
+// before an item are skipped (blanks after it are part of it), an item that starts with
+// a double quote runs to the next one. Returns the value of the last item that starts
+// with each wanted key.
 std::map<QString, QString> ReadDescriptionItems(const QByteArray& content, const QStringList& keys);
 std::map<QString, QString> ReadDescriptionFile(const QString& path, const QStringList& keys);
 

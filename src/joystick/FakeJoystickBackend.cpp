@@ -6,7 +6,7 @@ JoystickCaps FakeJoystickBackend::standardCaps()
 {
     JoystickCaps caps;
     caps.productName = QStringLiteral("Fake Flight Stick");
-    caps.driver = QStringLiteral("fake");
+    caps.driver = QStringLiteral("Fake joystick driver");
     caps.numberOfButtons = 8;
     caps.hasZ = true;
     caps.hasR = true;

@@ -32,8 +32,8 @@ struct JoystickPosition {
 
 // An all-default record is what a failed capability read leaves behind.
 struct JoystickCaps {
-    QString productName;
-    QString driver;
+    QString productName; // the device's name
+    QString driver; // the name of the driver that serves it
     int16 numberOfButtons = 0;
     bool hasZ = false; // throttle
     bool hasR = false; // rudder

@@ -15,6 +15,16 @@ JoystickCaps ReadDeviceCaps(JoystickBackend& backend, int16 id)
     return caps;
 }
 
+QString CapsText(const QString& name)
+{
+    QString text = name.left(CapsTextLength - 1);
+    // Never half a character: a surrogate pair is kept whole or left out.
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    text.append(QString(CapsTextLength - text.size(), QChar(0)));
+    return text;
+}
+
 int16 CoolieFromPov(std::uint32_t pov)
 {
     const std::uint32_t coolie = pov / 4500 + 1;

@@ -133,13 +133,14 @@ bool PelJoystick::TestStick(int16 ID) const
 
 void PelJoystick::ReadDeviceCaps()
 {
+    // A failed read leaves an all-zero record: both texts are then 32 zero characters.
     const JoystickCaps caps = cv::ReadDeviceCaps(*m_backend, m_joystickId);
-    m_productName = caps.productName;
+    m_productName = CapsText(caps.productName);
     m_numberOfButtons = caps.numberOfButtons;
     m_hasThrottle = caps.hasZ;
     m_hasRudder = caps.hasR;
     m_hasCoolie = caps.hasPov;
-    m_driver = caps.driver;
+    m_driver = CapsText(caps.driver);
 }
 
 void PelJoystick::Timer1_Timer()

@@ -56,6 +56,8 @@ public:
     ~PelJoystick() override;
 
     bool CorrectlyConnected() const { return m_correctlyConnected; }
+    // The driver's name and the product name as 32-character texts padded with zero
+    // characters (32 zero characters when the joystick did not answer).
     QString Driver() const { return m_driver; }
     // Shows the about box, modally.
     void AboutFrm();

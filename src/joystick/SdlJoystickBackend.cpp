@@ -144,8 +144,9 @@ bool SdlJoystickBackend::readCaps(int id, JoystickCaps& caps)
         return false;
     JoystickCaps read;
     read.productName = QString::fromUtf8(SDL_JoystickName(joystick));
-    // SDL names no driver per device; the device node is what tells sticks apart here.
-    read.driver = QString::fromUtf8(SDL_JoystickPath(joystick));
+    // SDL serves every stick through its own joystick layer and names no driver per
+    // device, so the driver is that layer on this platform.
+    read.driver = QStringLiteral("SDL %1").arg(QString::fromUtf8(SDL_GetPlatform()));
     read.numberOfButtons = int16(std::clamp(SDL_JoystickNumButtons(joystick), 0, 32767));
     const int axes = SDL_JoystickNumAxes(joystick);
     read.hasZ = axes >= 3;

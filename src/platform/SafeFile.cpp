@@ -1,32 +1,111 @@
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cv {
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+namespace {
+
+QString systemError(int code)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+bool failWith(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// Opens `path` read-only (a folder as well) and fsyncs it.
+bool syncPath(const QString& path, int extraFlags, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | extraFlags);
+    if (fd < 0)
+        return failWith(error, systemError(errno));
+    const bool ok = ::fsync(fd) == 0;
+    const int code = errno;
+    ::close(fd);
+    return ok || failWith(error, systemError(code));
+}
+
+} // namespace
+
+FileOps::~FileOps() = default;
+
+bool FileOps::writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failWith(error, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return failWith(error, file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return failWith(error, file.errorString());
+    return true;
+}
+
+bool FileOps::syncFile(const QString& path, QString* error)
+{
+    return syncPath(path, 0, error);
+}
+
+bool FileOps::rename(const QString& from, const QString& to, QString* error)
+{
+    // rename() replaces `to` in one step; QFile::rename would refuse an existing target.
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return failWith(error, systemError(errno));
+    return true;
+}
+
+bool FileOps::syncFolder(const QString& folder, QString* error)
+{
+    return syncPath(folder, O_DIRECTORY, error);
+}
+
+bool FileOps::remove(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+FileOps& systemFileOps()
+{
+    static FileOps ops;
+    return ops;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, const AtomicWriteOptions& options)
+{
+    FileOps& ops = options.ops ? *options.ops : systemFileOps();
+    // One temporary name per process: two programs saving the same file never share one.
+    const QString temp = !options.tempPath.isEmpty()
+        ? options.tempPath
+        : QStringLiteral("%1.%2.new").arg(path).arg(QCoreApplication::applicationPid());
+
+    QString why;
+    bool ok = ops.writeFile(temp, bytes, &why);
+    // The new file keeps the access rights the user gave the old one.
+    if (ok && QFileInfo::exists(path))
+        QFile::setPermissions(temp, QFile::permissions(path));
+    if (!ok || !ops.syncFile(temp, &why) || !ops.rename(temp, path, &why)) {
+        ops.remove(temp);
+        return failWith(error, why);
     }
-    if (file.write(bytes) != bytes.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    // QSaveFile flushes and syncs the temporary file before renaming it over the target.
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    // The new file is in place; syncing the folder makes its name survive a power loss.
+    // Should that fail there is nothing to undo, so the save still counts.
+    ops.syncFolder(QFileInfo(path).absolutePath(), nullptr);
     return true;
 }
 

@@ -9,14 +9,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <type_traits>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace cv {
 
@@ -90,6 +85,9 @@ public:
     template <class T> void numbers(const std::vector<T>& values)
     {
         if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            // A store without slots has tables that never held memory (a null data()).
+            if (values.empty())
+                return;
             std::memcpy(m_p, values.data(), values.size() * sizeof(T));
             m_p += values.size() * sizeof(T);
         } else {
@@ -166,16 +164,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-// Syncs a folder so that a rename inside it survives a crash. Best effort.
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 QString unreadableMessage(const QString& name, const QString& keptAs)
 {
     return QStringLiteral("The result file \"%1\" could not be read. It has been kept as \"%2\", "
@@ -218,9 +206,9 @@ void ResultStore::setTimeSource(const TimeSource* source)
     m_timeSource = source;
 }
 
-void ResultStore::setSaveHook(SaveHook hook)
+void ResultStore::setFileOps(FileOps* ops)
 {
-    m_saveHook = std::move(hook);
+    m_fileOps = ops;
 }
 
 QString ResultStore::folder() const
@@ -487,15 +475,13 @@ bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
     for (std::size_t i = 0, n = std::size_t(slotCount) * caps[3]; i < n; ++i)
         image.runPlanId.set(i, in.text());
 
+    // Bytes after the last table are not looked at; the next save leaves them out.
     if (!in.ok)
         return fail(QStringLiteral("the file ends before its last table"));
-    if (in.pos() != bytes.size())
-        return fail(
-            QStringLiteral("the file holds %1 bytes after its last table").arg(bytes.size() - in.pos()));
     for (int t = 0; t < slotCount; ++t) {
         const int count = image.runCount[t];
         if (count < 0 || count > image.capacity)
-            return fail(QStringLiteral("test %1 counts %2 runs in %3 run slotCount")
+            return fail(QStringLiteral("test %1 counts %2 runs in %3 run slots")
                             .arg(t)
                             .arg(count)
                             .arg(image.capacity));
@@ -543,8 +529,9 @@ StoreLoadStatus ResultStore::LoadStatistics()
         QByteArray bytes;
         QString why;
         if (readFile(temp, &bytes) && fromBytes(bytes, &why)) {
-            if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(main).constData()) == 0)
-                syncFolder(folder());
+            FileOps& ops = m_fileOps ? *m_fileOps : systemFileOps();
+            if (ops.rename(temp, main, nullptr))
+                ops.syncFolder(folder(), nullptr);
             status.kind = StoreLoadStatus::RecoveredFromNew;
         } else {
             ResetStatistics();
@@ -562,7 +549,11 @@ StoreLoadStatus ResultStore::LoadStatistics()
             keepAside(main);
         }
     } else {
+        // The opening creates the store file empty, as a store that was never saved.
         status.kind = StoreLoadStatus::Missing;
+        QFile created(main);
+        if (created.open(QIODevice::ReadWrite))
+            created.close();
     }
 
     if (m_t.slotCount < testCount())
@@ -594,38 +585,11 @@ bool ResultStore::SaveStatistics()
 
 bool ResultStore::writeFile(const QByteArray& bytes)
 {
-    const QString main = filePath();
-    const QString temp = tempFilePath();
-    auto fail = [&](const QString& why, bool removeTemp) {
-        m_lastError = why;
-        if (removeTemp)
-            QFile::remove(temp);
+    AtomicWriteOptions options;
+    options.tempPath = tempFilePath();
+    options.ops = m_fileOps;
+    if (!writeFileAtomically(filePath(), bytes, &m_lastError, options))
         return false;
-    };
-
-    QFile file(temp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(file.errorString(), false);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.close();
-        return fail(why, true);
-    }
-    if (m_saveHook && !m_saveHook(SaveStep::TempWritten, temp))
-        return fail(QStringLiteral("save stopped after writing the temporary file"), false);
-    if (::fsync(file.handle()) != 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        file.close();
-        return fail(why, true);
-    }
-    file.close();
-    if (m_saveHook && !m_saveHook(SaveStep::TempSynced, temp))
-        return fail(QStringLiteral("save stopped before replacing the store file"), false);
-
-    // rename() replaces the store file in one step: it is the old or the new store.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(main).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)), true);
-    syncFolder(folder());
     m_lastError.clear();
     return true;
 }

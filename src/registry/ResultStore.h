@@ -13,8 +13,8 @@
 // with the test index running fastest; text is an unsigned 16-bit byte count followed by
 // that many Windows-1252 bytes.
 //
-// A save writes `cv_pil2.sav_new`, syncs it and renames it over `cv_pil2.sav`, so the
-// store file is always either the old or the new store, never a partial one.
+// A save writes `cv_pil2.sav_new`, syncs it, renames it over `cv_pil2.sav` and syncs the
+// folder, so the store file is always either the old or the new store, never a partial one.
 #include "core/Types.h"
 #include "registry/TimeStamps.h"
 
@@ -25,12 +25,6 @@
 #include <vector>
 
 namespace cv {
-
-// The points between which a save can be interrupted (fault injection in tests).
-enum class SaveStep {
-    TempWritten, // the temporary file holds the whole store, not yet synced
-    TempSynced, // the temporary file is on disk, the store file not yet replaced
-};
 
 // What LoadStatistics found. `message` is for the user and is empty when there is
 // nothing to tell; the caller shows it once.
@@ -48,15 +42,13 @@ struct StoreLoadStatus {
     QString message;
 };
 
+class FileOps;
+
 class ResultStore {
 public:
-    // Receives each step of a save; returning false stops the save right there, as a
-    // crash would, leaving the files as they are at that point.
-    using SaveHook = std::function<bool(SaveStep step, const QString& tempPath)>;
-
     // A store without slots until it is reset or loaded. It works on the program folder
-    // and TestCount of program(), books with an empty plan id and stamps with
-    // timeSource() unless told otherwise.
+    // and TestCount of program(), books with an empty plan id, stamps with timeSource()
+    // and writes through systemFileOps() unless told otherwise.
     ResultStore() = default;
 
     static QString fileName();
@@ -64,7 +56,7 @@ public:
     void setTestCount(int16 count);
     void setPlanIdSource(std::function<QString()> source); // the current plan id
     void setTimeSource(const TimeSource* source); // null: the program-wide one
-    void setSaveHook(SaveHook hook);
+    void setFileOps(FileOps* ops); // null: the real file system
 
     QString folder() const;
     QString filePath() const; // <folder>/cv_pil2.sav
@@ -167,7 +159,7 @@ private:
     int16 m_testCount = -1; // -1: program().TestCount
     std::function<QString()> m_planIdSource;
     const TimeSource* m_timeSource = nullptr;
-    SaveHook m_saveHook;
+    FileOps* m_fileOps = nullptr;
 
     bool m_saving = false;
     bool m_savePending = false;
