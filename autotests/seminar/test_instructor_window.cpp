@@ -20,6 +20,7 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -325,6 +326,108 @@ TEST_F(InstructorWindowTest, SettingsRefusedAreNotSavedAndABusyPortIsReported)
     EXPECT_TRUE(saved.contains(QStringLiteral("ACConnectionServerPort=5747")));
     EXPECT_TRUE(saved.contains(QStringLiteral("ACSyncRunnings=1")));
     EXPECT_TRUE(saved.contains(QStringLiteral("ACDelayBetweenTests=0")));
+}
+
+TEST_F(InstructorWindowTest, ClosingDuringARunAbortsEveryParticipantBeforeTheConnectionsClose)
+{
+    const quint16 port = freePort();
+    TestRun run(dir.path() + QStringLiteral("/AC_Runnings"));
+    run.TestlaufName = QStringLiteral("Kurs");
+    ASSERT_TRUE(run.NewTestlauf().ok);
+    ASSERT_TRUE(run.AddTestlaufTest(test_ids::Kur, QStringLiteral("120;1;")).ok);
+    frmACServer* w = openWindow(port);
+    test::FakeParticipant anna(QStringLiteral("anna"));
+    test::FakeParticipant ben(QStringLiteral("ben"));
+    anna.hold = ben.hold = true;
+    anna.connectTo(port);
+    ben.connectTo(port);
+    QTest::mouseClick(w->optTab[1], Qt::LeftButton);
+    RunPage& page = *w->runPage;
+    ASSERT_TRUE(waitFor([&] { return page.lstClients->count() == 2; }));
+    select(page.lstTestlaufauswahl, QStringLiteral("Kurs"));
+    for (int i = 0; i < 2; ++i)
+        page.lstClients->item(i)->setCheckState(Qt::Checked);
+    QTest::mouseClick(page.cmdTestlaufStarten, Qt::LeftButton);
+    timers.fireAll();
+    ASSERT_TRUE(waitFor([&] { return anna.held.size() == 1 && ben.held.size() == 1; }));
+
+    // The close asks (Yes), aborts, and only then closes the connections.
+    QTest::mouseClick(w->cmdACServerClose, Qt::LeftButton);
+    EXPECT_EQ(closedCalls, 1);
+    ASSERT_TRUE(waitFor([&] { return !anna.session.isConnected() && !ben.session.isConnected(); }));
+    EXPECT_EQ(anna.aborted, QList<int16> { test_ids::Kur });
+    EXPECT_EQ(ben.aborted, QList<int16> { test_ids::Kur });
+}
+
+TEST_F(InstructorWindowTest, TestListIsSortedByCharacterCodesAndRunNamesMustMakeVisibleFiles)
+{
+    frmACServer* w = openWindow(freePort());
+    ConfigPage& config = *w->configPage;
+    QStringList shown;
+    for (int i = 0; i < config.lstTests->count(); ++i)
+        shown << config.lstTests->item(i)->text();
+    ASSERT_EQ(shown.size(), 24);
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(shown, sorted);
+    EXPECT_EQ(shown.first(), QStringLiteral("Acoustical Memory Test"));
+    EXPECT_EQ(shown.last(), QStringLiteral("a/b/q Test"));
+
+    // A hidden file and a file name over 255 bytes (with ".run", in UTF-8) are refused
+    // with the page's own message, and no file is written.
+    const QString invalid = QStringLiteral("Die eingegebene Testlaufbezeichnung enthält ungültige Zeichen!");
+    const QString longest = QString(251, QLatin1Char('x')); // 255 bytes with ".run"
+    struct Case {
+        QString name;
+        bool refused;
+    };
+    for (const Case& c : { Case { QStringLiteral(".Kurs"), true }, Case { longest + QLatin1Char('x'), true },
+             Case { QString(126, QChar(0x00E4)), true }, Case { QString(125, QChar(0x00E4)), false },
+             Case { longest, false } }) {
+        SCOPED_TRACE(c.name.toStdString());
+        warnings.clear();
+        w->prompts.input = [&c](const QString&, const QString&, const QString&) { return c.name; };
+        QTest::mouseClick(config.cmdNeuerTestlauf, Qt::LeftButton);
+        EXPECT_EQ(warnings, c.refused ? QStringList { invalid } : QStringList {});
+        EXPECT_EQ(QFile::exists(dir.path() + QStringLiteral("/AC_Runnings/") + c.name + QStringLiteral(".run")),
+            !c.refused);
+        EXPECT_EQ(config.runNames().contains(c.name), !c.refused);
+    }
+}
+
+TEST_F(InstructorWindowTest, ResultRowLabelsAreWideAndLeaveTheRowButtonsClickable)
+{
+    ResultRecord r;
+    r.testId = test_ids::Kur;
+    r.config = QStringLiteral("120;1;");
+    r.duration = 65;
+    r.result = 55.25f;
+    r.time = QStringLiteral("240305140759");
+    r.runningId = 4711;
+    r.runName = QStringLiteral("Kurs");
+    r.details = QStringLiteral("12|3|");
+    UserResultTable table;
+    ASSERT_TRUE(ResultFileStore(dir.path() + QStringLiteral("/AC_Results")).AppendClientResult(QStringLiteral("anna"), r, table).ok);
+    frmACServer* w = openWindow(freePort());
+    QTest::mouseClick(w->optTab[2], Qt::LeftButton);
+    ResultsPage& results = *w->resultsPage;
+    ASSERT_EQ(results.lstResultUser->count(), 1);
+    results.lstResultUser->setCurrentRow(0);
+    ASSERT_TRUE(results.lblResultValue[0]->isVisible());
+    for (const QLabel* label : { results.lblResultValue[0], results.lblResultTime[0], results.lblResultDuration[0] })
+        EXPECT_EQ(label->width(), 100);
+
+    // The duration label reaches over "Konfig.": a click there still opens the stored
+    // configuration.
+    QWidget* table1 = results.Picture1;
+    const QPoint onConfig = results.cmdResultConfig[0]->geometry().center();
+    ASSERT_TRUE(results.lblResultDuration[0]->geometry().contains(onConfig));
+    QWidget* target = table1->childAt(onConfig);
+    ASSERT_TRUE(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(table1, onConfig));
+    EXPECT_TRUE(family.dialog.viewOnly);
+    EXPECT_EQ(family.dialog.configs, (QStringList { QStringLiteral("120"), QStringLiteral("1") }));
+    family.dialog.cmdOK_Click();
 }
 
 TEST(InstructorData, ResultRowsPassesAndTexts)

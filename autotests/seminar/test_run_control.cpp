@@ -4,6 +4,7 @@
 #include "SeminarFakes.h"
 #include "core/Addons.h"
 #include "core/ProgramState.h"
+#include "core/Random.h"
 #include "registry/TestTable.h"
 #include "seminar/ResultFile.h"
 #include "seminar/RunControl.h"
@@ -146,8 +147,12 @@ TEST_F(RunControlFixture, RunNameIsTheStartedRunsAndStaleOrRepeatedResultsAreDro
     timers.fireAll();
     ASSERT_TRUE(waitFor([&] { return who(0).held.size() == 1; }));
 
-    // A result of another test than the one sent is not taken.
+    // A result of another test than the one sent is not taken, but the wait is over.
     who(0).answer(7);
+    ASSERT_TRUE(waitFor([&] { return !control->runs()[0].Waiting; }));
+    EXPECT_EQ(control->runs()[0].Position, 0);
+    EXPECT_EQ(control->statusText(control->selection()[0]), QStringLiteral("Running test: ") + RunControl::testName(3));
+    EXPECT_TRUE(results(QStringLiteral("anna")).empty());
     // The awaited result, sent twice: stored once.
     who(0).answer(3);
     who(0).answer(3);
@@ -158,6 +163,27 @@ TEST_F(RunControlFixture, RunNameIsTheStartedRunsAndStaleOrRepeatedResultsAreDro
     EXPECT_EQ(table[0].testId, 3);
     EXPECT_EQ(table[0].runName, QStringLiteral("Started"));
     EXPECT_EQ(control->runs()[0].Position, 1);
+}
+
+TEST_F(RunControlFixture, NewPassesNeverTakeARunIdOfTheUsersStoredResults)
+{
+    join({ QStringLiteral("anna") });
+    control->setSelection(control->listedConnections());
+    // The id the generator would draw first is already one of anna's passes.
+    constexpr std::uint64_t seed = 77;
+    auto previous = setRng(std::make_unique<SeededRandom>(seed));
+    const int32 firstDraw = getNewRunningID().toInt();
+    ResultRecord old;
+    old.testId = 3;
+    old.runningId = firstDraw;
+    UserResultTable table;
+    ASSERT_TRUE(ResultFileStore(control->resultFolder()).AppendClientResult(QStringLiteral("anna"), old, table).ok);
+
+    setRng(std::make_unique<SeededRandom>(seed));
+    ASSERT_EQ(control->startSequence(TwoTests, QStringLiteral("Kurs"), true, 1), RunControl::StartProblem::None);
+    setRng(std::move(previous));
+    ASSERT_EQ(control->runs().size(), 1u);
+    EXPECT_NE(control->runs()[0].RunningID, firstDraw);
 }
 
 TEST_F(RunControlFixture, AbortSendsAbortToEveryoneAndDropsLaterResults)

@@ -294,6 +294,25 @@ TEST_F(AbqRoad, ParticipantRunSendsOneMessageAndBooksNothing)
     EXPECT_FALSE(runWindow());
 }
 
+TEST_F(AbqRoad, ParticipantRunLastsTheReceivedSecondsEvenWhenNotWholeMinutes)
+{
+    program().flags.ACClientMode = true;
+    participantConfig = QStringLiteral("31;0;14;a;b;q;");
+    testRunner().StartTest(0);
+    frmABQ* window = runWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(abqModule().ABQDauer(), 31);
+    countDown(window);
+    for (int step = 0; step < 30; ++step)
+        window->tmrZeitgeber_Timer();
+    EXPECT_FALSE(window->runEnded());
+    EXPECT_TRUE(sent.isEmpty());
+    window->tmrZeitgeber_Timer();
+    EXPECT_TRUE(window->runEnded());
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:0;31;"))) << sent.first().toStdString();
+}
+
 TEST_F(AbqRoad, ParticipantRefusesAnInvalidConfiguration)
 {
     program().flags.ACClientMode = true;

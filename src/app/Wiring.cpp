@@ -26,11 +26,33 @@
 
 namespace cv {
 
+namespace {
+
+// While the participant window is loaded the main window stays disabled under it: a run
+// that ends, or a start that comes to nothing, hands the screen back to the participant
+// window instead. True when it did so.
+bool participantWindowKeepsFront()
+{
+    frmACClient* participant = frmACClient::instance();
+    if (!participant)
+        return false;
+    if (frmMenu* menu = mainWindow())
+        menu->setEnabled(false);
+    participant->show();
+    participant->raise();
+    participant->activateWindow();
+    return true;
+}
+
+} // namespace
+
 void wireProgram()
 {
     // A run that ends with nothing to count leaves the main window usable. The training
     // plans chain their own handling in front of this.
     testRunner().hooks.RunEndedWithoutResult = [] {
+        if (participantWindowKeepsFront())
+            return;
         if (frmMenu* menu = mainWindow()) {
             if (!program().flags.ACServerActive || !menu->isEnabled()) {
                 menu->setEnabled(true);
@@ -45,6 +67,8 @@ void wireProgram()
     registerExternalPlaceholder();
     registerBuiltInFamilies();
     runRoadHooks().activateMainWindow = [] {
+        if (participantWindowKeepsFront())
+            return;
         if (frmMenu* menu = mainWindow()) {
             menu->setEnabled(true);
             menu->raise();

@@ -75,7 +75,11 @@ RunNameCheck CheckRunName(const QString& folder, const QString& name)
 {
     if (name.isEmpty())
         return RunNameCheck::Empty;
-    if (IsInvalidFileName(name) || name == QStringLiteral(".") || name == QStringLiteral(".."))
+    if (IsInvalidFileName(name))
+        return RunNameCheck::Invalid;
+    // A leading dot makes a hidden file that no list shows; the file name with its
+    // extension must fit the file system's 255 bytes.
+    if (name.startsWith(QLatin1Char('.')) || QFile::encodeName(name + QStringLiteral(".run")).size() > 255)
         return RunNameCheck::Invalid;
     for (const QChar c : name) {
         if (c.category() == QChar::Other_Control)

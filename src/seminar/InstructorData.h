@@ -24,7 +24,9 @@ std::optional<int16> ParseDelayBetweenTests(const QString& text);
 QStringList ListRunNames(const QString& folder);
 
 enum class RunNameCheck { Empty, Invalid, Exists, Ok };
-// The checks of a name typed for a new, copied or renamed run.
+// The checks of a name typed for a new, copied or renamed run: a name that cannot be a
+// file name, that begins with "." or whose file name would be longer than 255 bytes is
+// Invalid.
 RunNameCheck CheckRunName(const QString& folder, const QString& name);
 
 // Copies a run file over `to` (replacing it); renames one (never replacing); deletes one.

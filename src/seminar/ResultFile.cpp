@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -180,6 +181,24 @@ QString ResultFileStore::filePath(const QString& userName) const
     return m_folder + QLatin1Char('/') + userName + QStringLiteral(".res");
 }
 
+bool ResultFileStore::readClientResults(const QString& path, UserResultTable& table, QString& error) const
+{
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("The results of \"%1\" could not be opened.").arg(QFileInfo(path).completeBaseName());
+        return false;
+    }
+    // Far beyond MaxResultRecords records of ordinary size: such a file is not read.
+    constexpr qint64 MaxResultFileBytes = qint64(256) << 20;
+    if (file.size() > MaxResultFileBytes) {
+        error = QStringLiteral("The result file is too large.");
+        return false;
+    }
+    return DecodeResultFile(file.readAll(), table, &error);
+}
+
 ResultFileStore::Outcome ResultFileStore::LoadClientResults(const QString& userName, UserResultTable& table) const
 {
     Outcome outcome;
@@ -189,30 +208,26 @@ ResultFileStore::Outcome ResultFileStore::LoadClientResults(const QString& userN
         outcome.error = userNameProblem(userName);
         return outcome;
     }
-    QFile file(path);
-    if (!file.exists())
-        return outcome;
-    if (!file.open(QIODevice::ReadOnly)) {
-        outcome.ok = false;
-        outcome.error = QStringLiteral("The results of \"%1\" could not be opened.").arg(userName);
-        return outcome;
-    }
-    // Far beyond MaxResultRecords records of ordinary size: such a file is not read.
-    constexpr qint64 MaxResultFileBytes = qint64(256) << 20;
     QString error;
-    bool read = false;
-    if (file.size() <= MaxResultFileBytes)
-        read = DecodeResultFile(file.readAll(), table, &error);
-    else
-        error = QStringLiteral("The result file is too large.");
-    file.close();
-    if (read)
+    if (readClientResults(path, table, error))
         return outcome;
     outcome.ok = false;
     outcome.error = error;
-    outcome.keptAside = keepFileAside(path);
+    // A file that could not even be opened is left where it is.
+    if (QFile(path).open(QIODevice::ReadOnly))
+        outcome.keptAside = keepFileAside(path);
     table.clear();
     return outcome;
+}
+
+QSet<int32> ResultFileStore::UsedRunningIDs(const QString& userName) const
+{
+    const QString path = filePath(userName);
+    UserResultTable table;
+    QString error;
+    if (path.isEmpty() || !readClientResults(path, table, error))
+        return {};
+    return RunningIDsOf(table);
 }
 
 ResultFileStore::Outcome ResultFileStore::AppendClientResult(

@@ -79,7 +79,15 @@ public:
     // aside first; when it cannot be moved, nothing is written.
     Outcome AppendClientResult(const QString& userName, const ResultRecord& record, UserResultTable& table) const;
 
+    // The run ids of the user's stored results; none when the user has no file or it
+    // cannot be read (an unreadable file is left where it is).
+    QSet<int32> UsedRunningIDs(const QString& userName) const;
+
 private:
+    // Reads the user's file without moving anything; false with `error` when it cannot
+    // be read. A missing file reads as no results.
+    bool readClientResults(const QString& path, UserResultTable& table, QString& error) const;
+
     QString m_folder;
 };
 

@@ -6,6 +6,7 @@
 #include "registry/TestTable.h"
 #include "registry/TimeStamps.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -41,6 +42,26 @@ class EventLoopTimerFactory : public DispatchTimerFactory {
 public:
     std::unique_ptr<DispatchTimer> create() override { return std::make_unique<EventLoopTimer>(); }
 };
+
+// Closes a connection after what was written to it has gone out (an abort's 0006 sent
+// just before the close): the socket outlives its control until the peer has the data
+// and the connection is closed, or CloseGraceMs have passed.
+void closeGracefully(QTcpSocket* socket)
+{
+    constexpr int CloseGraceMs = 5000;
+    socket->setParent(QCoreApplication::instance());
+    QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    socket->flush();
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    QTimer::singleShot(CloseGraceMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+}
 
 } // namespace
 
@@ -97,8 +118,7 @@ void RunControl::closeAll()
         if (!p.socket)
             continue;
         p.socket->disconnect(this);
-        p.socket->abort();
-        p.socket->deleteLater();
+        closeGracefully(p.socket);
         p.socket = nullptr;
         p.status = client_status::Gone;
     }
@@ -245,7 +265,9 @@ RunControl::StartProblem RunControl::startSequence(
     m_stepMode = stepMode;
     m_delayMs = std::clamp(delaySeconds, 0, int(std::numeric_limits<int16>::max())) * 1000;
 
-    QSet<int32> inUse;
+    // A pass never takes an id that its user's results already hold, nor one drawn for
+    // another participant of this start.
+    QSet<int32> drawn;
     for (int c : std::as_const(participants)) {
         ACClientRun run;
         run.connection = c;
@@ -257,8 +279,9 @@ RunControl::StartProblem RunControl::startSequence(
             run.Details << QString();
             run.Times << QString();
         }
+        const QSet<int32> inUse = drawn + m_store.UsedRunningIDs(m_participants[std::size_t(c)].name);
         run.RunningID = getNewRunningID(inUse).toInt();
-        inUse.insert(run.RunningID);
+        drawn.insert(run.RunningID);
         m_runs.push_back(std::move(run));
     }
     setState(SequenceState::Running);
@@ -347,15 +370,17 @@ void RunControl::armDispatch(ACClientRun& run)
 void RunControl::handleResult(int connection, const QString& body)
 {
     ACClientRun* run = slotOf(connection);
-    // No sequence, not a participant of it, or no test of its was sent: dropped.
-    if (!run || !run->Waiting || run->Finished)
+    // No sequence, not a participant of it, or its last result is already in: dropped.
+    if (!run || run->Finished)
         return;
+    // Any result ends the wait, also one that is then dropped: that participant gets no
+    // further test and holds up nobody (only an abort ends its pass).
+    run->Waiting = false;
     const ResultReport report = ReadResult(body);
     const int p = run->Position;
-    // A result of another test than the one sent is not the awaited one.
+    // A result of another test than the current one is not stored.
     if (report.testId != run->TestIDs[std::size_t(p)])
         return;
-    run->Waiting = false;
     const bool fits = report.seconds >= std::numeric_limits<int16>::min()
         && report.seconds <= std::numeric_limits<int16>::max();
     run->Durations[std::size_t(p)] = fits ? int16(report.seconds) : int16(0);

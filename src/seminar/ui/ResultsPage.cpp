@@ -46,9 +46,13 @@ ResultsPage::ResultsPage(frmACServer* window, QWidget* page)
         const int top = 32 + 17 * r;
         lblResultRunning << instructorLabel(Picture1, QString(), QRect(8, top, 112, 15), plain);
         lblResultTest << instructorLabel(Picture1, QString(), QRect(120, top, 160, 15), plain);
-        lblResultValue << instructorLabel(Picture1, QString(), QRect(288, top, 56, 15), plain);
-        lblResultTime << instructorLabel(Picture1, QString(), QRect(344, top, 80, 15), plain);
-        lblResultDuration << instructorLabel(Picture1, QString(), QRect(424, top, 56, 15), plain);
+        lblResultValue << instructorLabel(Picture1, QString(), QRect(288, top, 100, 15), plain);
+        lblResultTime << instructorLabel(Picture1, QString(), QRect(344, top, 100, 15), plain);
+        lblResultDuration << instructorLabel(Picture1, QString(), QRect(424, top, 100, 15), plain);
+        // The labels overlap each other and the row's buttons; clicks go through them.
+        for (QLabel* label : { lblResultRunning.last(), lblResultTest.last(), lblResultValue.last(),
+                 lblResultTime.last(), lblResultDuration.last() })
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto* config = new QPushButton(QStringLiteral("Konfig."), Picture1);
         config->setGeometry(480, top, 50, 17);
         auto* details = new QPushButton(QStringLiteral("Details"), Picture1);

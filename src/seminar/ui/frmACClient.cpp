@@ -206,6 +206,7 @@ frmACClient::frmACClient(QWidget* mainWindow)
     ExternalProgramHooks& hooks = externalProgramHooks();
     hooks.participantConnected = [this] { return m_session->isConnected(); };
     hooks.participantTestNr = [this] { return m_session->ACClientCurrTestNr; };
+    hooks.participantTestConfig = [this] { return m_session->ACClientCurrTestConfig; };
     hooks.sendToInstructor = [this](const QString& message) { m_session->sendToInstructor(message); };
     hooks.raiseParticipantWindow = [this] {
         show();
@@ -381,6 +382,7 @@ void frmACClient::Form_Unload()
     ExternalProgramHooks& hooks = externalProgramHooks();
     hooks.participantConnected = nullptr;
     hooks.participantTestNr = nullptr;
+    hooks.participantTestConfig = nullptr;
     hooks.sendToInstructor = nullptr;
     hooks.raiseParticipantWindow = nullptr;
     buttonDispatcher().forget(static_cast<ParticipantButtonCommands*>(this));

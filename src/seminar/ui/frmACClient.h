@@ -2,8 +2,9 @@
 // The participant window: covers the main window, logs the participant in with a user
 // name, connects to the instructor and shows the next test's name between the runs.
 // While it is loaded the program is in participant mode (ACClientMode), and the test
-// families read the current test and send their results through its session
-// (ParticipantSession::active()).
+// families read the current test's number and configuration and send their results
+// through the participant hooks it installs (externalProgramHooks()), which lead to its
+// session.
 //
 // One instance at a time (load()); it is deleted after it closes.
 #include "core/ui/ButtonDispatcher.h"

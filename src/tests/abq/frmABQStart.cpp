@@ -12,6 +12,7 @@ namespace cv {
 
 frmABQStart::frmABQStart(modABQ& module)
     : SettingsDialogBase(module, QSize(257, 249))
+    , m_abq(module)
 {
     setObjectName(QStringLiteral("frmABQStart"));
     auto label = [this](int l, int t, int w, int h) { return addLabel(l, t, w, h, true); };
@@ -67,6 +68,11 @@ void frmABQStart::setEnglishTexts()
     lblTxtErkennen->setText(QStringLiteral("Characters to recognize:"));
     cmdOK->setText(QStringLiteral("OK"));
     cmdPreSet->setText(QStringLiteral("Restore defaults"));
+}
+
+int frmABQStart::runSeconds() const
+{
+    return m_abq.ABQDauer();
 }
 
 } // namespace cv

@@ -30,6 +30,12 @@ public:
 
 protected:
     void setEnglishTexts() override;
+    // ABQDauer: the seconds stored from the boxes, or as the instructor sent them, which
+    // need not be whole minutes (the box shows them rounded).
+    int runSeconds() const override;
+
+private:
+    modABQ& m_abq;
 };
 
 } // namespace cv

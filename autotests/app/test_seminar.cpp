@@ -1,0 +1,231 @@
+// The seminar as the program runs it: started through its own start-up and wiring, the
+// participant and instructor windows opened from the main window's seminar page, talking
+// over 127.0.0.1.
+#include "app/Startup.h"
+#include "core/ProgramState.h"
+#include "core/ui/ButtonDispatcher.h"
+#include "core/ui/DrawnButton.h"
+#include "mainwindow/frmMenu.h"
+#include "seminar/ResultFile.h"
+#include "seminar/RunControl.h"
+#include "seminar/TestRun.h"
+#include "seminar/ui/RunPage.h"
+#include "seminar/ui/frmACClient.h"
+#include "seminar/ui/frmACServer.h"
+#include "tests/abq/frmABQ.h"
+#include "tests/abq/modABQ.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace cv;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int ms = 10000) { return QTest::qWaitFor(condition, ms); }
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+void clickCentre(QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// The program started as main starts it, its start-up steps driven by hand.
+class SeminarProgram : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<ProgramStart> start;
+    QStringList boxes; // texts of the message boxes the program showed
+    QTimer boxCloser;
+
+    void SetUp() override
+    {
+        // A message box would wait for a user: note its text and close it.
+        boxCloser.setInterval(20);
+        QObject::connect(&boxCloser, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    boxes << box->text();
+                modal->close();
+            }
+        });
+        boxCloser.start();
+    }
+
+    void TearDown() override
+    {
+        if (frmACClient* participant = frmACClient::instance())
+            delete participant;
+        if (frmACServer* instructor = frmACServer::instance())
+            delete instructor;
+        start.reset();
+        program().flags = RunFlags {};
+    }
+
+    frmMenu* startProgram()
+    {
+        StartOptions options;
+        options.programFolder = dir.path();
+        options.useTimer = false;
+        options.isNormalDpi = [] { return true; };
+        start = std::make_unique<ProgramStart>(options);
+        if (!start->begin())
+            return nullptr;
+        while (!start->isFinished())
+            start->tick();
+        return start->menu();
+    }
+
+    // The seminar page is reached only through the tab switch; button 7 is clicked there.
+    static frmACClient* openParticipantWindow(frmMenu* menu)
+    {
+        menu->imgTab_Click(2);
+        DrawnButton* participantEntry = FindButton(menu, 7);
+        if (!participantEntry || !participantEntry->isVisible())
+            return nullptr;
+        QTest::mouseClick(participantEntry, Qt::LeftButton, {}, participantEntry->rect().center());
+        return frmACClient::instance();
+    }
+
+    // Types the user name and the instructor's port and presses "Verbindung herstellen".
+    static void connectParticipant(frmACClient* participant, const QString& userName, quint16 port)
+    {
+        QTest::keyClicks(participant->txtUserName, userName);
+        participant->txtIP->selectAll();
+        QTest::keyClicks(participant->txtIP, QStringLiteral("127.0.0.1"));
+        participant->txtPort->selectAll();
+        QTest::keyClicks(participant->txtPort, QString::number(port));
+        DrawnButton* connectButton = FindButton(participant, 2102);
+        ASSERT_TRUE(connectButton);
+        QTest::mouseClick(connectButton, Qt::LeftButton, {}, connectButton->rect().center());
+    }
+};
+
+TEST_F(SeminarProgram, InstructorRunsTheABQTestOnAParticipantAndReceivesItsResult)
+{
+    const quint16 port = freePort();
+    ASSERT_GT(port, 1023);
+    // The instructor's own settings: the port it listens on.
+    test::writeAll(dir.filePath(QStringLiteral("settings.ini")),
+        QStringLiteral("[ACServer]\nACConnectionServerPort=%1\nACSyncRunnings=1\nACDelayBetweenTests=5\n")
+            .arg(port)
+            .toLatin1());
+    // A test run of the a/b/q test for 31 seconds (not whole minutes), as the run page
+    // stores it.
+    TestRun seminarRun(dir.filePath(QStringLiteral("AC_Runnings")));
+    seminarRun.TestlaufName = QStringLiteral("Seminar");
+    ASSERT_TRUE(seminarRun.NewTestlauf().ok);
+    ASSERT_TRUE(seminarRun.AddTestlaufTest(modABQ::TestId, QStringLiteral("31;0;14;a;b;q;")).ok);
+
+    frmMenu* menu = startProgram();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->isEnabled());
+
+    frmACClient* participant = openParticipantWindow(menu);
+    ASSERT_TRUE(participant);
+    EXPECT_TRUE(participant->isVisible());
+    EXPECT_FALSE(menu->isEnabled());
+    // The instructor's copy of the program: its button 8 is clicked there. Here the main
+    // window lies disabled under the participant window, so the click goes through the
+    // button dispatcher, as the real click does.
+    ButtonClick(menu, 8);
+    frmACServer* instructor = frmACServer::instance();
+    ASSERT_TRUE(instructor);
+    ASSERT_TRUE(instructor->runControl().isListening());
+    EXPECT_EQ(instructor->runControl().serverPort(), port);
+
+    connectParticipant(participant, QStringLiteral("anna"), port);
+    clickCentre(instructor->optTab[1]);
+    RunPage& runPage = *instructor->runPage;
+    ASSERT_TRUE(waitFor([&] { return runPage.lstClients->count() == 1; }));
+    EXPECT_FALSE(participant->picLogin->isVisible());
+
+    // The run is chosen, the participant ticked, and the run started.
+    const auto runs = runPage.lstTestlaufauswahl->findItems(QStringLiteral("Seminar"), Qt::MatchExactly);
+    ASSERT_EQ(runs.size(), 1);
+    const QRect runLine = runPage.lstTestlaufauswahl->visualItemRect(runs.first());
+    QTest::mouseClick(runPage.lstTestlaufauswahl->viewport(), Qt::LeftButton, {}, runLine.center());
+    QListWidgetItem* anna = runPage.lstClients->item(0);
+    const QRect annaLine = runPage.lstClients->visualItemRect(anna);
+    QTest::mouseClick(runPage.lstClients->viewport(), Qt::LeftButton, {}, QPoint(annaLine.left() + 10, annaLine.center().y()));
+    ASSERT_EQ(anna->checkState(), Qt::Checked);
+    QSignalSpy stored(&instructor->runControl(), &RunControl::resultStored);
+    clickCentre(runPage.cmdTestlaufStarten);
+    ASSERT_EQ(instructor->runControl().sequenceState(), RunControl::SequenceState::Running);
+
+    // The participant's program starts the run when the 0002 arrives (about a second
+    // later); its clock is driven here.
+    ASSERT_TRUE(waitFor([] { return abqModule().runWindowABQ() && abqModule().runWindowABQ()->isVisible(); }))
+        << boxes.join(QLatin1Char('\n')).toStdString();
+    frmABQ* window = abqModule().runWindowABQ();
+    while (window->tmrCountdown.isActive())
+        window->tmrCountdown_Timer();
+    int seconds = 0;
+    while (!window->runEnded() && seconds < 200) {
+        window->tmrZeitgeber_Timer();
+        ++seconds;
+    }
+    EXPECT_EQ(seconds, 31);
+
+    // What the instructor received: the result of test 0 after 31 seconds.
+    ASSERT_TRUE(waitFor([&] { return stored.count() == 1; }));
+    const auto record = stored.first().at(1).value<ResultRecord>();
+    EXPECT_EQ(stored.first().at(0).toString(), QStringLiteral("anna"));
+    EXPECT_EQ(record.testId, 0);
+    EXPECT_EQ(record.duration, 31);
+    EXPECT_EQ(record.config, QStringLiteral("31;0;14;a;b;q;"));
+    EXPECT_EQ(instructor->runControl().sequenceState(), RunControl::SequenceState::Finished);
+    ASSERT_TRUE(waitFor([&] { return participant->lblTestName->text() == QStringLiteral("End"); }));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SeminarProgram, MainWindowStaysDisabledUnderTheParticipantWindowWhenAStartComesToNothing)
+{
+    frmMenu* menu = startProgram();
+    ASSERT_TRUE(menu);
+    frmACClient* participant = openParticipantWindow(menu);
+    ASSERT_TRUE(participant);
+    EXPECT_FALSE(menu->isEnabled());
+
+    // An instructor that starts a test this program has not built.
+    QTcpServer instructor;
+    ASSERT_TRUE(instructor.listen(QHostAddress::LocalHost, 0));
+    connectParticipant(participant, QStringLiteral("ben"), instructor.serverPort());
+    ASSERT_TRUE(waitFor([&] { return instructor.hasPendingConnections(); }));
+    QTcpSocket* connection = instructor.nextPendingConnection();
+    ASSERT_TRUE(waitFor([&] { return connection->canReadLine(); }));
+    EXPECT_EQ(connection->readLine(), QByteArray("0001:ben\n"));
+    connection->write("0002:3;\n");
+    ASSERT_TRUE(waitFor([&] { return !program().flags.TestRunning && participant->lblTestName->text().isEmpty(); }));
+
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_TRUE(participant->isVisible());
+    EXPECT_TRUE(program().flags.ACClientMode);
+
+    // Closing the participant window gives the main window back.
+    clickCentre(FindButton(participant, 2101));
+    EXPECT_TRUE(menu->isEnabled());
+}
+
+} // namespace
