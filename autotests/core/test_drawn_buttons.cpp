@@ -387,9 +387,12 @@ TEST_F(DrawnButtonWidgets, OnlyItsOwnDisableGreysTheCaption)
     // Three like buttons: one normal, one whose panel is disabled, one disabled itself.
     auto* blocked = new QWidget(window());
     blocked->setGeometry(0, 100, 400, 50);
-    CreateButton(1, 8, 8, QStringLiteral("End"), m_menu, window(), 100, 26, QStringLiteral("Arial"), 11, true);
-    CreateButton(2, 8, 8, QStringLiteral("End"), blocked, window(), 100, 26, QStringLiteral("Arial"), 11, true);
-    CreateButton(3, 150, 8, QStringLiteral("End"), m_menu, window(), 100, 26, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        1, 8, 8, QStringLiteral("End"), m_menu, window(), 100, 26, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        2, 8, 8, QStringLiteral("End"), blocked, window(), 100, 26, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        3, 150, 8, QStringLiteral("End"), m_menu, window(), 100, 26, QStringLiteral("Arial"), 11, true);
     blocked->setEnabled(false);
     SetButtonEnabled(window(), 3, false);
 

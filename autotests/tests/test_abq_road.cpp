@@ -344,8 +344,8 @@ TEST_F(AbqRoad, InstructorEditsAndViewsConfigurations)
     EXPECT_TRUE(view->txtDauer->isReadOnly());
     EXPECT_FALSE(view->chkZeitAnzeigen->isEnabled());
     // A number field as received; a check field that is no number leaves the box.
-    view->SetACConfig({ QStringLiteral("300"), QStringLiteral("on"), QStringLiteral("020"), QStringLiteral("x"),
-                          QStringLiteral("y"), QStringLiteral("z") },
+    view->SetACConfig({ QStringLiteral("300"), QStringLiteral("on"), QStringLiteral("020"),
+                          QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z") },
         true);
     EXPECT_EQ(view->txtHaeufigkeit->text(), QStringLiteral("020"));
     EXPECT_TRUE(view->chkZeitAnzeigen->isChecked());

@@ -265,8 +265,9 @@ TEST_F(FamilyRoad, TriangleInstructorViewShowsTheFieldsAsReceived)
     auto* view = static_cast<frmDETStart*>(detModule().GetStartForm());
     ASSERT_TRUE(view);
     EXPECT_EQ(view->windowType(), Qt::Tool) << "no task-bar entry";
-    view->SetACConfig({ QStringLiteral("600"), QStringLiteral("0"), QStringLiteral("1.0"), QStringLiteral("x"),
-                          QStringLiteral("05"), QStringLiteral("6"), QStringLiteral("030") },
+    view->SetACConfig(
+        { QStringLiteral("600"), QStringLiteral("0"), QStringLiteral("1.0"), QStringLiteral("x"),
+            QStringLiteral("05"), QStringLiteral("6"), QStringLiteral("030") },
         true);
     EXPECT_EQ(view->txtDauer->text(), QStringLiteral("10"));
     EXPECT_FALSE(view->chkAusrichtung->isChecked());

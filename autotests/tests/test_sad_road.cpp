@@ -249,14 +249,16 @@ TEST_F(FamilyRoad, SymbolAdditionResultCaptionsStandOnTheirValuesRows)
     ASSERT_TRUE(result->grab().save(shotsDir() + QStringLiteral("/sad_result.png")));
     const std::pair<QLabel*, QLabel*> rows[] = { { result->lblTxtBearbeiteteZeilen, result->lblZeilen },
         { result->lblTxtBearbeiteteAufgabenProZeile, result->lblAufgaben },
-        { result->lblTxtRichtigeEingaben, result->lblRichtig }, { result->lblTxtFalscheEingaben, result->lblFalsch },
+        { result->lblTxtRichtigeEingaben, result->lblRichtig },
+        { result->lblTxtFalscheEingaben, result->lblFalsch },
         { result->lblTxtNichtBearbeitet, result->lblNichtBearbeitet },
         { result->lblTxtGesamtergebnis, result->lblGesamtergebnis } };
     for (const auto& [caption, value] : rows) {
         const int top = value->y();
         ASSERT_EQ(caption->y(), top);
         const int captionInk = inkTop(shot, caption->x(), caption->x() + 60, top, top + 17);
-        const int valueInk = inkTop(shot, value->x() + value->width() - 20, value->x() + value->width(), top, top + 17);
+        const int valueInk
+            = inkTop(shot, value->x() + value->width() - 20, value->x() + value->width(), top, top + 17);
         ASSERT_GE(captionInk, 0) << caption->text().toStdString();
         ASSERT_GE(valueInk, 0) << value->text().toStdString();
         EXPECT_EQ(captionInk, valueInk) << caption->text().toStdString();
@@ -333,7 +335,8 @@ TEST_F(FamilyRoad, SymbolAdditionDialogChecksAndInstructorConfigurations)
 
     // The count as received, the set and the box from the fields read as whole numbers.
     view = static_cast<frmSAdStart*>(sadModule().GetStartForm());
-    view->SetACConfig({ QStringLiteral("480"), QStringLiteral("09"), QStringLiteral("2.0"), QStringLiteral("2") }, true);
+    view->SetACConfig(
+        { QStringLiteral("480"), QStringLiteral("09"), QStringLiteral("2.0"), QStringLiteral("2") }, true);
     EXPECT_EQ(view->txtAnzahlSymbole->text(), QStringLiteral("09"));
     EXPECT_EQ(view->selectedSet(), 2);
     EXPECT_EQ(view->chkNeuAnordnen->checkState(), Qt::PartiallyChecked);

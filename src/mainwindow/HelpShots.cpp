@@ -19,7 +19,10 @@ QFont arial(int pixelSize, bool bold = false)
     return font;
 }
 
-QColor rgb(const ButtonRgb& c) { return QColor(c.r, c.g, c.b); }
+QColor rgb(const ButtonRgb& c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 // A drawn button in its normal look: bevels, face and centred caption.
 void drawnButton(QPainter& p, const QRect& outer, const QString& caption, int pixelSize, bool bold)
@@ -69,9 +72,9 @@ QImage mainWindow()
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
     p.setFont(arial(12));
-    const char* const topics[] = { "Welcome!", "The selection procedure", "How to prepare", "Operational abilities",
-        "  a/b/q Test", "  Acoustical Memory Test", "  Triangle Test", "  Symbol Addition", "Technical knowledge",
-        "Training plans", "Options" };
+    const char* const topics[] = { "Welcome!", "The selection procedure", "How to prepare",
+        "Operational abilities", "  a/b/q Test", "  Acoustical Memory Test", "  Triangle Test",
+        "  Symbol Addition", "Technical knowledge", "Training plans", "Options" };
     for (int i = 0; i < int(std::size(topics)); ++i) {
         p.setPen(i == 0 ? QColor(0, 0, 192) : Qt::black);
         p.drawText(contents.left() + 10, contents.top() + 22 + 22 * i, QString::fromLatin1(topics[i]));

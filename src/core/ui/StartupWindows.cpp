@@ -18,7 +18,8 @@ QPoint screenCentredPosition(QSize size)
     if (!screen)
         return {};
     const QRect area = screen->geometry();
-    return { area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2 };
+    return { area.left() + (area.width() - size.width()) / 2,
+        area.top() + (area.height() - size.height()) / 2 };
 }
 
 frmTitleCV::frmTitleCV(const QString& programTitle, QWidget* parent)
