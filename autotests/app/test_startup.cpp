@@ -11,6 +11,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -56,11 +60,11 @@ TEST_F(StartupFixture, TitleStepsThenMainWindowThenEnabled)
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(title->size(), QSize(764, 346));
 
-    // Photograph i lights up after step 10 + 5 i.
+    // Photograph i lights up 1.0 + 0.5 i seconds in: after 10 + 5 i steps of 100 ms.
     const int lightUp[] = { 10, 15, 20, 25, 30 };
     for (int step = 0; step < 40; ++step) {
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(title->picLife[i]->isHidden(), step > lightUp[i]) << "step " << step << " photo " << i;
+            EXPECT_EQ(title->picLife[i]->isHidden(), step >= lightUp[i]) << "step " << step << " photo " << i;
         EXPECT_EQ(start.menu(), nullptr);
         start.tick();
     }
@@ -84,6 +88,33 @@ TEST_F(StartupFixture, TitleStepsThenMainWindowThenEnabled)
     EXPECT_TRUE(start.menu()->isEnabled());
 }
 
+TEST_F(StartupFixture, WindowsAreCentredAndOnlyTheIconWindowIsInTheTaskBar)
+{
+    ProgramStart start(options());
+    ASSERT_TRUE(start.begin());
+    for (int i = 0; i < ProgramStart::TitleSteps; ++i)
+        start.tick();
+    ASSERT_NE(start.menu(), nullptr);
+
+    // Centred: half the room left over on each side (on a 1024 x 768 screen the main
+    // window lies at 0, 0).
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto centred = [&screen](QSize size) {
+        return QPoint(screen.left() + (screen.width() - size.width()) / 2,
+            screen.top() + (screen.height() - size.height()) / 2);
+    };
+    EXPECT_EQ(start.menu()->pos(), centred(QSize(1024, 768)));
+    EXPECT_EQ(start.title()->pos(), centred(QSize(764, 346)));
+
+    // A tool window, a splash screen or the backdrop gets no task-bar entry; the icon
+    // window is the program's one ordinary window.
+    EXPECT_EQ(start.menu()->windowType(), Qt::Tool);
+    EXPECT_TRUE(start.menu()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(start.title()->windowType(), Qt::SplashScreen);
+    EXPECT_EQ(start.background()->windowType(), Qt::Tool);
+    EXPECT_EQ(start.icon()->windowType(), Qt::Window);
+}
+
 TEST_F(StartupFixture, ExitWritesTheSettingsInOrder)
 {
     test::writeAll(settingsPath(), "[ZR]\nZRTime=30\n[MainSettings]\nSelectedTab=3\nCurrentTests=1;2;\n");
@@ -104,15 +135,36 @@ TEST_F(StartupFixture, ExitWritesTheSettingsInOrder)
 TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
 {
     test::writeAll(dir.filePath(QStringLiteral("cv_pil2.sav")), QByteArray("\x13\x00\xFF\x7F garbage", 12));
-    QStringList notices;
-    StartOptions o = options();
-    o.notice = [&](const QString& text) { notices.append(text); };
-    ProgramStart start(o);
+    ProgramStart start(options());
     ASSERT_TRUE(start.begin());
+    QPointer<frmTitleCV> title = start.title();
+
+    // The message box, as it is shown: whose window it is, what lies over it, then OK.
+    struct Seen {
+        QString text;
+        QWidget* owner = nullptr;
+        bool titleShown = false;
+        bool menuEnabled = false;
+    };
+    QList<Seen> seen;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        seen.append({ box->text(), box->parentWidget(), title && title->isVisible(),
+            start.menu() && start.menu()->isEnabled() });
+        box->accept();
+    };
+    QTimer::singleShot(0, answer);
     for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
         start.tick();
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("cv_pil2.sav")));
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("cv_pil2.sav")));
+    EXPECT_FALSE(seen[0].titleShown) << "the title window, always on top, would hide the box";
+    EXPECT_EQ(seen[0].owner, start.menu()) << "the box belongs to the main window and stays above it";
+    EXPECT_TRUE(seen[0].menuEnabled);
     const QStringList kept = QDir(dir.path()).entryList({ QStringLiteral("cv_pil2.sav.damaged-*") });
     EXPECT_EQ(kept.size(), 1);
     EXPECT_EQ(test::readAll(dir.filePath(kept.value(0))).size(), 12);

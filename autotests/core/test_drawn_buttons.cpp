@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -379,6 +380,40 @@ TEST_F(DrawnButtonWidgets, RenderNormalHoverDisabled)
         for (int x = caption.left(); x <= caption.right() && !text; ++x)
             text = QColor(image.pixel(x, y)).lightness() < 60;
     EXPECT_TRUE(text);
+}
+
+TEST_F(DrawnButtonWidgets, OnlyItsOwnDisableGreysTheCaption)
+{
+    // Three like buttons: one normal, one whose panel is disabled, one disabled itself.
+    auto* blocked = new QWidget(window());
+    blocked->setGeometry(0, 100, 400, 50);
+    CreateButton(
+        1, 8, 8, QStringLiteral("End"), m_menu, window(), 100, 26, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        2, 8, 8, QStringLiteral("End"), blocked, window(), 100, 26, QStringLiteral("Arial"), 11, true);
+    CreateButton(
+        3, 150, 8, QStringLiteral("End"), m_menu, window(), 100, 26, QStringLiteral("Arial"), 11, true);
+    blocked->setEnabled(false);
+    SetButtonEnabled(window(), 3, false);
+
+    const QImage normal = button(1)->grab().toImage();
+    const QImage inDisabledPanel = button(2)->grab().toImage();
+    const QImage ownDisabled = button(3)->grab().toImage();
+    EXPECT_EQ(inDisabledPanel, normal) << "a disabled container keeps its buttons' look";
+    EXPECT_NE(ownDisabled, normal) << "SetButtonEnabled false draws the caption disabled";
+
+    // The whole window disabled, as the main window is while a test runs: no greying, and
+    // no click gets through.
+    int clicks = 0;
+    QObject::connect(ButtonSet(window()), &DrawnButtonSet::coverClick, [&clicks](int16) { ++clicks; });
+    window()->setEnabled(false);
+    EXPECT_EQ(button(1)->grab().toImage(), normal);
+    QTest::mouseClick(button(1), Qt::LeftButton, {}, QPoint(50, 13));
+    EXPECT_EQ(clicks, 0);
+    window()->setEnabled(true);
+    EXPECT_EQ(button(3)->grab().toImage(), ownDisabled) << "its own disable outlasts the window's";
+    SetButtonEnabled(window(), 3, true);
+    EXPECT_EQ(button(3)->grab().toImage(), normal);
 }
 
 } // namespace

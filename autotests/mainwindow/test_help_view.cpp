@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -254,4 +255,37 @@ TEST(HelpView, ScreenshotOfTheWelcomePage)
     EXPECT_FALSE(paintHelpDiagram(painter, QStringLiteral("no-such-diagram"), QRect(0, 0, 10, 10)));
     painter.end();
     sheet.save(test::shotsDir() + QStringLiteral("/help_diagrams.png"));
+}
+
+TEST(HelpView, EveryPictureOfThePagesIsDrawn)
+{
+    // Each picture a page names is one the program draws or a file beside the pages.
+    int pictures = 0;
+    for (int number = 1000; number <= 1072; ++number) {
+        const HelpPage page = loadHelpPage(helpDir(), number);
+        for (const HelpBlock& block : page.blocks) {
+            if (block.kind != HelpBlockKind::Picture && block.kind != HelpBlockKind::Diagram)
+                continue;
+            ++pictures;
+            EXPECT_TRUE(isHelpDiagram(block.name)
+                || QFile::exists(helpDir() + QStringLiteral("/img/") + block.name + QStringLiteral(".png")))
+                << "page " << number << ": " << block.name.toStdString();
+        }
+    }
+    EXPECT_GT(pictures, 10);
+
+    // As the reader sees them: the start page and the acoustical memory page, scrolled
+    // down to their pictures, show no stand-in panel.
+    HelpTab tab;
+    for (int number : { 1000, 1007 }) {
+        tab.view->JumpToText(number, true);
+        tab.view->textScrollBar()->setValue(tab.view->textScrollBar()->maximum());
+        const QImage shot = tab.page.grab().toImage();
+        shot.save(test::shotsDir() + QStringLiteral("/help_page_%1_end.png").arg(number));
+        int standIn = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                standIn += shot.pixelColor(x, y) == QColor(238, 238, 244);
+        EXPECT_EQ(standIn, 0) << "page " << number;
+    }
 }

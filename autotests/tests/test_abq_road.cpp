@@ -42,6 +42,7 @@ TEST_F(AbqRoad, WholeRunFromTheListIsBookedAndClosed)
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(start->isVisible());
+    EXPECT_EQ(window->windowType(), Qt::Tool) << "no task-bar entry";
     EXPECT_EQ(abqModule().ABQDauer(), 60);
     EXPECT_EQ(IniFile(program().paths.SettingsFile).read(QStringLiteral("ABQ"), QStringLiteral("Dauer")),
         QStringLiteral("60"));
@@ -95,6 +96,8 @@ TEST_F(AbqRoad, WholeRunFromTheListIsBookedAndClosed)
 
     // Coloured sheet behind the result window; the sheet takes no more clicks.
     frmABQAuswertung* result = resultWindow();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->windowType(), Qt::Tool) << "no task-bar entry";
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->isVisible());
     EXPECT_EQ(result->windowTitle(), QStringLiteral("Corvana Training Software - Analysis"));
@@ -359,6 +362,14 @@ TEST_F(AbqRoad, InstructorEditsAndViewsConfigurations)
     EXPECT_TRUE(view->chkZeitAnzeigen->isChecked());
     EXPECT_TRUE(view->txtDauer->isReadOnly());
     EXPECT_FALSE(view->chkZeitAnzeigen->isEnabled());
+    // A number field as received; a check field that is no number leaves the box.
+    view->SetACConfig({ QStringLiteral("300"), QStringLiteral("on"), QStringLiteral("020"),
+                          QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z") },
+        true);
+    EXPECT_EQ(view->txtHaeufigkeit->text(), QStringLiteral("020"));
+    EXPECT_TRUE(view->chkZeitAnzeigen->isChecked());
+    EXPECT_TRUE(view->txtHaeufigkeit->isReadOnly()) << "a/b/q locks its boxes";
+    EXPECT_TRUE(view->txtErkennen[0]->isReadOnly());
     view->txtHaeufigkeit->setText(QStringLiteral("2")); // would fail the checks
     const int enablesBefore = instructorEnables;
     view->cmdOK_Click();

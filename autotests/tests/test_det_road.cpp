@@ -259,6 +259,35 @@ TEST_F(FamilyRoad, TriangleDialogChecksSavesAndHandsConfigurations)
     EXPECT_FALSE(runWindow());
 }
 
+TEST_F(FamilyRoad, TriangleInstructorViewShowsTheFieldsAsReceived)
+{
+    program().flags.ACServerMode = true;
+    auto* view = static_cast<frmDETStart*>(detModule().GetStartForm());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->windowType(), Qt::Tool) << "no task-bar entry";
+    view->SetACConfig(
+        { QStringLiteral("600"), QStringLiteral("0"), QStringLiteral("1.0"), QStringLiteral("x"),
+            QStringLiteral("05"), QStringLiteral("6"), QStringLiteral("030") },
+        true);
+    EXPECT_EQ(view->txtDauer->text(), QStringLiteral("10"));
+    EXPECT_FALSE(view->chkAusrichtung->isChecked());
+    EXPECT_TRUE(view->chkFarbe->isChecked()) << "the field as a whole number";
+    EXPECT_TRUE(view->chkPunkte->isChecked()) << "no number: the box stays as loaded";
+    EXPECT_EQ(view->txtAnzeigedauer->text(), QStringLiteral("05"));
+    EXPECT_EQ(view->txtNeueRegeln->text(), QStringLiteral("030"));
+    // The duration is locked, the other three boxes and the properties disabled.
+    EXPECT_TRUE(view->txtDauer->isReadOnly());
+    EXPECT_TRUE(view->txtDauer->isEnabled());
+    for (QLineEdit* box : { view->txtAnzeigedauer, view->txtMaxAnzeigezeit, view->txtNeueRegeln }) {
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(box->isReadOnly());
+    }
+    EXPECT_FALSE(view->chkFarbe->isEnabled());
+    QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(configs.isEmpty()) << "view only: OK only closes";
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(FamilyRoad, TriangleParticipantRunSendsOneMessageAndBadConfigurationsNeverStart)
 {
     program().flags.ACClientMode = true;

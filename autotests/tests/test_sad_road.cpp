@@ -12,6 +12,7 @@
 #include "core/ui/DrawnButton.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,57 @@ TEST_F(FamilyRoad, SymbolAdditionExitBooksTheSecondsUsed)
     EXPECT_FALSE(program().flags.TestRunning);
 }
 
+namespace {
+// The first pixel row of dark ink inside `columns` of the band `rows` of the image, or -1.
+int inkTop(const QImage& image, int left, int right, int top, int bottom)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 110)
+                return y;
+    return -1;
+}
+} // namespace
+
+TEST_F(FamilyRoad, SymbolAdditionResultCaptionsStandOnTheirValuesRows)
+{
+    startFromList(9);
+    frmSAdStart* start = dialog();
+    EXPECT_EQ(start->windowType(), Qt::Tool) << "no task-bar entry";
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmSAd* window = runWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowType(), Qt::Tool) << "no task-bar entry";
+    countDown(window);
+    RunDriver { window }.runUntil(100000);
+    ButtonClick(window, 1302);
+    frmSAdAuswertung* result = resultWindow();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->windowType(), Qt::Tool) << "no task-bar entry";
+
+    // Each caption's text stands on the same pixel row as its value's text.
+    QGroupBox* frame = result->fraTxtErgebnis;
+    const QImage shot = frame->grab().toImage();
+    ASSERT_TRUE(result->grab().save(shotsDir() + QStringLiteral("/sad_result.png")));
+    const std::pair<QLabel*, QLabel*> rows[] = { { result->lblTxtBearbeiteteZeilen, result->lblZeilen },
+        { result->lblTxtBearbeiteteAufgabenProZeile, result->lblAufgaben },
+        { result->lblTxtRichtigeEingaben, result->lblRichtig },
+        { result->lblTxtFalscheEingaben, result->lblFalsch },
+        { result->lblTxtNichtBearbeitet, result->lblNichtBearbeitet },
+        { result->lblTxtGesamtergebnis, result->lblGesamtergebnis } };
+    for (const auto& [caption, value] : rows) {
+        const int top = value->y();
+        ASSERT_EQ(caption->y(), top);
+        const int captionInk = inkTop(shot, caption->x(), caption->x() + 60, top, top + 17);
+        const int valueInk
+            = inkTop(shot, value->x() + value->width() - 20, value->x() + value->width(), top, top + 17);
+        ASSERT_GE(captionInk, 0) << caption->text().toStdString();
+        ASSERT_GE(valueInk, 0) << value->text().toStdString();
+        EXPECT_EQ(captionInk, valueInk) << caption->text().toStdString();
+    }
+    result->close();
+}
+
 TEST_F(FamilyRoad, SymbolAdditionDialogChecksAndInstructorConfigurations)
 {
     startFromList(9);
@@ -278,6 +330,18 @@ TEST_F(FamilyRoad, SymbolAdditionDialogChecksAndInstructorConfigurations)
     view->txtAnzahlSymbole->setText(QStringLiteral("3"));
     view->cmdOK_Click();
     EXPECT_EQ(configs.size(), 1) << "view only: OK only closes";
+    EXPECT_EQ(messages.size(), 4);
+    flushDeletes();
+
+    // The count as received, the set and the box from the fields read as whole numbers.
+    view = static_cast<frmSAdStart*>(sadModule().GetStartForm());
+    view->SetACConfig(
+        { QStringLiteral("480"), QStringLiteral("09"), QStringLiteral("2.0"), QStringLiteral("2") }, true);
+    EXPECT_EQ(view->txtAnzahlSymbole->text(), QStringLiteral("09"));
+    EXPECT_EQ(view->selectedSet(), 2);
+    EXPECT_EQ(view->chkNeuAnordnen->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(view->txtAnzahlSymbole->isReadOnly());
+    EXPECT_FALSE(view->chkNeuAnordnen->isEnabled());
     EXPECT_EQ(messages.size(), 4);
 }
 

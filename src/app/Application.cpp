@@ -36,9 +36,6 @@ int runProgram(int argc, char** argv)
     StartOptions options;
     options.programFolder = QCoreApplication::applicationDirPath();
     options.askContinueWithoutNormalDpi = askContinueWithoutNormalDpi;
-    options.notice = [](const QString& text) {
-        QMessageBox::warning(nullptr, applicationTitle(), text);
-    };
     ProgramStart start(options);
     if (!start.begin())
         return 0;

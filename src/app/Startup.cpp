@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 
 namespace cv {
@@ -72,13 +73,14 @@ void ProgramStart::tick()
     if (m_finished)
         return;
     if (m_step < TitleSteps) {
-        // The photographs light up one after the other, 1.0 to 3.0 seconds in.
+        // Step n ends n x 100 ms after the title was shown: the photographs light up one
+        // after the other, 1.0 to 3.0 seconds in.
+        ++m_step;
         static constexpr int lightUp[] = { 10, 15, 20, 25, 30 };
         for (int i = 0; i < 5; ++i) {
             if (m_step == lightUp[i] && m_title)
                 m_title->picLife[i]->hide();
         }
-        ++m_step;
         if (m_step == TitleSteps) {
             loadProgram();
             showMainWindows();
@@ -139,8 +141,8 @@ void ProgramStart::finish()
 {
     m_timer.stop();
     m_finished = true;
-    if (!m_storeMessage.isEmpty() && m_options.notice)
-        m_options.notice(m_storeMessage);
+    // The title goes first: it stays on top of everything, and a notice must not open
+    // under it.
     if (m_title) {
         m_title->close();
         m_title->deleteLater();
@@ -150,6 +152,9 @@ void ProgramStart::finish()
         m_menu->raise();
         m_menu->activateWindow();
     }
+    // Told once (a result file that could not be read), in a box of the main window.
+    if (!m_storeMessage.isEmpty())
+        QMessageBox::warning(m_menu, applicationTitle(), m_storeMessage);
     emit finished();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up and shutdown. Start-up is a timed sequence: the title window for 40 steps of
-// 100 ms (its photographs light up at steps 10, 15, 20, 25 and 30), then the program
+// 100 ms (its photographs light up at the ends of steps 10, 15, 20, 25 and 30), then the program
 // loads its settings, add-ons and tables, shows the backdrop and the main window, waits
 // 20 more steps and enables the main window. The steps are driven by tick(), which the
 // window timer calls every 100 ms and tests call directly.
@@ -23,8 +23,6 @@ struct StartOptions {
     // Asked when the screen is not at 96 dpi; false ends the program.
     std::function<bool()> askContinueWithoutNormalDpi;
     std::function<bool()> isNormalDpi;
-    // Tells the user something once (a result file that could not be read).
-    std::function<void(const QString&)> notice;
     bool useTimer = true; // tests drive tick() themselves
 };
 

@@ -1,6 +1,7 @@
 #include "mainwindow/HelpView.h"
 
 #include "core/ProgramState.h"
+#include "mainwindow/HelpShots.h"
 
 #include <QEvent>
 #include <QFile>
@@ -678,6 +679,25 @@ void diagramGearShaft(QPainter& p, const QRectF& r)
     turnArrow(p, driven, 72, false);
 }
 
+// Pictures of whole windows: drawn once at the window's size, then scaled into the frame.
+void windowPicture(QPainter& p, const QRectF& r, const QImage& image)
+{
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(r, image);
+}
+
+void pictureWelcome(QPainter& p, const QRectF& r)
+{
+    static const QImage image = help_shots::mainWindow();
+    windowPicture(p, r, image);
+}
+
+void pictureAcousticalMemory(QPainter& p, const QRectF& r)
+{
+    static const QImage image = help_shots::acousticalMemory();
+    windowPicture(p, r, image);
+}
+
 struct NamedDiagram {
     const char* name;
     DiagramPainter paint;
@@ -688,6 +708,7 @@ constexpr NamedDiagram kDiagrams[] = {
     {"lens", diagramLens},         {"wave", diagramWave},            {"gas", diagramGas},
     {"decay", diagramDecay},       {"gears-pair", diagramGearPair},  {"gears-idler", diagramGearIdler},
     {"belt-open", diagramBeltOpen}, {"belt-crossed", diagramBeltCrossed}, {"gears-shaft", diagramGearShaft},
+    {"welcome", pictureWelcome},   {"shot-akm", pictureAcousticalMemory},
 };
 
 DiagramPainter findDiagram(const QString& name)

@@ -65,8 +65,9 @@ protected:
 
 frmMenu* mainWindow() { return g_mainWindow; }
 
+// A tool window has no task-bar entry: the program's one entry is the icon window's.
 frmMenu::frmMenu(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     g_mainWindow = this;
     setObjectName(QStringLiteral("frmMenu"));
@@ -77,8 +78,7 @@ frmMenu::frmMenu(QWidget* parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(512, 384));
+    move(screenCentredPosition(size()));
     setEnabled(false);
 
     buildFrame();

@@ -182,8 +182,11 @@ void DrawnButton::paintEvent(QPaintEvent*)
     // The caption's background is the face colour, so it never shows as a box of its own.
     painter.fillRect(caption, toColor(m_look.face));
     painter.setFont(m_font);
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    if (!isEnabled()) {
+    // Only the button's own SetButtonEnabled greys the caption; a disabled window or
+    // panel around it blocks the input but leaves the look alone.
+    const bool ownEnabled = !testAttribute(Qt::WA_ForceDisabled);
+    const QPalette::ColorGroup group = ownEnabled ? QPalette::Active : QPalette::Disabled;
+    if (!ownEnabled) {
         // Etched like a disabled label: a light copy one pixel down-right under the grey text.
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Light));
         painter.drawText(

@@ -12,6 +12,16 @@ namespace cv {
 
 QString applicationTitle() { return QStringLiteral("Corvana Training Software"); }
 
+QPoint screenCentredPosition(QSize size)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect area = screen->geometry();
+    return { area.left() + (area.width() - size.width()) / 2,
+        area.top() + (area.height() - size.height()) / 2 };
+}
+
 frmTitleCV::frmTitleCV(const QString& programTitle, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -49,10 +59,7 @@ frmTitleCV::frmTitleCV(const QString& programTitle, QWidget* parent)
 
 void frmTitleCV::centreOnScreen()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    move(screenCentredPosition(size()));
 }
 
 frmBackground::frmBackground(QWidget* parent)

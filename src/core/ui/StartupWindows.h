@@ -11,6 +11,10 @@ namespace cv {
 // The application title, caption of the main and task-bar windows and of message boxes.
 QString applicationTitle();
 
+// Top left corner that centres a window of `size` on the primary screen: half of the
+// room left over on each side (a window as large as the screen lies at its corner).
+QPoint screenCentredPosition(QSize size);
+
 class frmTitleCV : public QWidget {
     Q_OBJECT
 public:

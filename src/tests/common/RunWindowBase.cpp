@@ -102,8 +102,9 @@ protected:
 
 } // namespace
 
+// A tool window, so that a run adds no task-bar entry of its own.
 RunWindowBase::RunWindowBase(TestModuleBase& module)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     , m_module(module)
 {
     setObjectName(QStringLiteral("frm") + module.code());

@@ -224,20 +224,40 @@ void SettingsDialogBase::SetACConfig(const QStringList& configs, bool onlyViewCo
             continue;
         const QString& field = configs.at(setting.configField);
         if (setting.type == SettingType::Flag) {
-            if (QCheckBox* c = check(setting.key))
-                c->setChecked(ToInt16(field).value_or(0) == 1);
+            // The field as a whole number is the box's value: 0 clear, 1 ticked, 2 greyed;
+            // any other value leaves the box as it is.
+            QCheckBox* c = check(setting.key);
+            const auto value = ToInt16(field);
+            if (!c || !value || *value < 0 || *value > 2)
+                continue;
+            c->setTristate(*value == 2);
+            c->setCheckState(*value == 0 ? Qt::Unchecked : *value == 1 ? Qt::Checked : Qt::PartiallyChecked);
         } else if (QLineEdit* b = box(setting.key)) {
-            const auto n = setting.type == SettingType::Number ? ToInt32(field) : std::nullopt;
-            b->setText(n ? SettingsTable::boxTextOfNumber(setting, *n) : field);
+            if (setting.type == SettingType::Number && setting.scale != 1) {
+                // A duration in seconds, shown in the box's unit; not a number: unchanged.
+                if (const auto n = ToInt32(field))
+                    b->setText(SettingsTable::boxTextOfNumber(setting, *n));
+            } else {
+                b->setText(field); // as received
+            }
         }
     }
     if (onlyViewConfig) {
         program().flags.ACConfigViewMode = true;
-        for (const auto& [key, b] : m_boxes)
-            b->setReadOnly(true);
+        for (const auto& [key, b] : m_boxes) {
+            if (m_disabledWhenViewing.contains(key))
+                b->setEnabled(false);
+            else
+                b->setReadOnly(true);
+        }
         for (const auto& [key, c] : m_checks)
             c->setEnabled(false);
     }
+}
+
+void SettingsDialogBase::disableWhenViewing(const QString& key)
+{
+    m_disabledWhenViewing.insert(key);
 }
 
 void SettingsDialogBase::unloadByProgram()

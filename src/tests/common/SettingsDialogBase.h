@@ -5,8 +5,8 @@
 //   configuration without checks and without saving;
 // - instructor (ACServerMode): OK checks, hands the configuration string to the
 //   instructor window and starts nothing;
-// - view-only (ACConfigViewMode, set by SetACConfig): the boxes are locked and OK only
-//   closes the dialog.
+// - view-only (ACConfigViewMode, set by SetACConfig): the boxes are locked (read-only or,
+//   where the family says so, disabled) and OK only closes the dialog.
 //
 // A family's dialog builds its controls, binds every box to its settings-table key and
 // sets its English texts; loading, filling, restoring defaults, the digit check of
@@ -15,6 +15,7 @@
 
 #include "registry/TestFamily.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QLabel;
@@ -59,6 +60,9 @@ protected:
     // A number or letter box, or a flag's check box, shows the entry `key`.
     void bindBox(const QString& key, QLineEdit* box);
     void bindCheck(const QString& key, QCheckBox* box);
+    // In view-only mode the box of `key` is disabled instead of read-only. Check boxes are
+    // always disabled there.
+    void disableWhenViewing(const QString& key);
     virtual void setEnglishTexts() = 0;
     // The seconds of the run the OK starts; by default the duration box times its scale.
     virtual int runSeconds() const;
@@ -85,6 +89,7 @@ private:
     TestModuleBase& m_module;
     std::map<QString, QLineEdit*> m_boxes;
     std::map<QString, QCheckBox*> m_checks;
+    QSet<QString> m_disabledWhenViewing;
     bool m_unloading = false;
 };
 

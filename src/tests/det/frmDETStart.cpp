@@ -69,6 +69,10 @@ frmDETStart::frmDETStart(modDET& module)
     bindBox(det_keys::ShowDuration, txtAnzeigedauer);
     bindBox(det_keys::MaxShowTime, txtMaxAnzeigezeit);
     bindBox(det_keys::NewRules, txtNeueRegeln);
+    // Viewing a configuration: the duration is read-only, the three other boxes disabled.
+    disableWhenViewing(det_keys::ShowDuration);
+    disableWhenViewing(det_keys::MaxShowTime);
+    disableWhenViewing(det_keys::NewRules);
 }
 
 void frmDETStart::setEnglishTexts()

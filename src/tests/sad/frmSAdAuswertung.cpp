@@ -20,6 +20,7 @@ frmSAdAuswertung::frmSAdAuswertung(modSAd& module)
         auto* text = new QLabel(caption, fraTxtErgebnis);
         text->setGeometry(16, top, 180, 17);
         text->setFont(resultFont(bold));
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop); // on its value's line
         value = new QLabel(QStringLiteral("0"), fraTxtErgebnis);
         value->setGeometry(valueLeft, top, 257 - valueLeft, 17);
         value->setFont(resultFont(bold));

@@ -3,6 +3,8 @@
 #include "SadArt.h"
 #include "modSAd.h"
 
+#include "core/Helpers.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,7 +138,14 @@ void frmSAdStart::setEnglishTexts()
 
 void frmSAdStart::SetACConfig(const QStringList& configs, bool onlyViewConfig)
 {
-    SettingsDialogBase::SetACConfig(configs, onlyViewConfig);
+    // The set field is read as a number to pick an option; it is never shown as text.
+    QStringList fields = configs;
+    const int setField = m_sad.settingsTable().setting(sad_keys::Symbolsatz)->configField;
+    if (setField < fields.size()) {
+        const auto set = ToInt16(fields.at(setField));
+        fields[setField] = set ? QString::number(*set) : QString();
+    }
+    SettingsDialogBase::SetACConfig(fields, onlyViewConfig);
     if (onlyViewConfig)
         for (QRadioButton* option : optSymbolsatz)
             option->setEnabled(false);
