@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace cv;
 using namespace cv::test;
@@ -126,6 +127,57 @@ TEST_F(PlanTabTest, RenameCopyEraseAndDelete)
     EXPECT_EQ(listNames(), QStringList({ QStringLiteral("Copy of Early"), QStringLiteral("Evening") }));
     EXPECT_EQ(savedPlans().size(), 2u);
     EXPECT_EQ(selectedListName(), model.selectedPlan()->Name);
+}
+
+TEST_F(PlanTabTest, AClickOnAPlanInTheListChoosesItForTheCommands)
+{
+    newPlans({ "Morning", "Evening" });
+    tab->selectPlanInList(QStringLiteral("Morning"));
+    addTests({ kAbq, kAkm });
+    tab->selectPlanInList(QStringLiteral("Evening"));
+    addTests({ kBtr });
+    auto clickPlan = [&](const QString& name) {
+        const QList<QListWidgetItem*> items = tab->lstPlaene->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(tab->lstPlaene->viewport(), Qt::LeftButton, {},
+            tab->lstPlaene->visualItemRect(items.first()).center());
+    };
+    auto clickButton = [&](int16 id) {
+        DrawnButton* button = FindButton(menu.get(), id);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+
+    // A click on an entry that is not selected: its plan is the selected one, with its rows.
+    clickPlan(QStringLiteral("Morning"));
+    EXPECT_EQ(selectedListName(), QStringLiteral("Morning"));
+    EXPECT_EQ(model.selectedPlan()->Name, QStringLiteral("Morning"));
+    EXPECT_EQ(model.CurrentPlanID, model.selectedPlan()->PlanID);
+    EXPECT_EQ(rowTexts(0)[0], kAbq);
+    EXPECT_EQ(rowTexts(1)[0], kAkm);
+    EXPECT_EQ(tab->selectedRow(), 0);
+
+    // A click on the entry already selected rebuilds its rows and selects row 0 again.
+    tab->lblPlanTest_MouseDown(1);
+    EXPECT_EQ(model.CurrentPlanTestIndex, 1);
+    clickPlan(QStringLiteral("Morning"));
+    EXPECT_EQ(tab->selectedRow(), 0);
+    EXPECT_EQ(model.CurrentPlanTestIndex, 0);
+
+    // After a rename a click picks another plan.
+    prompts.answers = { QStringLiteral("Noon") };
+    tab->cmdUmbenennen_Click();
+    clickPlan(QStringLiteral("Evening"));
+    EXPECT_EQ(model.selectedPlan()->Name, QStringLiteral("Evening"));
+    EXPECT_EQ(rowTexts(0)[0], kBtr);
+
+    // Delete acts on the plan clicked last.
+    clickPlan(QStringLiteral("Noon"));
+    prompts.yesNo = { true };
+    clickButton(11);
+    EXPECT_EQ(prompts.questions.last(), QStringLiteral("Are you sure to delete this training plan?"));
+    EXPECT_EQ(listNames(), QStringList { QStringLiteral("Evening") });
+    ASSERT_EQ(savedPlans().size(), 1u);
+    EXPECT_EQ(savedPlans()[0].Name, QStringLiteral("Evening"));
 }
 
 TEST_F(PlanTabTest, RowsShowTheRunsBookedUnderThePlan)
