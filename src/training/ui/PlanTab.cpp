@@ -72,9 +72,12 @@ protected:
     }
 };
 
+// A caption or value of the tab. It takes no mouse input: some lie partly over the drawn
+// buttons beside them, whose clicks must reach the buttons.
 QLabel* textLabel(QWidget* parent, const QString& text, QRect geometry, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setTextFormat(Qt::PlainText);
     label->setFont(arial(9, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
