@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -346,6 +347,29 @@ TEST_F(PlanTabTest, OrderBoxStoresOnTheSecondPressOrWhenAnotherPlanIsChosen)
     tab->cmdPlanTestfolge_Click();
     EXPECT_FALSE(model.TrainingPlans[1].RandomOrder) << "only the exact text means random";
     EXPECT_EQ(tab->lblPlanTestfolge->text(), QStringLiteral("in order"));
+}
+
+TEST_F(PlanTabTest, TheAddTestListIsSortedAlphabeticallyWithoutRegardToCase)
+{
+    newPlans({ "P" });
+    DrawnButton* addTest = FindButton(menu.get(), 17);
+    QTest::mouseClick(addTest, Qt::LeftButton, {}, addTest->rect().center());
+    auto* dialog = qobject_cast<frmTrainingAddTest*>(tab->openDialog());
+    ASSERT_NE(dialog, nullptr);
+    QStringList offered;
+    for (int i = 0; i < dialog->lstTests->count(); ++i)
+        offered.append(dialog->lstTests->item(i)->text());
+    ASSERT_EQ(offered.size(), 23);
+    EXPECT_EQ(offered.mid(0, 4),
+        QStringList({ kAbq, kAkm, QStringLiteral("Aircraft Positioning Test"),
+            QStringLiteral("Algebraic Story Problems") }));
+    EXPECT_EQ(offered.last(), QStringLiteral("Visual Memory Test"));
+
+    // Ticked tests join the plan in the order the list shows them.
+    dialog->setTicked(kAkm, true);
+    dialog->setTicked(kAbq, true);
+    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(testOrder(), QStringList({ kAbq, kAkm }));
 }
 
 TEST_F(PlanTabTest, AddAndRemoveTests)
