@@ -210,7 +210,8 @@ void PlanTab::buildLists()
             lstPlaene_Click();
         m_pressedSelectedItem = nullptr;
     });
-    lstPlaene->viewport()->installEventFilter(this);
+    m_listViewport = lstPlaene->viewport();
+    m_listViewport->installEventFilter(this);
 
     QLabel* actions = panel(m_page, QRect(40, 200, 193, 146));
     (void)actions;
@@ -719,7 +720,7 @@ void PlanTab::setMainWindowEnabled(bool enabled)
 
 bool PlanTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lstPlaene->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_listViewport && event->type() == QEvent::MouseButtonPress) {
         QListWidgetItem* item = lstPlaene->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         m_pressedSelectedItem = item && item->isSelected() ? item : nullptr;
     }
