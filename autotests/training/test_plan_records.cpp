@@ -125,14 +125,26 @@ TEST(PlanRecords, RoundTripKeepsEveryField)
     EXPECT_FLOAT_EQ(readPlanRecords(writePlanRecord(p)).plans.at(0).Tests.at(0).Target, 66.67f);
 }
 
-TEST(PlanRecords, DoubleQuoteInAValueCutsItOnReading)
+TEST(PlanRecords, ADoubleQuoteIsWrittenAsAnApostropheAndCutsAValueOnReading)
 {
     TrainingPlan p = samplePlan();
     p.Name = QStringLiteral("My \"best\" plan");
-    const PlanRecordsRead read = readPlanRecords(writePlanRecord(p));
+    p.Tests[0].TestName = QStringLiteral("\"");
+    const QByteArray written = writePlanRecord(p);
+    EXPECT_EQ(written.count('"'), 2 * written.count('\n'));
+    PlanRecordsRead read = readPlanRecords(written);
+    ASSERT_EQ(read.plans.size(), 1u);
+    EXPECT_EQ(read.plans[0].Name, QStringLiteral("My 'best' plan"));
+    EXPECT_EQ(read.plans[0].Tests[0].TestName, QStringLiteral("'"));
+
+    // A double quote inside a quoted value, written by hand, ends the value; the rest of
+    // the line is passed over and the following values are read normally.
+    p.Tests[0].TestName = samplePlan().Tests[0].TestName;
+    QByteArray edited = writePlanRecord(p);
+    edited.replace("\"My 'best' plan\"", "\"My \"best\" plan\"");
+    read = readPlanRecords(edited);
     ASSERT_EQ(read.plans.size(), 1u);
     EXPECT_EQ(read.plans[0].Name, QStringLiteral("My "));
-    // The rest of the line is passed over; the following values are read normally.
     EXPECT_EQ(read.plans[0].Schedule, p.Schedule);
     EXPECT_EQ(read.plans[0].Tests, p.Tests);
 }

@@ -4,6 +4,7 @@
 #include "registry/TestTable.h"
 #include "registry/TimeStamps.h"
 #include "training/NextPlanTest.h"
+#include "training/PlanRecords.h"
 #include "training/Schedule.h"
 
 #include <algorithm>
@@ -306,6 +307,11 @@ int PlanModel::ImportPlan(const QString& path)
     auto read = readPlanFile(path);
     if (!read || read->plans.empty())
         return 0;
+    // A value read without quotes may hold a double quote, which the plan file cannot
+    // hold. It becomes an apostrophe now, so that the name check below sees the names
+    // as they will be written and two plans never come out with one name.
+    for (TrainingPlan& plan : read->plans)
+        CleanPlanTexts(plan);
     // A plan id already in use here would share its booked runs with the other plan:
     // such plans come in under new ids.
     GiveImportedPlansFreeIds(read->plans, TrainingPlans, [this] { return NewPlanID(); });

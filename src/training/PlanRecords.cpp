@@ -28,12 +28,27 @@ QChar RegionalDecimalSeparator()
     return DecimalSeparatorIsNotComma() ? QLatin1Char('.') : QLatin1Char(',');
 }
 
+QString PlanFileValue(QString text)
+{
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return text;
+}
+
+void CleanPlanTexts(TrainingPlan& plan)
+{
+    for (QString* text : { &plan.PlanID, &plan.Name, &plan.Schedule, &plan.LastTrainingTime })
+        *text = PlanFileValue(*text);
+    for (PlanTest& test : plan.Tests)
+        for (QString* text : { &test.ReservedText, &test.LastRunTime, &test.TestName })
+            *text = PlanFileValue(*text);
+}
+
 namespace {
 
 void putValue(QString& out, const QString& value)
 {
     out += QLatin1Char('"');
-    out += value;
+    out += PlanFileValue(value);
     out += QLatin1String("\"\r\n");
 }
 

@@ -8,8 +8,9 @@
 //         LastTrainingTime, NextDateIndex, CyclePosition
 //   TEST, TestID, ReservedText, Reserved1, Reserved2, Target, LastRunTime,
 //         LastDateIndex, PassesLeft, DoneInCycle, TestName
-// Flags are "1" and "0". Nothing inside a value is escaped, so a value cannot hold a
-// double quote. There is no header and no end mark; no plans give no bytes.
+// Flags are "1" and "0". Nothing inside a value is escaped: a double quote would end the
+// value when it is read back, so the writer puts an apostrophe in its place. There is no
+// header and no end mark; no plans give no bytes.
 #include "training/PlanTypes.h"
 
 #include <QByteArray>
@@ -25,6 +26,11 @@ namespace cv {
 QString FormatTarget(float target, QChar separator);
 // The decimal separator of the user's number format.
 QChar RegionalDecimalSeparator();
+
+// A text as a value of the record syntax holds it: a double quote becomes an apostrophe.
+QString PlanFileValue(QString text);
+// The plan with every text field as the record syntax holds it.
+void CleanPlanTexts(TrainingPlan& plan);
 
 QByteArray writePlanRecord(const TrainingPlan& plan, QChar separator = RegionalDecimalSeparator());
 QByteArray writePlanRecords(

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace cv;
 using namespace cv::test;
@@ -266,6 +267,52 @@ TEST_F(PlanDialogTest, ExportThenImport)
     EXPECT_EQ(savedPlans().size(), 2u);
     EXPECT_EQ(listNames().size(), 2);
     EXPECT_TRUE(menu->isEnabled());
+}
+
+TEST_F(PlanDialogTest, ImportedNamesWithDoubleQuotesAreWrittenSoThatTheyReadBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Names written by hand without the quotes around them, so they keep their double quotes.
+    auto named = [](const char* mark) {
+        TrainingPlan p;
+        p.PlanID = QString::fromLatin1(mark) + QStringLiteral("-id");
+        p.Name = QString::fromLatin1(mark);
+        p.PassesRequired = 3;
+        return p;
+    };
+    QByteArray bytes = writePlanRecords({ named("NAME1"), named("NAME2"), named("NAME3") });
+    bytes.replace("\"NAME1\"\r\n", "Kim \"A\"\r\n");
+    bytes.replace("\"NAME2\"\r\n", "Kim \"B\"\r\n");
+    bytes.replace("\"NAME3\"\r\n", "\"Kim 'A'\"\r\n");
+    writeAll(QDir(folder.path()).filePath(QStringLiteral("quotes.pln")), bytes);
+
+    tab->cmdPlanImportieren_Click();
+    auto* dialog = qobject_cast<frmTrainingFileDialog*>(tab->openDialog());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(folder.path());
+    ASSERT_TRUE(dialog->selectFile(QStringLiteral("quotes.pln")));
+    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(prompts.messages.last(), QStringLiteral("Training plan imported."));
+
+    // A double quote becomes an apostrophe, as the name box refuses it; the name that
+    // then equals another one is lengthened.
+    const QStringList expected { QStringLiteral("P"), QStringLiteral("Kim 'A' - imp."), QStringLiteral("Kim 'B'"),
+        QStringLiteral("Kim 'A'") };
+    QStringList inMemory;
+    for (const TrainingPlan& p : model.TrainingPlans)
+        inMemory.append(p.Name);
+    EXPECT_EQ(inMemory, expected);
+    const QByteArray written = readAll(dir.filePath(PlanFile::fileName()));
+    const std::vector<TrainingPlan> saved = readPlanRecords(written).plans;
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved, model.TrainingPlans);
+    // Every written line is one quoted value.
+    for (const QByteArray& line : written.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        EXPECT_TRUE(line.startsWith('"') && line.endsWith("\"\r") && line.count('"') == 2) << line.constData();
+    }
 }
 
 TEST_F(PlanDialogTest, FailedImportIsReported)

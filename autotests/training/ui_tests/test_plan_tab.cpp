@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace cv;
 using namespace cv::test;
@@ -126,6 +128,57 @@ TEST_F(PlanTabTest, RenameCopyEraseAndDelete)
     EXPECT_EQ(listNames(), QStringList({ QStringLiteral("Copy of Early"), QStringLiteral("Evening") }));
     EXPECT_EQ(savedPlans().size(), 2u);
     EXPECT_EQ(selectedListName(), model.selectedPlan()->Name);
+}
+
+TEST_F(PlanTabTest, AClickOnAPlanInTheListChoosesItForTheCommands)
+{
+    newPlans({ "Morning", "Evening" });
+    tab->selectPlanInList(QStringLiteral("Morning"));
+    addTests({ kAbq, kAkm });
+    tab->selectPlanInList(QStringLiteral("Evening"));
+    addTests({ kBtr });
+    auto clickPlan = [&](const QString& name) {
+        const QList<QListWidgetItem*> items = tab->lstPlaene->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(tab->lstPlaene->viewport(), Qt::LeftButton, {},
+            tab->lstPlaene->visualItemRect(items.first()).center());
+    };
+    auto clickButton = [&](int16 id) {
+        DrawnButton* button = FindButton(menu.get(), id);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    };
+
+    // A click on an entry that is not selected: its plan is the selected one, with its rows.
+    clickPlan(QStringLiteral("Morning"));
+    EXPECT_EQ(selectedListName(), QStringLiteral("Morning"));
+    EXPECT_EQ(model.selectedPlan()->Name, QStringLiteral("Morning"));
+    EXPECT_EQ(model.CurrentPlanID, model.selectedPlan()->PlanID);
+    EXPECT_EQ(rowTexts(0)[0], kAbq);
+    EXPECT_EQ(rowTexts(1)[0], kAkm);
+    EXPECT_EQ(tab->selectedRow(), 0);
+
+    // A click on the entry already selected rebuilds its rows and selects row 0 again.
+    tab->lblPlanTest_MouseDown(1);
+    EXPECT_EQ(model.CurrentPlanTestIndex, 1);
+    clickPlan(QStringLiteral("Morning"));
+    EXPECT_EQ(tab->selectedRow(), 0);
+    EXPECT_EQ(model.CurrentPlanTestIndex, 0);
+
+    // After a rename a click picks another plan.
+    prompts.answers = { QStringLiteral("Noon") };
+    tab->cmdUmbenennen_Click();
+    clickPlan(QStringLiteral("Evening"));
+    EXPECT_EQ(model.selectedPlan()->Name, QStringLiteral("Evening"));
+    EXPECT_EQ(rowTexts(0)[0], kBtr);
+
+    // Delete acts on the plan clicked last.
+    clickPlan(QStringLiteral("Noon"));
+    prompts.yesNo = { true };
+    clickButton(11);
+    EXPECT_EQ(prompts.questions.last(), QStringLiteral("Are you sure to delete this training plan?"));
+    EXPECT_EQ(listNames(), QStringList { QStringLiteral("Evening") });
+    ASSERT_EQ(savedPlans().size(), 1u);
+    EXPECT_EQ(savedPlans()[0].Name, QStringLiteral("Evening"));
 }
 
 TEST_F(PlanTabTest, RowsShowTheRunsBookedUnderThePlan)
@@ -294,6 +347,29 @@ TEST_F(PlanTabTest, OrderBoxStoresOnTheSecondPressOrWhenAnotherPlanIsChosen)
     tab->cmdPlanTestfolge_Click();
     EXPECT_FALSE(model.TrainingPlans[1].RandomOrder) << "only the exact text means random";
     EXPECT_EQ(tab->lblPlanTestfolge->text(), QStringLiteral("in order"));
+}
+
+TEST_F(PlanTabTest, TheAddTestListIsSortedAlphabeticallyWithoutRegardToCase)
+{
+    newPlans({ "P" });
+    DrawnButton* addTest = FindButton(menu.get(), 17);
+    QTest::mouseClick(addTest, Qt::LeftButton, {}, addTest->rect().center());
+    auto* dialog = qobject_cast<frmTrainingAddTest*>(tab->openDialog());
+    ASSERT_NE(dialog, nullptr);
+    QStringList offered;
+    for (int i = 0; i < dialog->lstTests->count(); ++i)
+        offered.append(dialog->lstTests->item(i)->text());
+    ASSERT_EQ(offered.size(), 23);
+    EXPECT_EQ(offered.mid(0, 4),
+        QStringList({ kAbq, kAkm, QStringLiteral("Aircraft Positioning Test"),
+            QStringLiteral("Algebraic Story Problems") }));
+    EXPECT_EQ(offered.last(), QStringLiteral("Visual Memory Test"));
+
+    // Ticked tests join the plan in the order the list shows them.
+    dialog->setTicked(kAkm, true);
+    dialog->setTicked(kAbq, true);
+    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(testOrder(), QStringList({ kAbq, kAkm }));
 }
 
 TEST_F(PlanTabTest, AddAndRemoveTests)

@@ -72,9 +72,12 @@ protected:
     }
 };
 
+// A caption or value of the tab. It takes no mouse input: some lie partly over the drawn
+// buttons beside them, whose clicks must reach the buttons.
 QLabel* textLabel(QWidget* parent, const QString& text, QRect geometry, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setTextFormat(Qt::PlainText);
     label->setFont(arial(9, bold));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -195,10 +198,20 @@ void PlanTab::buildLists()
     QPalette listPal = lstPlaene->palette();
     listPal.setColor(QPalette::Base, kListColour);
     lstPlaene->setPalette(listPal);
-    connect(lstPlaene, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // The list's click: a press that selects an entry (the selection changes only after
+    // the entry became the current one), a key that moves the selection, and a press on
+    // the entry that is selected already, which changes no selection.
+    connect(lstPlaene, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstPlaene->selectedItems().isEmpty())
             lstPlaene_Click();
     });
+    connect(lstPlaene, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+        if (item && item == m_pressedSelectedItem)
+            lstPlaene_Click();
+        m_pressedSelectedItem = nullptr;
+    });
+    m_listViewport = lstPlaene->viewport();
+    m_listViewport->installEventFilter(this);
 
     QLabel* actions = panel(m_page, QRect(40, 200, 193, 146));
     (void)actions;
@@ -707,6 +720,10 @@ void PlanTab::setMainWindowEnabled(bool enabled)
 
 bool PlanTab::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_listViewport && event->type() == QEvent::MouseButtonPress) {
+        QListWidgetItem* item = lstPlaene->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        m_pressedSelectedItem = item && item->isSelected() ? item : nullptr;
+    }
     if ((watched == cmbPlanTestfolge || watched == m_orderEdit) && event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Opening the box's own list is no loss of focus; a box that is already closed

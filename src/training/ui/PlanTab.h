@@ -21,6 +21,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QScrollBar;
 class QWidget;
 
@@ -173,6 +174,9 @@ private:
     std::function<void()> m_resume;
 
     QObject* m_orderEdit = nullptr; // the order box's text field, compared only
+    QObject* m_listViewport = nullptr; // the plan list's viewport, compared only
+    // The list entry under the last mouse press when it was selected before the press.
+    QListWidgetItem* m_pressedSelectedItem = nullptr;
     std::vector<Row> m_rows;
     std::vector<int> m_rowPositions;
     QPointer<QWidget> m_dialog;

@@ -18,7 +18,8 @@ class frmTrainingAddTest : public PlanDialog {
 public:
     frmTrainingAddTest(QWidget* opener, PlanModel& model, PlanTabPrompts& prompts);
 
-    // Fills the list with the offered test names (the list sorts them).
+    // Fills the list with the offered test names (the list sorts them alphabetically,
+    // without regard to case).
     void fill(const QStringList& names);
     // Ticks or unticks the entry with this name.
     void setTicked(const QString& name, bool ticked);
