@@ -213,12 +213,16 @@ TEST_F(AudioPlayerTest, MissingOrBrokenFilesAreSilentAndImmediate)
 
 TEST_F(AudioPlayerTest, AsyncPlaysReturnAtOnceAndOverlap)
 {
+    // Three-second sounds: a play that waited for its end would take that long, however
+    // busy the machine is.
+    writeFile(path(QStringLiteral("long.wav")),
+        makeWav(1, 22050, 16, 22050 * 3, [](int f, int) { return tone(f, 22050); }));
     AudioPlayer player;
     QElapsedTimer elapsed;
     elapsed.start();
-    player.play(path(QStringLiteral("tone.wav")));
-    player.playPair(path(QStringLiteral("left.wav")), path(QStringLiteral("tone.wav")));
-    EXPECT_LT(elapsed.elapsed(), 150);
+    player.play(path(QStringLiteral("long.wav")));
+    player.playPair(path(QStringLiteral("left.wav")), path(QStringLiteral("long.wav")));
+    EXPECT_LT(elapsed.elapsed(), 2000);
     // A synchronous play while those still sound mixes with them and still ends on time.
     elapsed.restart();
     player.playSync(path(QStringLiteral("left.wav")));

@@ -87,13 +87,14 @@ TEST_F(SafeFileTest, WritesSyncsRenamesThenSyncsTheFolder)
     EXPECT_EQ(folder(), QStringList { QStringLiteral("training.dat") });
     EXPECT_FALSE(QFile::permissions(path()) & (QFile::ReadGroup | QFile::ReadOther)) << "the rights stay";
 
-    // Without a temporary name of its own the save takes one beside the file, and the
+    // Without a temporary name of its own the save takes a short hidden one beside the
+    // file (a file named as long as the system allows can still be saved), and the
     // program's own saves take the same road on the real file system.
     ops.steps.clear();
     options.tempPath.clear();
     ASSERT_TRUE(writeFileAtomically(path(), "newer", &error, options));
     ASSERT_EQ(ops.steps.size(), 4);
-    EXPECT_TRUE(ops.steps[0].startsWith(QStringLiteral("write training.dat."))) << ops.steps[0].toStdString();
+    EXPECT_TRUE(ops.steps[0].startsWith(QStringLiteral("write .save-"))) << ops.steps[0].toStdString();
     EXPECT_TRUE(ops.steps[3].startsWith(QStringLiteral("sync folder ")));
     ASSERT_TRUE(writeFileAtomically(path(), "newest", &error));
     EXPECT_EQ(test::readAll(path()), QByteArray("newest"));
@@ -102,7 +103,7 @@ TEST_F(SafeFileTest, WritesSyncsRenamesThenSyncsTheFolder)
 
 TEST_F(SafeFileTest, AFailedStepLeavesTheOldFileAndNoTemporaryFile)
 {
-    for (const char* step : { "write", "sync training", "rename" }) {
+    for (const char* step : { "write", "sync .save-", "rename" }) {
         SCOPED_TRACE(step);
         test::writeAll(path(), "old");
         RecordingOps ops(path());

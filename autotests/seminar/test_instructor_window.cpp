@@ -359,7 +359,7 @@ TEST_F(InstructorWindowTest, ClosingDuringARunAbortsEveryParticipantBeforeTheCon
     EXPECT_EQ(ben.aborted, QList<int16> { test_ids::Kur });
 }
 
-TEST_F(InstructorWindowTest, TestListIsSortedByCharacterCodesAndRunNamesMustMakeVisibleFiles)
+TEST_F(InstructorWindowTest, TestListIsSortedAlphabeticallyAndRunNamesMustMakeVisibleFiles)
 {
     frmACServer* w = openWindow(freePort());
     ConfigPage& config = *w->configPage;
@@ -367,11 +367,13 @@ TEST_F(InstructorWindowTest, TestListIsSortedByCharacterCodesAndRunNamesMustMake
     for (int i = 0; i < config.lstTests->count(); ++i)
         shown << config.lstTests->item(i)->text();
     ASSERT_EQ(shown.size(), 24);
+    // Letters without regard to case: "a/b/q Test" stands under A.
     QStringList sorted = shown;
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(sorted.begin(), sorted.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     EXPECT_EQ(shown, sorted);
-    EXPECT_EQ(shown.first(), QStringLiteral("Acoustical Memory Test"));
-    EXPECT_EQ(shown.last(), QStringLiteral("a/b/q Test"));
+    EXPECT_EQ(shown.first(), QStringLiteral("a/b/q Test"));
+    EXPECT_EQ(shown.at(1), QStringLiteral("Acoustical Memory Test"));
 
     // A hidden file and a file name over 255 bytes (with ".run", in UTF-8) are refused
     // with the page's own message, and no file is written.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -89,10 +90,16 @@ FileOps& systemFileOps()
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, const AtomicWriteOptions& options)
 {
     FileOps& ops = options.ops ? *options.ops : systemFileOps();
-    // One temporary name per process: two programs saving the same file never share one.
+    // A short hidden name of its own beside the file, so that a file whose name is as
+    // long as the file system allows can still be saved; one per process and save, so
+    // two programs or two saves never share one.
+    static std::atomic<quint32> saveCount { 0 };
     const QString temp = !options.tempPath.isEmpty()
         ? options.tempPath
-        : QStringLiteral("%1.%2.new").arg(path).arg(QCoreApplication::applicationPid());
+        : QStringLiteral("%1/.save-%2-%3.new")
+              .arg(QFileInfo(path).absolutePath())
+              .arg(QCoreApplication::applicationPid())
+              .arg(++saveCount);
 
     QString why;
     bool ok = ops.writeFile(temp, bytes, &why);

@@ -1,5 +1,7 @@
 #include "ConfigPage.h"
 
+#include "core/ui/AlphabeticalListItem.h"
+
 #include "frmACServer.h"
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
@@ -122,7 +124,7 @@ void ConfigPage::fillTests()
     for (int16 id = FirstSeminarTestId; id <= LastSeminarTestId; ++id) {
         const QString name = RunControl::testName(id);
         if (!name.isEmpty())
-            lstTests->addItem(name);
+            lstTests->addItem(new AlphabeticalListItem(name));
     }
 }
 

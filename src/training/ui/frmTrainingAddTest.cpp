@@ -1,27 +1,12 @@
 #include "frmTrainingAddTest.h"
 
+#include "core/ui/AlphabeticalListItem.h"
 #include "training/PlanModel.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
 namespace cv {
-
-namespace {
-
-// An entry of the alphabetically sorted list: letters compare without regard to case
-// ("a/b/q Test" stands under A); names that differ only in case keep a fixed order.
-class AlphabeticalItem : public QListWidgetItem {
-public:
-    using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem& other) const override
-    {
-        const int c = text().compare(other.text(), Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : text() < other.text();
-    }
-};
-
-} // namespace
 
 frmTrainingAddTest::frmTrainingAddTest(QWidget* opener, PlanModel& model, PlanTabPrompts& prompts)
     : PlanDialog(opener, prompts, QStringLiteral("Add tests"), QSize(306, 425))
@@ -43,7 +28,7 @@ void frmTrainingAddTest::fill(const QStringList& names)
 {
     lstTests->clear();
     for (const QString& name : names) {
-        auto* item = new AlphabeticalItem(name);
+        auto* item = new AlphabeticalListItem(name);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         lstTests->addItem(item);
