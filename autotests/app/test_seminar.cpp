@@ -12,8 +12,8 @@
 #include "seminar/ui/RunPage.h"
 #include "seminar/ui/frmACClient.h"
 #include "seminar/ui/frmACServer.h"
-#include "tests/abq/frmABQ.h"
-#include "tests/abq/modABQ.h"
+#include "families/abq/frmABQ.h"
+#include "families/abq/modABQ.h"
 #include "testsupport.h"
 
 #include <QApplication>

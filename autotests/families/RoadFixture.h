@@ -1,0 +1,106 @@
+#pragma once
+// The ground every test family's road tests stand on: a private settings file and result
+// store, a seeded generator, and the main window, message boxes, instructor window and
+// the participant's socket replaced by recorders. Ticks are driven by hand.
+#include "families/Registration.h"
+#include "families/common/RunRoad.h"
+#include "families/common/RunWindowBase.h"
+
+#include "core/ExternalPrograms.h"
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/ui/frmTools.h"
+#include "registry/ResultStore.h"
+#include "registry/TestRunner.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace cv::test {
+
+class RoadFixture : public ::testing::Test {
+protected:
+    explicit RoadFixture(std::uint64_t seed)
+        : m_seed(seed)
+    {
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<RandomSource> previousRng;
+    QStringList messages; // message boxes
+    QStringList sent; // seminar messages
+    QStringList configs; // configurations handed to the instructor window
+    int activations = 0; // main window brought back
+    int instructorEnables = 0;
+    int detailUpdates = 0;
+    int planResults = 0;
+    bool connected = true;
+    int16 participantTestNr = 0;
+    QString participantConfig;
+
+    void SetUp() override
+    {
+        registerBuiltInFamilies();
+        ProgramState& state = program();
+        state.paths.ProgramFolder = dir.path();
+        state.paths.SettingsFile = dir.filePath(QStringLiteral("settings.ini"));
+        state.flags = RunFlags {};
+        state.SelectedTest = 0;
+        state.TestCount = 20;
+        state.KnowledgeTestCount = 4;
+        resultStore().setFolder(dir.path());
+        resultStore().setTestCount(20);
+        resultStore().ResetStatistics();
+        previousRng = setRng(std::make_unique<SeededRandom>(m_seed));
+
+        runRoadHooks().showMessage = [this](QWidget*, const QString& text) { messages << text; };
+        runRoadHooks().activateMainWindow = [this] { ++activations; };
+        testRunner().hooks.UpdateTestDetails = [this] { ++detailUpdates; };
+        testRunner().hooks.HandlePlanTestResult = [this] { ++planResults; };
+        ExternalProgramHooks& hooks = externalProgramHooks();
+        hooks.participantConnected = [this] { return connected; };
+        hooks.participantTestNr = [this] { return participantTestNr; };
+        hooks.sendToInstructor = [this](const QString& message) { sent << message; };
+        hooks.participantTestConfig = [this] { return participantConfig; };
+        hooks.changeTestConfig = [this](const QString& config) { configs << config; };
+        hooks.enableInstructorWindow = [this] { ++instructorEnables; };
+    }
+
+    // Ends whatever run the test left open (each family's CloseTest).
+    virtual void closeFamilies() = 0;
+
+    void TearDown() override
+    {
+        closeFamilies();
+        frmTools::instance().tmrFormUnloader_Timer();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("cv::SettingsDialogBase") || w->inherits("cv::RunWindowBase")
+                || w->inherits("cv::ResultWindowBase"))
+                w->deleteLater();
+        flushDeletes();
+        runRoadHooks() = RunRoadHooks {};
+        testRunner().hooks.UpdateTestDetails = nullptr;
+        testRunner().hooks.HandlePlanTestResult = nullptr;
+        externalProgramHooks() = ExternalProgramHooks {};
+        program().flags = RunFlags {};
+        setRng(std::move(previousRng));
+    }
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The three countdown steps.
+    static void countDown(RunWindowBase* window)
+    {
+        for (int i = 0; i < 3; ++i)
+            window->tmrCountdown_Timer();
+    }
+
+private:
+    std::uint64_t m_seed;
+};
+
+} // namespace cv::test

@@ -1,0 +1,102 @@
+// The road's plain logic: number texts, the run clock and the participant's message.
+#include "families/common/NumberText.h"
+#include "families/common/RunClock.h"
+#include "families/common/RunOutcome.h"
+#include "testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace cv;
+
+TEST(NumberText, StandardFormatAndHalfEvenRounding)
+{
+    struct Case {
+        double value;
+        const char* text;
+    } const cases[] = {
+        { 480, "480" },
+        { 90.0 / 105.0 * 100.0, "85.7142857142857" },
+        { 0.5, "0.5" },
+        { -0.0, "0" },
+        { std::numeric_limits<double>::quiet_NaN(), "0" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StandardNumberText(c.value), QString::fromLatin1(c.text)) << c.value;
+
+    EXPECT_EQ(RoundHalfEven(0.25, 1), 0.2);
+    EXPECT_EQ(RoundHalfEven(0.35, 1), 0.4);
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(7.5), 8);
+    EXPECT_EQ(CountText(90, 90.0 / 105 * 100), QStringLiteral("90 (85.7 %)"));
+    EXPECT_EQ(CountText(0, 0), QStringLiteral("0 (0 %)"));
+    EXPECT_EQ(PercentText(100), QStringLiteral("100 %"));
+}
+
+TEST(NumberText, ClockAndBoxNumbers)
+{
+    EXPECT_EQ(ClockText(480), QStringLiteral("8:00"));
+    EXPECT_EQ(ClockText(479), QStringLiteral("7:59"));
+    EXPECT_EQ(ClockText(65), QStringLiteral("1:05"));
+    EXPECT_EQ(ClockText(0), QStringLiteral("0:00"));
+    EXPECT_EQ(ClockText(6000), QStringLiteral("100:00"));
+
+    EXPECT_EQ(BoxNumber(QStringLiteral("100")), 100);
+    EXPECT_EQ(BoxNumber(QStringLiteral("007")), 7);
+    EXPECT_EQ(BoxNumber(QStringLiteral("99999999999999999999")), std::numeric_limits<int32>::max());
+    EXPECT_FALSE(BoxNumber(QString()));
+    EXPECT_FALSE(BoxNumber(QStringLiteral("1a")));
+    EXPECT_FALSE(BoxNumber(QStringLiteral("-1")));
+}
+
+TEST(RunClock, OneMinuteRunCountsDownThenEndsOnTheSixtiethStep)
+{
+    RunClock clock;
+    clock.start(60);
+    EXPECT_EQ(clock.countdownText(), QStringLiteral("3"));
+    EXPECT_EQ(clock.clockText(), QStringLiteral("1:00"));
+    EXPECT_FALSE(clock.inputAllowed());
+    // The clock does not run during the countdown.
+    EXPECT_EQ(clock.clockTick(), RunClock::Step::Nothing);
+
+    EXPECT_EQ(clock.countdownTick(), RunClock::Step::CountdownDigit);
+    EXPECT_EQ(clock.countdownText(), QStringLiteral("2"));
+    EXPECT_EQ(clock.countdownTick(), RunClock::Step::CountdownDigit);
+    EXPECT_EQ(clock.countdownText(), QStringLiteral("1"));
+    EXPECT_EQ(clock.clockText(), QStringLiteral("1:00"));
+    EXPECT_EQ(clock.countdownTick(), RunClock::Step::RunStarted);
+    EXPECT_TRUE(clock.inputAllowed());
+    EXPECT_EQ(clock.countdownTick(), RunClock::Step::Nothing);
+    EXPECT_EQ(clock.clockText(), QStringLiteral("1:00"));
+
+    EXPECT_EQ(clock.clockTick(), RunClock::Step::ClockStep);
+    EXPECT_EQ(clock.clockText(), QStringLiteral("0:59"));
+    EXPECT_EQ(clock.secondsUsed(), 1);
+    for (int step = 2; step < 60; ++step)
+        ASSERT_EQ(clock.clockTick(), RunClock::Step::ClockStep) << step;
+    EXPECT_EQ(clock.clockTick(), RunClock::Step::TimeUp);
+    EXPECT_EQ(clock.clockText(), QStringLiteral("0:00"));
+    EXPECT_EQ(clock.secondsUsed(), 60);
+
+    EXPECT_TRUE(clock.end());
+    EXPECT_FALSE(clock.end());
+    EXPECT_EQ(clock.clockTick(), RunClock::Step::Nothing);
+    EXPECT_EQ(clock.remaining(), 0);
+}
+
+TEST(RunOutcome, ParticipantMessageKeepsItsFields)
+{
+    RunOutcome outcome;
+    outcome.messageSeconds = 480;
+    outcome.percent = 90.0 / 105.0 * 100.0;
+    outcome.details
+        = { QStringLiteral("90 (85.7 %)"), QStringLiteral("10 (9.5 %)"), QStringLiteral("5 (4.8 %)") };
+    EXPECT_EQ(ParticipantResultMessage(0, outcome),
+        QStringLiteral("0003:0;480;85.7142857142857;90 (85.7 %)|10 (9.5 %)|5 (4.8 %)|"));
+
+    // A result that is no number is sent as 0; separators inside a detail cannot split it.
+    outcome.percent = std::numeric_limits<double>::quiet_NaN();
+    outcome.details = { QStringLiteral("a;b|c") };
+    EXPECT_EQ(ParticipantResultMessage(12, outcome), QStringLiteral("0003:12;480;0;a,b/c|"));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The triangle test's module: its settings (the DET globals), the clock that times the
+// answers, and the road of its runs.
+#include "DetAnswerClock.h"
+#include "DetSettings.h"
+#include "DetTriangles.h"
+
+#include "families/common/TestModuleBase.h"
+
+#include <memory>
+
+namespace cv {
+
+class frmDET;
+class frmDETAuswertung;
+class frmDETStart;
+
+class modDET : public TestModuleBase {
+public:
+    static constexpr int16 TestId = 12;
+    static constexpr int16 WindowNumber = 5; // drawn buttons 501 and 502
+
+    modDET();
+
+    int16 DETDuration() const { return int16(settings().number(det_keys::Duration)); }
+    int16 DETShowDuration() const { return int16(settings().number(det_keys::ShowDuration)); }
+    int16 DETMaxShowTime() const { return int16(settings().number(det_keys::MaxShowTime)); }
+    int16 DETNewRules() const { return int16(settings().number(det_keys::NewRules)); }
+    // DETPropColor, DETPropAlignment, DETPropDots.
+    DetFeatures properties() const;
+
+    // The clock the next run window times its answers with.
+    std::shared_ptr<MonotonicClock> answerClock() const { return m_clock; }
+    // Replaces it (tests); returns the previous one.
+    std::shared_ptr<MonotonicClock> setAnswerClock(std::shared_ptr<MonotonicClock> clock);
+
+    frmDETStart* startWindow() const;
+    frmDET* runWindowDET() const;
+    frmDETAuswertung* resultWindowDET() const;
+
+protected:
+    SettingsDialogBase* createStartForm() override;
+    RunWindowBase* createRunWindow() override;
+    ResultWindowBase* createResultWindow() override;
+
+private:
+    std::shared_ptr<MonotonicClock> m_clock;
+};
+
+// The program's triangle module.
+modDET& detModule();
+
+} // namespace cv
