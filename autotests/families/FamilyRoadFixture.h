@@ -6,7 +6,7 @@
 #include "RoadFixture.h"
 #include "families/common/RunRoad.h"
 #include "families/common/RunWindowBase.h"
-#include "families/det/DetAnswerClock.h"
+#include "families/common/MonotonicClock.h"
 #include "families/det/modDET.h"
 #include "families/sad/modSAd.h"
 

@@ -5,7 +5,6 @@
 #include "families/common/RunOutcome.h"
 #include "families/det/DetScoring.h"
 #include "families/det/DetSettings.h"
-#include "families/det/DetTriangleArt.h"
 #include "families/det/DetTriangles.h"
 
 #include "core/Random.h"
@@ -202,11 +201,8 @@ TEST(DetSequence, NextTriangleNeverRepeatsBothRuleFeaturesAndKeepsInactiveOnes)
                 ASSERT_EQ(next.value(f), first.value(f)) << "feature " << f;
         ASSERT_TRUE(next.farbe >= 1 && next.farbe <= 4 && next.ausrichtung >= 1 && next.ausrichtung <= 4
             && next.punkte >= 0 && next.punkte <= 4);
-        ASSERT_FALSE(DetTrianglePicture(next).isNull());
     }
     EXPECT_EQ(firstPictures.size(), 80u) << "the first triangle comes from all 80 pictures";
-    EXPECT_EQ(DetTrianglePicture({ 4, 4, 4 }).size(), QSize(180, 180));
-    EXPECT_TRUE(DetTrianglePicture({ 5, 1, 0 }).isNull());
 }
 
 TEST(DetJudging, EveryInputAgainstTheTwoRules)

@@ -1,6 +1,7 @@
 // Whole triangle runs through the shared road: settings dialog, rule blocks, answers,
 // evaluation, result window, booking and the seminar modes.
 #include "FamilyRoadFixture.h"
+#include "families/det/DetTriangleArt.h"
 
 #include "families/det/DetScoring.h"
 #include "families/det/frmDET.h"
@@ -404,3 +405,17 @@ TEST_F(FamilyRoad, TheFrameForgetsFamilyTimersThatAreGone)
     // build reports a call on a destroyed timer).
     delete window;
 }
+
+namespace cv::test {
+
+TEST(DetTriangleArt, EveryTriangleOfTheSequenceHasItsPicture)
+{
+    for (int16 farbe = 1; farbe <= 4; ++farbe)
+        for (int16 ausrichtung = 1; ausrichtung <= 4; ++ausrichtung)
+            for (int16 punkte = 0; punkte <= 4; ++punkte)
+                ASSERT_EQ(DetTrianglePicture({ farbe, ausrichtung, punkte }).size(), QSize(180, 180))
+                    << farbe << ausrichtung << punkte;
+    EXPECT_TRUE(DetTrianglePicture({ 5, 1, 0 }).isNull());
+}
+
+} // namespace cv::test

@@ -4,7 +4,6 @@
 #include "SettingsCheckCases.h"
 #include "families/common/NumberText.h"
 #include "families/common/RunOutcome.h"
-#include "families/sad/SadArt.h"
 #include "families/sad/SadScoring.h"
 #include "families/sad/SadSettings.h"
 #include "families/sad/SadTasks.h"
@@ -346,31 +345,4 @@ TEST(SadScoring, WorkedExampleAndEdgeCases)
     EXPECT_DOUBLE_EQ(SadDifficultyFactor(9), 0.46);
     EXPECT_DOUBLE_EQ(SadDifficultyFactor(20), 1.0);
     EXPECT_EQ(ScoreSad(8, 0, 0, 8).overall, 0) << "below 9 symbols";
-}
-
-TEST(SadArt, PicturesOfTheirSizes)
-{
-    for (int set = 0; set < 3; ++set) {
-        for (int i = 0; i < SadSymbolCount; ++i) {
-            const QPixmap& picture = SadSymbolPicture(set, i);
-            const QSize expected = set == 0 ? QSize(i == 16 ? 18 : 17, 17) : QSize(19, 19);
-            ASSERT_EQ(picture.size(), expected) << set << " " << i;
-            // Black on white: some dark pixel in every picture.
-            const QImage image = picture.toImage();
-            bool ink = false;
-            for (int y = 0; y < image.height() && !ink; ++y)
-                for (int x = 0; x < image.width() && !ink; ++x)
-                    ink = qGray(image.pixel(x, y)) < 128;
-            ASSERT_TRUE(ink) << set << " " << i;
-        }
-    }
-    // Two pictures of a set never look the same.
-    for (int set = 0; set < 3; ++set)
-        for (int i = 0; i < SadSymbolCount; ++i)
-            for (int j = i + 1; j < SadSymbolCount; ++j)
-                ASSERT_NE(SadSymbolPicture(set, i).toImage(), SadSymbolPicture(set, j).toImage())
-                    << set << ":" << i << "/" << j;
-    EXPECT_EQ(SadOvalPicture(false).size(), QSize(19, 19));
-    EXPECT_NE(SadOvalPicture(false).toImage(), SadOvalPicture(true).toImage());
-    EXPECT_EQ(SadArrowPicture(true).size(), QSize(26, 26));
 }

@@ -3,6 +3,7 @@
 // and the seminar modes.
 #include "FamilyRoadFixture.h"
 
+#include "families/sad/SadArt.h"
 #include "families/sad/SadScoring.h"
 #include "families/sad/SadViews.h"
 #include "families/sad/frmSAd.h"
@@ -402,3 +403,34 @@ TEST_F(FamilyRoad, SymbolAdditionDetailsPicture)
     EXPECT_EQ(image.pixelColor(150, 400), QColor(64, 64, 64));
     EXPECT_EQ(image.pixelColor(512, 660), QColor(Qt::white));
 }
+
+namespace cv::test {
+
+TEST(SadArt, PicturesOfTheirSizes)
+{
+    for (int set = 0; set < 3; ++set) {
+        for (int i = 0; i < SadSymbolCount; ++i) {
+            const QPixmap& picture = SadSymbolPicture(set, i);
+            const QSize expected = set == 0 ? QSize(i == 16 ? 18 : 17, 17) : QSize(19, 19);
+            ASSERT_EQ(picture.size(), expected) << set << " " << i;
+            // Black on white: some dark pixel in every picture.
+            const QImage image = picture.toImage();
+            bool ink = false;
+            for (int y = 0; y < image.height() && !ink; ++y)
+                for (int x = 0; x < image.width() && !ink; ++x)
+                    ink = qGray(image.pixel(x, y)) < 128;
+            ASSERT_TRUE(ink) << set << " " << i;
+        }
+    }
+    // Two pictures of a set never look the same.
+    for (int set = 0; set < 3; ++set)
+        for (int i = 0; i < SadSymbolCount; ++i)
+            for (int j = i + 1; j < SadSymbolCount; ++j)
+                ASSERT_NE(SadSymbolPicture(set, i).toImage(), SadSymbolPicture(set, j).toImage())
+                    << set << ":" << i << "/" << j;
+    EXPECT_EQ(SadOvalPicture(false).size(), QSize(19, 19));
+    EXPECT_NE(SadOvalPicture(false).toImage(), SadOvalPicture(true).toImage());
+    EXPECT_EQ(SadArrowPicture(true).size(), QSize(26, 26));
+}
+
+} // namespace cv::test

@@ -9,11 +9,35 @@
 
 namespace cv {
 
+namespace {
+
+template <auto Module>
+TestModuleBase& moduleOf()
+{
+    return Module();
+}
+
+// Every built-in family, one line each.
+constexpr TestModuleBase& (*builtInFamilies[])() = {
+    moduleOf<abqModule>,
+    moduleOf<detModule>,
+    moduleOf<sadModule>,
+};
+
+} // namespace
+
+std::vector<TestModuleBase*> registeredFamilies()
+{
+    std::vector<TestModuleBase*> modules;
+    for (auto module : builtInFamilies)
+        modules.push_back(&module());
+    return modules;
+}
+
 void registerBuiltInFamilies()
 {
-    abqModule().registerWith(familyTable(), configValidators());
-    detModule().registerWith(familyTable(), configValidators());
-    sadModule().registerWith(familyTable(), configValidators());
+    for (TestModuleBase* module : registeredFamilies())
+        module->registerWith(familyTable(), configValidators());
 }
 
 } // namespace cv

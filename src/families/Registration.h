@@ -3,8 +3,14 @@
 // start-up, before any test can start: each family enters the program's family table
 // (StartTest, AbortTest, the instructor's dialogs) and the participant's checks of a
 // received configuration.
+#include <vector>
+
 namespace cv {
 
+class TestModuleBase;
+
 void registerBuiltInFamilies();
+// The module of every built-in family, in registration order.
+std::vector<TestModuleBase*> registeredFamilies();
 
 } // namespace cv

@@ -21,14 +21,12 @@ StartTarget StartTargetOf(int16 testType, int16 index, int16 testCount)
 
 int16 HelpPageOf(int16 testType, int16 index)
 {
-    // By test id; the optical perception test has a page of its own.
-    static const int16 aptitudePages[test_ids::BuiltInAptitudeCount] = { 1014, 1007, 1009, 1021, 1015, 1022, 1027,
-        1013, 1026, 1016, 1028, 1019, 1012, 1020, 1025, 1017, 1010, 1008, 1023, 1040 };
-    static const int16 knowledgePages[3] = { 1030, 1031, 1053 };
+    // By test id, from the test table; the external knowledge program has none.
+    const auto& tests = builtInTests();
     if (testType == AptitudeList)
-        return index >= 0 && index < test_ids::BuiltInAptitudeCount ? aptitudePages[index] : int16(0);
+        return index >= 0 && index < test_ids::BuiltInAptitudeCount ? tests[std::size_t(index)].helpPage : int16(0);
     if (testType == KnowledgeList)
-        return index >= 0 && index < 3 ? knowledgePages[index] : int16(0);
+        return index >= 0 && index < 3 ? tests[std::size_t(test_ids::KRe + index)].helpPage : int16(0);
     return 0;
 }
 

@@ -24,9 +24,12 @@ enum : int16 {
 };
 }
 
+// One row per built-in test; every other table keyed by test id reads its facts here.
 struct BuiltInTest {
     const char* name;
-    const char* code;
+    const char* code; // also the settings section and the run window's name "frm" + code
+    int16 windowNumber; // the run window's number (drawn buttons n * 100 + 1, + 2); 0: none
+    int16 helpPage; // the help page of the test's description; 0: none
     const char* description;
 };
 

@@ -7,7 +7,7 @@
 namespace cv {
 
 modABQ::modABQ()
-    : TestModuleBase({ TestId, QStringLiteral("ABQ"), WindowNumber, abq_keys::Dauer }, abqSettingsTable())
+    : TestModuleBase(TestId, abq_keys::Dauer, abqSettingsTable())
 {
 }
 

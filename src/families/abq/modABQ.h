@@ -4,6 +4,7 @@
 #include "AbqSheet.h"
 
 #include "families/common/TestModuleBase.h"
+#include "registry/TestTable.h"
 
 namespace cv {
 
@@ -13,8 +14,7 @@ class frmABQStart;
 
 class modABQ : public TestModuleBase {
 public:
-    static constexpr int16 TestId = 0;
-    static constexpr int16 WindowNumber = 1; // drawn buttons 101 and 102
+    static constexpr int16 TestId = test_ids::ABQ;
 
     modABQ();
 

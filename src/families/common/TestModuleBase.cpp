@@ -11,6 +11,7 @@
 #include "core/ui/frmTools.h"
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
+#include "registry/TestTable.h"
 #include "seminar/ConfigValidation.h"
 #include "seminar/TestRun.h"
 
@@ -24,8 +25,14 @@ void UnloadWindow(QWidget* window)
     window->deleteLater();
 }
 
-TestModuleBase::TestModuleBase(Identity identity, const SettingsTable& table)
-    : m_identity(std::move(identity))
+TestModuleBase::Identity TestModuleBase::identityOf(int16 fixedId, const QString& durationKey)
+{
+    const BuiltInTest& row = builtInTests().at(std::size_t(fixedId));
+    return { fixedId, QString::fromLatin1(row.code), row.windowNumber, row.helpPage, durationKey };
+}
+
+TestModuleBase::TestModuleBase(int16 fixedId, const QString& durationKey, const SettingsTable& table)
+    : m_identity(identityOf(fixedId, durationKey))
     , m_table(table)
     , m_settings(table)
 {

@@ -29,19 +29,25 @@ class SettingsDialogBase;
 
 class TestModuleBase : public TestFamily {
 public:
+    // Taken from the test table's row for the id, so each fact lives there only.
     struct Identity {
         int16 fixedId = 0; // test id without add-ons
         QString code; // "ABQ"; also the settings section
         int16 windowNumber = 0; // drawn button ids n * 100 + 1 and + 2
+        int16 helpPage = 0;
         QString durationKey; // the table entry that gives the run's seconds
     };
+    static Identity identityOf(int16 fixedId, const QString& durationKey);
 
-    TestModuleBase(Identity identity, const SettingsTable& table);
+    // The family of test `fixedId`; `durationKey` names the table entry of the run's
+    // seconds.
+    TestModuleBase(int16 fixedId, const QString& durationKey, const SettingsTable& table);
     ~TestModuleBase() override;
 
     QString code() const override { return m_identity.code; }
     int16 fixedId() const { return m_identity.fixedId; }
     int16 windowNumber() const { return m_identity.windowNumber; }
+    int16 helpPage() const { return m_identity.helpPage; }
     const QString& durationKey() const { return m_identity.durationKey; }
     const SettingsTable& settingsTable() const { return m_table; }
     SettingValues& settings() { return m_settings; }

@@ -7,7 +7,7 @@
 namespace cv {
 
 modDET::modDET()
-    : TestModuleBase({ TestId, QStringLiteral("DET"), WindowNumber, det_keys::Duration }, detSettingsTable())
+    : TestModuleBase(TestId, det_keys::Duration, detSettingsTable())
     , m_clock(std::make_shared<SteadyMonotonicClock>())
 {
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The triangle test's module: its settings (the DET globals), the clock that times the
 // answers, and the road of its runs.
-#include "DetAnswerClock.h"
+#include "families/common/MonotonicClock.h"
 #include "DetSettings.h"
 #include "DetTriangles.h"
 
 #include "families/common/TestModuleBase.h"
+#include "registry/TestTable.h"
 
 #include <memory>
 
@@ -17,8 +18,7 @@ class frmDETStart;
 
 class modDET : public TestModuleBase {
 public:
-    static constexpr int16 TestId = 12;
-    static constexpr int16 WindowNumber = 5; // drawn buttons 501 and 502
+    static constexpr int16 TestId = test_ids::DET;
 
     modDET();
 

@@ -7,7 +7,7 @@
 namespace cv {
 
 modSAd::modSAd()
-    : TestModuleBase({ TestId, QStringLiteral("SAd"), WindowNumber, sad_keys::Dauer }, sadSettingsTable())
+    : TestModuleBase(TestId, sad_keys::Dauer, sadSettingsTable())
 {
 }
 

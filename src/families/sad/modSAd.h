@@ -4,6 +4,7 @@
 #include "SadSettings.h"
 
 #include "families/common/TestModuleBase.h"
+#include "registry/TestTable.h"
 
 namespace cv {
 
@@ -13,8 +14,7 @@ class frmSAdStart;
 
 class modSAd : public TestModuleBase {
 public:
-    static constexpr int16 TestId = 9;
-    static constexpr int16 WindowNumber = 13; // drawn buttons 1301 and 1302
+    static constexpr int16 TestId = test_ids::SAd;
 
     modSAd();
 

@@ -1,7 +1,6 @@
 #pragma once
-// The monotonic clock that times the triangle test's answers. The run window reads it
-// when a triangle is shown and when the answer comes; tests put in a clock they advance
-// by hand.
+// The monotonic clock that times reaction and answer times. A run window reads it when
+// a task is shown and when the answer comes; tests put in a clock they advance by hand.
 #include <QElapsedTimer>
 
 #include <memory>

@@ -1,0 +1,40 @@
+// The registration array against the test table: each family's identity comes from its
+// row, and the row's window number names the family's own run window.
+#include "families/Registration.h"
+#include "families/common/TestModuleBase.h"
+
+#include "core/ui/ButtonDispatcher.h"
+#include "registry/TestFamily.h"
+#include "registry/TestTable.h"
+#include "seminar/ConfigValidation.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace cv;
+
+TEST(FamilyRegistration, EachFamilyTakesItsIdentityFromItsTestTableRow)
+{
+    registerBuiltInFamilies();
+    std::set<int16> ids;
+    for (TestModuleBase* module : registeredFamilies()) {
+        const BuiltInTest& row = builtInTests().at(std::size_t(module->fixedId()));
+        EXPECT_TRUE(ids.insert(module->fixedId()).second) << "registered twice: " << module->fixedId();
+        EXPECT_EQ(module->code(), QString::fromLatin1(row.code));
+        EXPECT_EQ(module->windowNumber(), row.windowNumber);
+        EXPECT_EQ(module->helpPage(), row.helpPage);
+        EXPECT_EQ(module->settingsTable().section(), module->code());
+        EXPECT_EQ(RunWindowName(module->windowNumber()), QStringLiteral("frm") + module->code());
+        EXPECT_EQ(familyTable().family(module->fixedId()), module);
+    }
+    EXPECT_EQ(ids, (std::set<int16> { test_ids::ABQ, test_ids::SAd, test_ids::DET }));
+}
+
+TEST(FamilyRegistration, EveryRunWindowNumberOfTheTableNamesThatTestsWindow)
+{
+    for (const BuiltInTest& row : builtInTests()) {
+        if (row.windowNumber != 0)
+            EXPECT_EQ(RunWindowName(row.windowNumber), QStringLiteral("frm") + QString::fromLatin1(row.code));
+    }
+}
