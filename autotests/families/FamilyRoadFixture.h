@@ -1,8 +1,5 @@
 #pragma once
-// Whole triangle and symbol addition runs without a display: a private settings file and
-// result store, a seeded generator, a hand-driven answer clock, a recording sound output,
-// and the main window, message boxes, instructor window and the participant's socket
-// replaced by recorders. Ticks are driven by hand.
+// Whole triangle and symbol addition runs without a display, on the road fixture.
 #include "RoadFixture.h"
 #include "families/common/RunRoad.h"
 #include "families/common/RunWindowBase.h"
@@ -29,29 +26,6 @@
 
 namespace cv::test {
 
-// An answer clock the test moves forward.
-class ManualClock : public MonotonicClock {
-public:
-    qint64 now = 1000;
-    qint64 nowMs() const override { return now; }
-};
-
-// Records every sound; a synchronous one runs `onSync` at the moment it would play.
-class RecordingSound : public SoundOutput {
-public:
-    QStringList played;
-    QStringList playedSync;
-    std::function<void()> onSync;
-    void play(const QString& path) override { played << path; }
-    void playPair(const QString& first, const QString& second) override { played << first << second; }
-    void playSync(const QString& path) override
-    {
-        playedSync << path;
-        if (onSync)
-            onSync();
-    }
-};
-
 class FamilyRoad : public RoadFixture {
 protected:
     FamilyRoad()
@@ -59,31 +33,11 @@ protected:
     {
     }
 
-    std::unique_ptr<SoundOutput> previousSound;
-    std::shared_ptr<MonotonicClock> previousClock;
-    std::shared_ptr<ManualClock> answerClock = std::make_shared<ManualClock>();
-    RecordingSound* sound = nullptr;
-
-    void SetUp() override
-    {
-        RoadFixture::SetUp();
-        auto recorder = std::make_unique<RecordingSound>();
-        sound = recorder.get();
-        previousSound = setSoundOutput(std::move(recorder));
-        previousClock = detModule().setAnswerClock(answerClock);
-    }
 
     void closeFamilies() override
     {
         detModule().CloseTest();
         sadModule().CloseTest();
-    }
-
-    void TearDown() override
-    {
-        RoadFixture::TearDown();
-        detModule().setAnswerClock(previousClock);
-        setSoundOutput(std::move(previousSound));
     }
 
     void writeIni(const QString& section, const QString& key, const QString& value)

@@ -1,15 +1,19 @@
 #pragma once
-// The ground every test family's road tests stand on: a private settings file and result
-// store, a seeded generator, and the main window, message boxes, instructor window and
-// the participant's socket replaced by recorders. Ticks are driven by hand.
+// The ground every test family's road tests stand on: the program's run context with a
+// seeded generator, a recording sound output and virtual time for the clock and timers;
+// a private settings file and result store; and the main window, message boxes,
+// instructor window and the participant's socket replaced by recorders.
 #include "families/Registration.h"
+#include "families/common/RunContext.h"
 #include "families/common/RunRoad.h"
 #include "families/common/RunWindowBase.h"
+#include "families/common/VirtualTimers.h"
 
 #include "core/ExternalPrograms.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/ui/frmTools.h"
+#include "platform/AudioPlayer.h"
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
 #include "testsupport.h"
@@ -19,8 +23,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace cv::test {
+
+// Records every sound; a synchronous one runs `onSync` at the moment it would play.
+class RecordingSound : public SoundOutput {
+public:
+    QStringList played;
+    QStringList playedSync;
+    std::function<void()> onSync;
+    void play(const QString& path) override { played << path; }
+    void playPair(const QString& first, const QString& second) override { played << first << second; }
+    void playSync(const QString& path) override
+    {
+        playedSync << path;
+        if (onSync)
+            onSync();
+    }
+};
 
 class RoadFixture : public ::testing::Test {
 protected:
@@ -30,7 +51,13 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<RandomSource> previousRng;
+    // The program's run context; only the devices are the test's.
+    RunContext context = ProgramRunContext();
+    std::shared_ptr<VirtualTimers> timers = std::make_shared<VirtualTimers>();
+    std::shared_ptr<VirtualClock> clock = timers->clock();
+    std::unique_ptr<SeededRandom> random;
+    RecordingSound recordedSound;
+    RecordingSound* sound = &recordedSound;
     QStringList messages; // message boxes
     QStringList sent; // seminar messages
     QStringList configs; // configurations handed to the instructor window
@@ -44,7 +71,12 @@ protected:
 
     void SetUp() override
     {
-        registerBuiltInFamilies();
+        random = std::make_unique<SeededRandom>(m_seed);
+        context.random = [this]() -> RandomSource& { return *random; };
+        context.sound = [this]() -> SoundOutput& { return recordedSound; };
+        context.clock = clock;
+        context.timers = timers;
+        registerBuiltInFamilies(context);
         ProgramState& state = program();
         state.paths.ProgramFolder = dir.path();
         state.paths.SettingsFile = dir.filePath(QStringLiteral("settings.ini"));
@@ -55,7 +87,6 @@ protected:
         resultStore().setFolder(dir.path());
         resultStore().setTestCount(20);
         resultStore().ResetStatistics();
-        previousRng = setRng(std::make_unique<SeededRandom>(m_seed));
 
         runRoadHooks().showMessage = [this](QWidget*, const QString& text) { messages << text; };
         runRoadHooks().activateMainWindow = [this] { ++activations; };
@@ -87,7 +118,6 @@ protected:
         testRunner().hooks.HandlePlanTestResult = nullptr;
         externalProgramHooks() = ExternalProgramHooks {};
         program().flags = RunFlags {};
-        setRng(std::move(previousRng));
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -180,7 +180,7 @@ TEST_F(AbqRoad, PlanRunReachesThePlanOnceAndAbortStopsEverything)
     countDown(window);
     ASSERT_TRUE(window->tmrZeitgeber.isActive());
     testRunner().AbortTest(0);
-    for (QTimer* timer : window->timers())
+    for (RunTimer* timer : window->timers())
         EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(program().flags.TestRunning);
     EXPECT_FALSE(window->isVisible());

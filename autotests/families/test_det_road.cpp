@@ -105,7 +105,7 @@ TEST_F(FamilyRoad, TriangleRunFromTheListIsBookedAndItsWindowGoesAtTimeUp)
     ASSERT_TRUE(window->grab().save(shotsDir() + QStringLiteral("/det_run.png")));
 
     // A right answer after 0.73 s counts 0.7 s; the next triangle times out.
-    answerClock->now += 730;
+    clock->set(clock->nowMs() + 730);
     QTest::mouseClick(rightButton(window), Qt::LeftButton);
     EXPECT_EQ(window->run().counters().richtigSumme(), 1);
     EXPECT_EQ(window->run().counters().arbeitszeitTenths, 7);
@@ -127,7 +127,7 @@ TEST_F(FamilyRoad, TriangleRunFromTheListIsBookedAndItsWindowGoesAtTimeUp)
     window->tmrZeitgeber_Timer();
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("0:00"));
     EXPECT_TRUE(window->runEnded());
-    for (QTimer* timer : window->timers())
+    for (RunTimer* timer : window->timers())
         EXPECT_FALSE(timer->isActive());
     // Only the result window stays.
     EXPECT_FALSE(window->isVisible());
@@ -168,7 +168,7 @@ TEST_F(FamilyRoad, TriangleExitKeepsTheRunWindowAndEvaluatesOnce)
     window->tmrAchtung_Timer();
     window->tmrAnzeigedauer_Timer();
     window->cmdRechts_Click();
-    answerClock->now += 1234;
+    clock->set(clock->nowMs() + 1234);
     for (int step = 0; step < 14; ++step)
         window->tmrZeitgeber_Timer();
     ButtonClick(window, 502);
@@ -341,7 +341,7 @@ TEST_F(FamilyRoad, TriangleAbortStopsEveryTimerAndResultViewHandsBack)
     window->cmdRechts_Click();
     ASSERT_TRUE(window->tmrMaxAnzeigezeit.isActive());
     testRunner().AbortTest(12);
-    for (QTimer* timer : window->timers())
+    for (RunTimer* timer : window->timers())
         EXPECT_FALSE(timer->isActive());
     EXPECT_FALSE(program().flags.TestRunning);
     EXPECT_EQ(resultStore().StatRunCount(12), 0);
@@ -383,8 +383,8 @@ public:
         registerTimer(&tmrOwn);
         registerTimer(heapTimer);
     }
-    QTimer tmrOwn;
-    QTimer* heapTimer = new QTimer;
+    RunTimer tmrOwn;
+    RunTimer* heapTimer = new RunTimer;
 
 protected:
     RunOutcome scoreRun() override { return {}; }
@@ -398,7 +398,7 @@ TEST_F(FamilyRoad, TheFrameForgetsFamilyTimersThatAreGone)
     window->tmrOwn.start(1000);
     delete window->heapTimer;
     // A timer that is gone is neither listed nor stopped by the frame.
-    EXPECT_EQ(window->timers(), (QList<QTimer*> { &window->tmrCountdown, &window->tmrZeitgeber, &window->tmrOwn }));
+    EXPECT_EQ(window->timers(), (QList<RunTimer*> { &window->tmrCountdown, &window->tmrZeitgeber, &window->tmrOwn }));
     window->stopAllTimers();
     EXPECT_FALSE(window->tmrOwn.isActive());
     // The frame's destructor runs after tmrOwn's: it must not reach it (the sanitizer

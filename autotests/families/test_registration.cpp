@@ -1,6 +1,7 @@
 // The registration array against the test table: each family's identity comes from its
 // row, and the row's window number names the family's own run window.
 #include "families/Registration.h"
+#include "families/common/RunContext.h"
 #include "families/common/TestModuleBase.h"
 
 #include "core/ui/ButtonDispatcher.h"
@@ -16,7 +17,8 @@ using namespace cv;
 
 TEST(FamilyRegistration, EachFamilyTakesItsIdentityFromItsTestTableRow)
 {
-    registerBuiltInFamilies();
+    static RunContext context = ProgramRunContext();
+    registerBuiltInFamilies(context);
     std::set<int16> ids;
     for (TestModuleBase* module : registeredFamilies()) {
         const BuiltInTest& row = builtInTests().at(std::size_t(module->fixedId()));

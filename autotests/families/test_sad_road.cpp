@@ -163,7 +163,7 @@ TEST_F(FamilyRoad, SymbolAdditionRunThroughFifteenLineChangesIsBooked)
     EXPECT_EQ(window->run().sheetsBuilt(), 2);
     EXPECT_EQ(window->run().aktuelleZeile(), 8) << "the run ends in line 8 of the second sheet";
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("0:00"));
-    for (QTimer* timer : window->timers())
+    for (RunTimer* timer : window->timers())
         EXPECT_FALSE(timer->isActive());
 
     const RunOutcome expected = SadOutcome(ScoreSad(8, 0, 112, 16), 480, 480);

@@ -19,6 +19,7 @@
 #include "seminar/ui/frmACClient.h"
 #include "seminar/ui/frmACServer.h"
 #include "families/Registration.h"
+#include "families/common/RunContext.h"
 #include "families/common/RunRoad.h"
 #include "seminar/ui/frmACExternalStart.h"
 #include "training/PlanRunner.h"
@@ -65,7 +66,9 @@ void wireProgram()
         QMessageBox::warning(QApplication::activeWindow(), applicationTitle(), text);
     };
     registerExternalPlaceholder();
-    registerBuiltInFamilies();
+    // The run context of every family: the program's own services and devices.
+    static RunContext families = ProgramRunContext();
+    registerBuiltInFamilies(families);
     runRoadHooks().activateMainWindow = [] {
         if (participantWindowKeepsFront())
             return;

@@ -34,10 +34,10 @@ std::vector<TestModuleBase*> registeredFamilies()
     return modules;
 }
 
-void registerBuiltInFamilies()
+void registerBuiltInFamilies(RunContext& context)
 {
     for (TestModuleBase* module : registeredFamilies())
-        module->registerWith(familyTable(), configValidators());
+        module->registerWith(familyTable(), configValidators(), context);
 }
 
 } // namespace cv

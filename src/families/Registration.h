@@ -7,9 +7,11 @@
 
 namespace cv {
 
+class RunContext;
 class TestModuleBase;
 
-void registerBuiltInFamilies();
+// Every family's runs use `context`, which must outlive them.
+void registerBuiltInFamilies(RunContext& context);
 // The module of every built-in family, in registration order.
 std::vector<TestModuleBase*> registeredFamilies();
 

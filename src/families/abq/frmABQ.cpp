@@ -49,7 +49,7 @@ void frmABQ::layoutTasks()
     for (std::size_t k = 0; k < m_targets.size(); ++k)
         m_targets[k] = letters[k].toLower();
     setClockTextVisible(m_abq.ABQZeitAnzeigen());
-    m_sheet = AbqSheet(GenerateAbqSheet(m_abq.ABQAbstand(), m_targets, rng()));
+    m_sheet = AbqSheet(GenerateAbqSheet(m_abq.ABQAbstand(), m_targets, random()));
     picHintergrund->setSheet(&m_sheet, m_targets);
 }
 

@@ -48,7 +48,7 @@ QPushButton* ResultWindowBase::createCloseButton(const QRect& geometry)
 
 void ResultWindowBase::SetResultValues(const QStringList& results)
 {
-    program().flags.ACResultViewMode = true;
+    m_module.context().flags().ACResultViewMode = true;
     setResultLabels(results);
 }
 
@@ -61,9 +61,9 @@ void ResultWindowBase::showOutcome(const RunOutcome& outcome)
 
 void ResultWindowBase::cmdSchliessen_Click()
 {
-    if (program().flags.ACResultViewMode) {
+    if (m_module.context().flags().ACResultViewMode) {
         m_unloading = true;
-        EnableInstructorWindow();
+        m_module.context().enableInstructorWindow();
         UnloadWindow(this);
         return;
     }

@@ -140,12 +140,12 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
     m_inputShield = new InputShield(this);
     m_inputShield->hide();
 
-    for (QTimer* timer : { &tmrCountdown, &tmrZeitgeber }) {
+    for (RunTimer* timer : { &tmrCountdown, &tmrZeitgeber }) {
         timer->setInterval(1000);
         registerTimer(timer);
     }
-    connect(&tmrCountdown, &QTimer::timeout, this, &RunWindowBase::tmrCountdown_Timer);
-    connect(&tmrZeitgeber, &QTimer::timeout, this, &RunWindowBase::tmrZeitgeber_Timer);
+    connect(&tmrCountdown, &RunTimer::timeout, this, &RunWindowBase::tmrCountdown_Timer);
+    connect(&tmrZeitgeber, &RunTimer::timeout, this, &RunWindowBase::tmrZeitgeber_Timer);
 }
 
 RunWindowBase::~RunWindowBase()
@@ -155,17 +155,23 @@ RunWindowBase::~RunWindowBase()
     stopAllTimers();
 }
 
-void RunWindowBase::registerTimer(QTimer* timer)
+RunContext& RunWindowBase::context() const
 {
-    timer->setTimerType(Qt::PreciseTimer);
-    if (!m_timers.contains(timer))
-        m_timers.append(timer);
+    return m_module.context();
 }
 
-QList<QTimer*> RunWindowBase::timers() const
+void RunWindowBase::registerTimer(RunTimer* timer)
 {
-    QList<QTimer*> live;
-    for (const QPointer<QTimer>& timer : m_timers) {
+    if (m_timers.contains(timer))
+        return;
+    timer->attach(*context().timers);
+    m_timers.append(timer);
+}
+
+QList<RunTimer*> RunWindowBase::timers() const
+{
+    QList<RunTimer*> live;
+    for (const QPointer<RunTimer>& timer : m_timers) {
         if (timer)
             live.append(timer.data());
     }
@@ -174,7 +180,7 @@ QList<QTimer*> RunWindowBase::timers() const
 
 void RunWindowBase::stopAllTimers()
 {
-    for (const QPointer<QTimer>& timer : std::as_const(m_timers)) {
+    for (const QPointer<RunTimer>& timer : std::as_const(m_timers)) {
         if (timer)
             timer->stop();
     }
@@ -202,7 +208,7 @@ void RunWindowBase::setBackgroundColour(const QColor& colour)
 
 bool RunWindowBase::beginRun(int seconds)
 {
-    if (!program().flags.TestRunning)
+    if (!context().flags().TestRunning)
         return false;
 
     QSize area = MinimumArea;
@@ -216,7 +222,7 @@ bool RunWindowBase::beginRun(int seconds)
     picCountdown->move(
         (area.width() - picCountdown->width()) / 2, (area.height() - picCountdown->height()) / 2);
 
-    if (!program().flags.ACClientMode) {
+    if (context().mode() != RunMode::Participant) {
         const QList<int16> pair { pauseButtonId(), exitButtonId() };
         const QString arial = QStringLiteral("Arial");
         CreateButton(
@@ -306,7 +312,7 @@ void RunWindowBase::cmdPause_Click()
     if (m_clock.ended())
         return;
     // The whole program stands still until the pause program has ended.
-    ShowPauseScreen();
+    context().showPauseScreen();
 }
 
 void RunWindowBase::cmdBeenden_Click()

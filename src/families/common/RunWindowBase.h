@@ -8,14 +8,17 @@
 // - build its task controls in the constructor or in layoutTasks() (called by
 //   beginRun() after the frame is laid out, before the countdown starts);
 // - register every timer of its own with registerTimer(), so that pause, abort and the
-//   evaluation stop them with the frame's; the frame holds them weakly, so a timer that
-//   is a member of the family's window may die with it before the frame does;
+//   evaluation stop them with the frame's and they tick through the run context's timer
+//   factory; the frame holds them weakly, so a timer that is a member of the family's
+//   window may die with it before the frame does;
 // - do its first task in onRunStarted() and score the run in scoreRun(), which runs
 //   once per run, after every timer has stopped.
-// Ticks reach the window through tmrCountdown_Timer() and tmrZeitgeber_Timer(), which
-// tests call directly instead of waiting.
+// Ticks reach the window through tmrCountdown_Timer() and tmrZeitgeber_Timer(); tests
+// move the run context's virtual time on instead of waiting.
 #include "RunClock.h"
+#include "RunContext.h"
 #include "RunOutcome.h"
+#include "RunTimer.h"
 
 #include "core/Types.h"
 #include "core/ui/ButtonDispatcher.h"
@@ -23,7 +26,6 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -62,7 +64,7 @@ public:
     void setInputBlocked(bool blocked);
     void stopAllTimers();
     // Every live timer of the window, the frame's first.
-    QList<QTimer*> timers() const;
+    QList<RunTimer*> timers() const;
 
     int16 pauseButtonId() const;
     int16 exitButtonId() const;
@@ -71,11 +73,14 @@ public:
     QLabel* lblZeit = nullptr;
     QWidget* picCountdown = nullptr;
     QLabel* lblCountdown = nullptr;
-    QTimer tmrCountdown;
-    QTimer tmrZeitgeber;
+    RunTimer tmrCountdown;
+    RunTimer tmrZeitgeber;
 
 protected:
-    void registerTimer(QTimer* timer);
+    void registerTimer(RunTimer* timer);
+    RunContext& context() const;
+    // The run's random source (the run context's).
+    RandomSource& random() const { return context().random(); }
     // The family's own layout and state reset, before the countdown starts.
     virtual void layoutTasks() { }
     // The family's step at the end of the countdown, after the clock has started.
@@ -98,7 +103,7 @@ private:
     TestModuleBase& m_module;
     RunClock m_clock;
     // Weak: the family's timers are destroyed before this frame's destructor runs.
-    QList<QPointer<QTimer>> m_timers;
+    QList<QPointer<RunTimer>> m_timers;
     QWidget* m_inputShield = nullptr;
     QColor m_background { 224, 224, 224 };
 };

@@ -90,7 +90,7 @@ void SettingsDialogBase::numberBoxChanged(QLineEdit* box)
     const QString text = box->text();
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            ShowRoadMessage(this, onlyNumbersMessage());
+            m_module.context().showMessage(this, onlyNumbersMessage());
             box->clear();
             box->setFocus();
             return;
@@ -101,11 +101,10 @@ void SettingsDialogBase::numberBoxChanged(QLineEdit* box)
 void SettingsDialogBase::load()
 {
     setEnglishTexts();
-    ProgramState& state = program();
-    state.flags.ACConfigViewMode = false;
-    if (state.flags.ACClientMode) {
-        const auto& hooks = externalProgramHooks();
-        const QString config = hooks.participantTestConfig ? hooks.participantTestConfig() : QString();
+    RunFlags& flags = m_module.context().flags();
+    flags.ACConfigViewMode = false;
+    if (flags.ACClientMode) {
+        const QString config = m_module.context().seminar.receivedConfig();
         m_module.settingsTable().applyConfigFields(SplitACConfig(config), m_module.settings());
     } else {
         m_module.LoadConfig();
@@ -185,14 +184,14 @@ int SettingsDialogBase::runSeconds() const
 
 void SettingsDialogBase::cmdOK_Click()
 {
-    const RunFlags& flags = program().flags;
+    const RunFlags& flags = m_module.context().flags();
     if (flags.ACConfigViewMode) {
         unloadByProgram();
         return;
     }
     if (!flags.ACClientMode) {
         if (const auto problem = m_module.settingsTable().checkInputs(inputs())) {
-            ShowRoadMessage(this, problem->message);
+            m_module.context().showMessage(this, problem->message);
             if (QLineEdit* b = box(problem->key)) {
                 if (problem->clearBox)
                     b->clear();
@@ -204,9 +203,8 @@ void SettingsDialogBase::cmdOK_Click()
         storeInputs();
         if (flags.ACServerMode) {
             const QString config = m_module.settingsTable().configString(m_module.settings());
-            if (externalProgramHooks().changeTestConfig)
-                externalProgramHooks().changeTestConfig(config);
-            EnableInstructorWindow();
+            m_module.context().returnConfig(config);
+            m_module.context().enableInstructorWindow();
             unloadByProgram();
             return;
         }
@@ -243,7 +241,7 @@ void SettingsDialogBase::SetACConfig(const QStringList& configs, bool onlyViewCo
         }
     }
     if (onlyViewConfig) {
-        program().flags.ACConfigViewMode = true;
+        m_module.context().flags().ACConfigViewMode = true;
         for (const auto& [key, b] : m_boxes) {
             if (m_disabledWhenViewing.contains(key))
                 b->setEnabled(false);
@@ -265,9 +263,9 @@ void SettingsDialogBase::unloadByProgram()
     if (m_unloading)
         return;
     m_unloading = true;
-    const RunFlags& flags = program().flags;
+    const RunFlags& flags = m_module.context().flags();
     if (flags.ACServerMode || flags.ACConfigViewMode)
-        EnableInstructorWindow();
+        m_module.context().enableInstructorWindow();
     UnloadWindow(this);
 }
 
@@ -279,13 +277,13 @@ void SettingsDialogBase::closeEvent(QCloseEvent* event)
     // The close box: no run starts and nothing is stored.
     m_unloading = true;
     hide();
-    const RunFlags& flags = program().flags;
+    const RunFlags& flags = m_module.context().flags();
     if (flags.ACServerMode || flags.ACConfigViewMode) {
-        EnableInstructorWindow();
+        m_module.context().enableInstructorWindow();
     } else {
-        ActivateMainWindow();
+        m_module.context().activateMainWindow();
         // The start ends here: no run is under way, and no later run counts for a plan.
-        testRunner().RunEndedWithoutResult();
+        m_module.context().runEndedWithoutResult();
     }
     deleteLater();
 }

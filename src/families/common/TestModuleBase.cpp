@@ -67,13 +67,12 @@ void TestModuleBase::SaveConfig()
 
 QString TestModuleBase::participantConfigProblem() const
 {
-    const auto& hooks = externalProgramHooks();
-    const QString config = hooks.participantTestConfig ? hooks.participantTestConfig() : QString();
-    return m_table.checkConfigFields(SplitACConfig(config));
+    return m_table.checkConfigFields(SplitACConfig(context().seminar.receivedConfig()));
 }
 
-void TestModuleBase::registerWith(FamilyTable& families, ConfigValidators& validators)
+void TestModuleBase::registerWith(FamilyTable& families, ConfigValidators& validators, RunContext& context)
 {
+    m_context = &context;
     families.registerFamily(m_identity.fixedId, this);
     validators.registerValidator(m_identity.fixedId,
         [table = &m_table](const QStringList& fields) { return table->checkConfigFields(fields); });
@@ -118,14 +117,14 @@ void TestModuleBase::OpenTest()
         return;
     }
 
-    const bool participant = program().flags.ACClientMode;
+    const bool participant = context().mode() == RunMode::Participant;
     if (participant) {
         // A configuration from the instructor passes the dialog's checks first.
         const QString problem = participantConfigProblem();
         if (!problem.isEmpty()) {
-            ShowRoadMessage(nullptr,
+            context().showMessage(nullptr,
                 QStringLiteral("The test cannot start because its settings are not valid: ") + problem);
-            testRunner().RunEndedWithoutResult();
+            context().runEndedWithoutResult();
             return;
         }
     }
@@ -163,16 +162,13 @@ RunWindowBase* TestModuleBase::startRun(int seconds)
 
 void TestModuleBase::deliverOutcome(RunWindowBase* window, const RunOutcome& outcome)
 {
-    ProgramState& state = program();
-    if (state.flags.ACClientMode) {
-        const auto& hooks = externalProgramHooks();
-        if (hooks.participantConnected && hooks.participantConnected() && hooks.sendToInstructor) {
-            const int16 testNr = hooks.participantTestNr ? hooks.participantTestNr() : m_identity.fixedId;
-            hooks.sendToInstructor(ParticipantResultMessage(testNr, outcome));
-        }
-        frmTools::instance().unloadLater(window);
+    RunContext& c = context();
+    if (c.mode() == RunMode::Participant) {
+        const int16 received = c.seminar.receivedTestNr ? c.seminar.receivedTestNr() : int16(-1);
+        c.sendResult(ParticipantResultMessage(received >= 0 ? received : m_identity.fixedId, outcome));
+        c.unloadLater(window);
         // The participant's road ends here; nothing is booked and no plan is involved.
-        state.flags.endRun();
+        c.flags().endRun();
         return;
     }
 
@@ -183,9 +179,8 @@ void TestModuleBase::deliverOutcome(RunWindowBase* window, const RunOutcome& out
     result->activateWindow();
     window->setInputBlocked(true);
     if (outcome.book)
-        testRunner().BookResult(state.SelectedTest, outcome.bookedSeconds, float(outcome.percent));
-    if (testRunner().hooks.UpdateTestDetails)
-        testRunner().hooks.UpdateTestDetails();
+        c.book(c.selectedTest(), outcome.bookedSeconds, float(outcome.percent));
+    c.refreshDetails();
 }
 
 void TestModuleBase::stopRunTimers()
@@ -210,14 +205,14 @@ void TestModuleBase::CloseTest()
         UnloadWindow(m_resultWindow);
         m_resultWindow = nullptr;
     }
-    const RunFlags& flags = program().flags;
+    const RunFlags& flags = context().flags();
     if (m_startForm && !flags.ACServerMode && !flags.ACConfigViewMode) {
         UnloadWindow(m_startForm); // an abort while the dialog was still open
         m_startForm = nullptr;
     }
-    ActivateMainWindow();
+    context().activateMainWindow();
     m_closing = false;
-    testRunner().TestFinished();
+    context().testFinished();
 }
 
 } // namespace cv

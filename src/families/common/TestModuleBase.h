@@ -13,6 +13,7 @@
 // OpenTest and CloseTest are safe to call twice: OpenTest leaves a run under way alone,
 // CloseTest ignores a nested call (the result window's unload during CloseTest) and,
 // called again afterwards, only enables the main window and clears the run flags again.
+#include "RunContext.h"
 #include "RunOutcome.h"
 #include "SettingsTable.h"
 
@@ -78,8 +79,10 @@ public:
     // Why the participant's received configuration cannot run; empty when it can.
     QString participantConfigProblem() const;
 
-    // Puts the family into the program's family table and the participant's checks.
-    void registerWith(FamilyTable& families, ConfigValidators& validators);
+    // Puts the family into the program's family table and the participant's checks;
+    // its runs use `context` from now on.
+    void registerWith(FamilyTable& families, ConfigValidators& validators, RunContext& context);
+    RunContext& context() const { return *m_context; }
 
 protected:
     // Runs first in OpenTest (the a/b/q module clears its settings here).
@@ -99,6 +102,7 @@ private:
     QPointer<RunWindowBase> m_runWindow;
     QPointer<ResultWindowBase> m_resultWindow;
     bool m_closing = false;
+    RunContext* m_context = nullptr;
 };
 
 // Hides a window at once and deletes it from the event loop (never inside its own

@@ -79,14 +79,14 @@ frmDET::frmDET(modDET& module)
 
     tmrAchtung.setInterval(3000);
     tmrNeueRegeln.setInterval(2000);
-    for (QTimer* timer : { &tmrAchtung, &tmrAnzeigedauer, &tmrMaxAnzeigezeit, &tmrNeueRegeln }) {
+    for (RunTimer* timer : { &tmrAchtung, &tmrAnzeigedauer, &tmrMaxAnzeigezeit, &tmrNeueRegeln }) {
         timer->setSingleShot(true);
         registerTimer(timer);
     }
-    connect(&tmrAchtung, &QTimer::timeout, this, &frmDET::tmrAchtung_Timer);
-    connect(&tmrAnzeigedauer, &QTimer::timeout, this, &frmDET::tmrAnzeigedauer_Timer);
-    connect(&tmrMaxAnzeigezeit, &QTimer::timeout, this, &frmDET::tmrMaxAnzeigezeit_Timer);
-    connect(&tmrNeueRegeln, &QTimer::timeout, this, &frmDET::tmrNeueRegeln_Timer);
+    connect(&tmrAchtung, &RunTimer::timeout, this, &frmDET::tmrAchtung_Timer);
+    connect(&tmrAnzeigedauer, &RunTimer::timeout, this, &frmDET::tmrAnzeigedauer_Timer);
+    connect(&tmrMaxAnzeigezeit, &RunTimer::timeout, this, &frmDET::tmrMaxAnzeigezeit_Timer);
+    connect(&tmrNeueRegeln, &RunTimer::timeout, this, &frmDET::tmrNeueRegeln_Timer);
 }
 
 void frmDET::layoutTasks()
@@ -145,7 +145,7 @@ void frmDET::tmrAchtung_Timer()
 
 void frmDET::Aufgabenstellung()
 {
-    m_run.drawRules(rng());
+    m_run.drawRules(random());
     for (int rule = 0; rule < 2; ++rule) {
         lblAufgabe[std::size_t(rule)]->setText(
             DetRuleText(rule + 1, m_run.rules().merkmal[std::size_t(rule)]));
@@ -162,7 +162,7 @@ void frmDET::tmrAnzeigedauer_Timer()
     for (QLabel* label : lblAufgabe)
         label->hide();
     // The block's first triangle: only the right button, no time limit, no time taken.
-    m_run.showFirstTriangle(rng());
+    m_run.showFirstTriangle(random());
     DreieckGenerieren();
     cmdRechts->show();
     imgDreieck->show();
@@ -177,7 +177,7 @@ void frmDET::EingabeVerarbeiten(DetInput input)
 {
     if (runEnded())
         return;
-    const DetRun::After after = m_run.input(input, shownForMs(), rng());
+    const DetRun::After after = m_run.input(input, shownForMs(), random());
     if (after == DetRun::After::Ignored)
         return;
     tmrMaxAnzeigezeit.stop();

@@ -54,10 +54,10 @@ public:
     QPushButton* cmdOben = nullptr;
     QPushButton* cmdRechts = nullptr;
     QPushButton* cmdUnten = nullptr;
-    QTimer tmrAchtung;
-    QTimer tmrAnzeigedauer;
-    QTimer tmrMaxAnzeigezeit;
-    QTimer tmrNeueRegeln;
+    RunTimer tmrAchtung;
+    RunTimer tmrAnzeigedauer;
+    RunTimer tmrMaxAnzeigezeit;
+    RunTimer tmrNeueRegeln;
 
 protected:
     void layoutTasks() override;

@@ -96,11 +96,11 @@ void frmDETStart::setEnglishTexts()
 
 void frmDETStart::cmdOK_Click()
 {
-    const RunFlags& flags = program().flags;
+    const RunFlags& flags = module().context().flags();
     if (!flags.ACConfigViewMode && !flags.ACClientMode) {
         const auto problem = m_det.settingsTable().checkInputs(inputs());
         if (problem && problem->message == detPropertiesMessage()) {
-            ShowRoadMessage(this, problem->message);
+            module().context().showMessage(this, problem->message);
             chkAusrichtung->setChecked(true);
             chkFarbe->setChecked(true);
             chkPunkte->setChecked(true);

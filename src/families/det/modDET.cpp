@@ -8,7 +8,6 @@ namespace cv {
 
 modDET::modDET()
     : TestModuleBase(TestId, det_keys::Duration, detSettingsTable())
-    , m_clock(std::make_shared<SteadyMonotonicClock>())
 {
 }
 
@@ -19,14 +18,6 @@ DetFeatures modDET::properties() const
     f.ausrichtung = settings().flag(det_keys::PropAlignment);
     f.punkte = settings().flag(det_keys::PropDots);
     return f;
-}
-
-std::shared_ptr<MonotonicClock> modDET::setAnswerClock(std::shared_ptr<MonotonicClock> clock)
-{
-    std::swap(m_clock, clock);
-    if (!m_clock)
-        m_clock = std::make_shared<SteadyMonotonicClock>();
-    return clock;
 }
 
 frmDETStart* modDET::startWindow() const

@@ -1,6 +1,5 @@
 #pragma once
-// The triangle test's module: its settings (the DET globals), the clock that times the
-// answers, and the road of its runs.
+// The triangle test's module: its settings (the DET globals) and the road of its runs.
 #include "families/common/MonotonicClock.h"
 #include "DetSettings.h"
 #include "DetTriangles.h"
@@ -29,10 +28,8 @@ public:
     // DETPropColor, DETPropAlignment, DETPropDots.
     DetFeatures properties() const;
 
-    // The clock the next run window times its answers with.
-    std::shared_ptr<MonotonicClock> answerClock() const { return m_clock; }
-    // Replaces it (tests); returns the previous one.
-    std::shared_ptr<MonotonicClock> setAnswerClock(std::shared_ptr<MonotonicClock> clock);
+    // The clock the next run window times its answers with: the run context's.
+    std::shared_ptr<MonotonicClock> answerClock() const { return context().clock; }
 
     frmDETStart* startWindow() const;
     frmDET* runWindowDET() const;
@@ -42,9 +39,6 @@ protected:
     SettingsDialogBase* createStartForm() override;
     RunWindowBase* createRunWindow() override;
     ResultWindowBase* createResultWindow() override;
-
-private:
-    std::shared_ptr<MonotonicClock> m_clock;
 };
 
 // The program's triangle module.

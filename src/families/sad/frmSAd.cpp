@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/ui/DrawnButton.h"
+#include "platform/AudioPlayer.h"
 
 #include <QLabel>
 
@@ -29,7 +30,7 @@ frmSAd::frmSAd(modSAd& module)
 
     tmrZeilenwechsel.setInterval(300);
     registerTimer(&tmrZeilenwechsel);
-    connect(&tmrZeilenwechsel, &QTimer::timeout, this, &frmSAd::tmrZeilenwechsel_Timer);
+    connect(&tmrZeilenwechsel, &RunTimer::timeout, this, &frmSAd::tmrZeilenwechsel_Timer);
 }
 
 void frmSAd::layoutTasks()
@@ -39,12 +40,12 @@ void frmSAd::layoutTasks()
     picBearbeitungsbereich->move((width() - work.width()) / 2, (height() - work.height()) / 2);
     picHintergrund->move((width() - back.width()) / 2, (height() - back.height()) / 2);
     picHintergrund->lower();
-    if (!program().flags.ACClientMode)
+    if (context().mode() != RunMode::Participant)
         ResetButtonsOnMouseMove(picHintergrund, this, { pauseButtonId(), exitButtonId() });
 
     m_set = std::clamp<int>(m_sad.SAdSymbolsatz(), 0, 2);
     m_run = SadRun(m_sad.SAdSymbole(), m_sad.SAdNeuAnordnen());
-    m_run.start(rng());
+    m_run.start(random());
     picSuchfeld->hide();
     showRun();
 }
@@ -79,8 +80,8 @@ void frmSAd::tmrZeilenwechsel_Timer()
     m_run.scoreCurrentLine();
     picHintergrund->setArrowTop(picHintergrund->arrowTop() + SadWorkArea::LineStep);
     // The tone plays to its end before the next line takes clicks.
-    PlaySoundSync(program().paths.resolve(QStringLiteral("/snd/tones/newline.wav")));
-    m_run.nextLine(rng());
+    context().sound().playSync(program().paths.resolve(QStringLiteral("/snd/tones/newline.wav")));
+    m_run.nextLine(random());
     showRun();
 }
 

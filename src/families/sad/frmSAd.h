@@ -40,7 +40,7 @@ public:
     SadBackdrop* picHintergrund = nullptr;
     SadWorkArea* picBearbeitungsbereich = nullptr;
     SadSearchBoxView* picSuchfeld = nullptr;
-    QTimer tmrZeilenwechsel;
+    RunTimer tmrZeilenwechsel;
 
 protected:
     void layoutTasks() override;

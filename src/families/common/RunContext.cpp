@@ -1,0 +1,91 @@
+#include "RunContext.h"
+
+#include "RunRoad.h"
+
+#include "core/ExternalPrograms.h"
+#include "core/ProgramState.h"
+#include "core/Random.h"
+#include "core/ui/frmTools.h"
+#include "platform/AudioPlayer.h"
+#include "registry/TestRunner.h"
+
+namespace cv {
+
+RunMode RunContext::mode() const
+{
+    const RunFlags& f = flags();
+    if (f.ACClientMode)
+        return RunMode::Participant;
+    if (f.ACConfigViewMode)
+        return RunMode::View;
+    if (f.ACServerMode)
+        return RunMode::Instructor;
+    if (f.PlanRunActive)
+        return RunMode::Plan;
+    return RunMode::Normal;
+}
+
+void RunContext::sendResult(const QString& message) const
+{
+    if (seminar.resultLinkOpen && seminar.resultLinkOpen() && seminar.sendResult)
+        seminar.sendResult(message);
+}
+
+void RunContext::returnConfig(const QString& config) const
+{
+    if (seminar.returnConfig)
+        seminar.returnConfig(config);
+}
+
+void RunContext::enableInstructorWindow() const
+{
+    if (seminar.enableInstructorWindow)
+        seminar.enableInstructorWindow();
+}
+
+RunContext ProgramRunContext()
+{
+    RunContext c;
+    c.flags = []() -> RunFlags& { return program().flags; };
+    // The participant and instructor windows fill these hooks while they are loaded.
+    c.seminar.receivedConfig = [] {
+        const auto& h = externalProgramHooks();
+        return h.participantTestConfig ? h.participantTestConfig() : QString();
+    };
+    c.seminar.receivedTestNr = []() -> int16 {
+        const auto& h = externalProgramHooks();
+        return h.participantTestNr ? h.participantTestNr() : int16(-1);
+    };
+    c.seminar.resultLinkOpen = [] {
+        const auto& h = externalProgramHooks();
+        return h.participantConnected && h.participantConnected();
+    };
+    c.seminar.sendResult = [](const QString& message) {
+        if (const auto& send = externalProgramHooks().sendToInstructor)
+            send(message);
+    };
+    c.seminar.returnConfig = [](const QString& config) {
+        if (const auto& change = externalProgramHooks().changeTestConfig)
+            change(config);
+    };
+    c.seminar.enableInstructorWindow = [] { EnableInstructorWindow(); };
+    c.selectedTest = [] { return program().SelectedTest; };
+    c.book = [](int16 id, int16 seconds, float percent) { testRunner().BookResult(id, seconds, percent); };
+    c.refreshDetails = [] {
+        if (testRunner().hooks.UpdateTestDetails)
+            testRunner().hooks.UpdateTestDetails();
+    };
+    c.runEndedWithoutResult = [] { testRunner().RunEndedWithoutResult(); };
+    c.testFinished = [] { testRunner().TestFinished(); };
+    c.activateMainWindow = [] { ActivateMainWindow(); };
+    c.showMessage = [](QWidget* parent, const QString& text) { ShowRoadMessage(parent, text); };
+    c.showPauseScreen = [] { ShowPauseScreen(); };
+    c.unloadLater = [](QWidget* window) { frmTools::instance().unloadLater(window); };
+    c.random = []() -> RandomSource& { return rng(); };
+    c.sound = []() -> SoundOutput& { return soundOutput(); };
+    c.clock = std::make_shared<SteadyMonotonicClock>();
+    c.timers = std::make_shared<QtTimerFactory>();
+    return c;
+}
+
+} // namespace cv

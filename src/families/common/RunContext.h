@@ -1,0 +1,80 @@
+#pragma once
+// Everything the road of a run needs from the rest of the program, handed to each
+// family's module when it is registered; no module reaches a global for these.
+//
+// - the mode: the program's run flags (normal, plan, participant, instructor, view),
+//   the configuration received from the instructor and the way the result goes back;
+//   the seminar supplies this part;
+// - booking and the main window's details refresh, the ends of a run's road;
+// - the main window (enabled and put in front) and the road's message boxes;
+// - the devices: random source, monotonic clock, sound output, timer factory;
+// - the pause screen and the deferred unload of a window.
+//
+// The application builds the program's context with ProgramRunContext(); a test builds
+// its own the same way and replaces only the devices.
+#include "MonotonicClock.h"
+#include "RunTimer.h"
+
+#include "core/Types.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace cv {
+
+class RandomSource;
+class SoundOutput;
+struct RunFlags;
+
+enum class RunMode { Normal, Plan, Participant, Instructor, View };
+
+// The seminar's part of a run: what the participant received and how its result and
+// the instructor's edited configuration go back.
+struct RunModePart {
+    std::function<QString()> receivedConfig;
+    std::function<int16()> receivedTestNr;
+    std::function<bool()> resultLinkOpen;
+    std::function<void(const QString&)> sendResult;
+    std::function<void(const QString&)> returnConfig;
+    std::function<void()> enableInstructorWindow;
+};
+
+class RunContext {
+public:
+    // Mode.
+    std::function<RunFlags&()> flags;
+    RunModePart seminar;
+    // Booking and the ends of the road.
+    std::function<int16()> selectedTest;
+    std::function<void(int16 id, int16 seconds, float percent)> book;
+    std::function<void()> refreshDetails;
+    std::function<void()> runEndedWithoutResult;
+    std::function<void()> testFinished;
+    // Windows.
+    std::function<void()> activateMainWindow;
+    std::function<void(QWidget* parent, const QString& text)> showMessage;
+    std::function<void()> showPauseScreen;
+    std::function<void(QWidget*)> unloadLater;
+    // Devices.
+    std::function<RandomSource&()> random;
+    std::function<SoundOutput&()> sound;
+    std::shared_ptr<MonotonicClock> clock;
+    std::shared_ptr<TimerFactory> timers;
+
+    RunMode mode() const;
+    // The participant's result goes to the instructor while connected.
+    void sendResult(const QString& message) const;
+    void returnConfig(const QString& config) const;
+    void enableInstructorWindow() const;
+};
+
+// The program's context: the program's flags, seminar windows, result store, main window
+// and message boxes, the program-wide random source and sound output, the steady clock
+// and precise Qt timers.
+RunContext ProgramRunContext();
+
+} // namespace cv
