@@ -160,54 +160,6 @@ TEST_F(AbqRoad, ExitCountsTheSecondsUsedAndEvaluatesOnce)
     EXPECT_FALSE(runWindow());
 }
 
-TEST_F(AbqRoad, PlanRunReachesThePlanOnceAndAbortStopsEverything)
-{
-    program().flags.PlanRunActive = true;
-    QTest::mouseClick(startFromList()->cmdOK, Qt::LeftButton);
-    frmABQ* window = runWindow();
-    countDown(window);
-    window->Auswerten();
-    QTest::mouseClick(resultWindow()->cmdSchliessen, Qt::LeftButton);
-    EXPECT_EQ(planResults, 1);
-    EXPECT_FALSE(program().flags.PlanRunActive);
-    abqModule().CloseTest(); // a second CloseTest only ends the (ended) run again
-    EXPECT_EQ(planResults, 1);
-
-    // An abort during the run: every timer stops, the windows go, nothing is booked.
-    flushDeletes();
-    QTest::mouseClick(startFromList()->cmdOK, Qt::LeftButton);
-    window = runWindow();
-    countDown(window);
-    ASSERT_TRUE(window->tmrZeitgeber.isActive());
-    testRunner().AbortTest(0);
-    for (RunTimer* timer : window->timers())
-        EXPECT_FALSE(timer->isActive());
-    EXPECT_FALSE(program().flags.TestRunning);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(resultStore().StatRunCount(0), 1);
-}
-
-TEST_F(AbqRoad, SettingsDialogCloseBoxEndsTheStartWithoutRun)
-{
-    program().flags.PlanRunActive = true;
-    frmABQStart* start = startFromList();
-    ASSERT_TRUE(start);
-    start->close();
-    EXPECT_FALSE(program().flags.TestRunning);
-    EXPECT_FALSE(program().flags.PlanRunActive);
-    EXPECT_EQ(activations, 1);
-    EXPECT_FALSE(runWindow());
-    EXPECT_FALSE(
-        IniFile(program().paths.SettingsFile).read(QStringLiteral("ABQ"), QStringLiteral("Dauer")).size());
-    // A later run outside the plan is not counted for it.
-    flushDeletes();
-    QTest::mouseClick(startFromList()->cmdOK, Qt::LeftButton);
-    countDown(runWindow());
-    runWindow()->Auswerten();
-    QTest::mouseClick(resultWindow()->cmdSchliessen, Qt::LeftButton);
-    EXPECT_EQ(planResults, 0);
-}
-
 TEST_F(AbqRoad, DialogInputChecksKeepTheDialogOpen)
 {
     frmABQStart* start = startFromList();

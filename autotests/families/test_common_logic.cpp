@@ -2,6 +2,8 @@
 #include "families/common/NumberText.h"
 #include "families/common/RunClock.h"
 #include "families/common/RunOutcome.h"
+#include "families/common/RunTimer.h"
+#include "families/common/VirtualTimers.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
@@ -99,4 +101,52 @@ TEST(RunOutcome, ParticipantMessageKeepsItsFields)
     outcome.percent = std::numeric_limits<double>::quiet_NaN();
     outcome.details = { QStringLiteral("a;b|c") };
     EXPECT_EQ(ParticipantResultMessage(12, outcome), QStringLiteral("0003:12;480;0;a,b/c|"));
+}
+
+TEST(VirtualTimers, AdvanceFiresDueTimersInOrderAndMovesTheClock)
+{
+    VirtualTimers timers;
+    RunTimer clock;
+    RunTimer quick;
+    RunTimer once;
+    for (RunTimer* t : { &clock, &quick, &once })
+        t->attach(timers);
+    once.setSingleShot(true);
+    QStringList fired;
+    QList<qint64> at;
+    auto record = [&](const char* name) {
+        fired << QString::fromLatin1(name);
+        at << timers.clock()->nowMs();
+    };
+    QObject::connect(&clock, &RunTimer::timeout, [&] { record("clock"); });
+    QObject::connect(&quick, &RunTimer::timeout, [&] {
+        record("quick");
+        if (fired.count(QStringLiteral("quick")) == 3)
+            quick.stop(); // a handler may stop its own timer
+    });
+    QObject::connect(&once, &RunTimer::timeout, [&] { record("once"); });
+    const qint64 start = timers.clock()->nowMs();
+    clock.start(1000);
+    quick.start(400);
+    once.start(1000);
+
+    timers.advance(2500);
+    EXPECT_EQ(fired,
+        (QStringList { QStringLiteral("quick"), QStringLiteral("quick"), QStringLiteral("clock"),
+            QStringLiteral("once"), QStringLiteral("quick"), QStringLiteral("clock") }));
+    EXPECT_EQ(at, (QList<qint64> { start + 400, start + 800, start + 1000, start + 1000, start + 1200, start + 2000 }));
+    EXPECT_EQ(timers.clock()->nowMs(), start + 2500);
+    EXPECT_FALSE(once.isActive());
+    EXPECT_FALSE(quick.isActive());
+    EXPECT_EQ(timers.activeCount(), 1);
+
+    // Starting again counts a whole interval from now; a stopped timer never fires.
+    clock.start();
+    timers.advance(999);
+    EXPECT_EQ(fired.size(), 6);
+    timers.advance(1);
+    EXPECT_EQ(fired.size(), 7);
+    clock.stop();
+    timers.advance(10000);
+    EXPECT_EQ(fired.size(), 7);
 }

@@ -1,0 +1,222 @@
+// The road every registered family takes, checked once for all of them: the program's run
+// context with virtual time, a seeded generator and recorded sound. Each family supplies
+// a small adapter: a valid and an invalid configuration string (the valid one a run of
+// 60 seconds). Runs end the way the user ends them: the clock runs out, Exit, Close.
+#include "RoadFixture.h"
+
+#include "families/common/ResultWindowBase.h"
+#include "families/common/SettingsDialogBase.h"
+#include "families/common/TestModuleBase.h"
+
+#include "core/ui/DrawnButton.h"
+#include "registry/TestTable.h"
+#include "seminar/TestRun.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace cv::test {
+
+namespace {
+
+struct FamilyAdapter {
+    const char* name;
+    int16 id;
+    const char* validConfig; // 60 seconds
+    const char* invalidConfig;
+};
+
+const FamilyAdapter adapters[] = {
+    { "ABQ", test_ids::ABQ, "60;1;14;a;b;q;", "480;0;20000;a;b;q;" },
+    { "DET", test_ids::DET, "60;1;1;0;5;1;40;", "480;1;0;0;8;8;40;" },
+    { "SAd", test_ids::SAd, "60;9;0;0;", "480;21;1;1;" },
+};
+
+constexpr qint64 RunMs = 60 * 1000;
+constexpr qint64 CountdownMs = 3 * 1000;
+
+} // namespace
+
+class RoadConformance : public RoadFixture, public ::testing::WithParamInterface<FamilyAdapter> {
+protected:
+    RoadConformance()
+        : RoadFixture(4711)
+    {
+    }
+
+    int finished = 0;
+
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        // Counts the end-of-run bookkeeping, then does the program's.
+        context.testFinished = [this] {
+            ++finished;
+            testRunner().TestFinished();
+        };
+    }
+
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
+
+    TestModuleBase& module() const
+    {
+        TestModuleBase* m = static_cast<TestModuleBase*>(familyTable().family(GetParam().id));
+        return *m;
+    }
+    QString validConfig() const { return QString::fromLatin1(GetParam().validConfig); }
+
+    // The start button: the dialog opens with the stored settings (here the valid
+    // configuration's values), OK starts the run.
+    RunWindowBase* startNormalRun()
+    {
+        program().SelectedTest = GetParam().id;
+        testRunner().StartTest(GetParam().id);
+        auto* dialog = module().startForm();
+        if (!dialog)
+            return nullptr;
+        dialog->SetACConfig(SplitACConfig(validConfig()));
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        return module().runWindow();
+    }
+};
+
+TEST_P(RoadConformance, SettingsCloseBoxStartsNothingAndHandsTheMainWindowBack)
+{
+    program().flags.PlanRunActive = true;
+    program().SelectedTest = GetParam().id;
+    testRunner().StartTest(GetParam().id);
+    SettingsDialogBase* dialog = module().startForm();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    dialog->close();
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(activations, 1);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(program().flags.PlanRunActive);
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 0);
+
+    // A later run outside the plan is not counted for it.
+    flushDeletes();
+    ASSERT_TRUE(startNormalRun());
+    timers->advance(CountdownMs + RunMs + 1000);
+    QTest::mouseClick(module().resultWindow()->cmdSchliessen, Qt::LeftButton);
+    EXPECT_EQ(planResults, 0);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+}
+
+TEST_P(RoadConformance, ParticipantSendsExactlyOneResultMessage)
+{
+    program().flags.ACClientMode = true;
+    participantTestNr = GetParam().id;
+    participantConfig = validConfig();
+    testRunner().StartTest(GetParam().id);
+    RunWindowBase* window = module().runWindow();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(module().startForm() && module().startForm()->isVisible());
+    EXPECT_FALSE(FindButton(window, window->exitButtonId()));
+    timers->advance(CountdownMs + RunMs + 5000);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:%1;60;").arg(GetParam().id))) << sent.first().toStdString();
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 0);
+    EXPECT_FALSE(module().resultWindow());
+}
+
+TEST_P(RoadConformance, RefusedConfigurationStartsNothing)
+{
+    program().flags.ACClientMode = true;
+    program().flags.PlanRunActive = true;
+    participantConfig = QString::fromLatin1(GetParam().invalidConfig);
+    testRunner().StartTest(GetParam().id);
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(program().flags.PlanRunActive);
+    EXPECT_EQ(timers->activeCount(), 0);
+}
+
+TEST_P(RoadConformance, InstructorRoundTripGivesBackTheConfiguration)
+{
+    program().flags.ACServerMode = true;
+    TestSettingsDialog* dialog = module().GetStartForm();
+    ASSERT_TRUE(dialog);
+    dialog->SetACConfig(SplitACConfig(validConfig()));
+    QTest::mouseClick(module().startForm()->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(configs, QStringList { validConfig() });
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(instructorEnables, 2) << "by OK and by the dialog's unload";
+}
+
+TEST_P(RoadConformance, AbortLeavesNoTimerRunning)
+{
+    RunWindowBase* window = startNormalRun();
+    ASSERT_TRUE(window);
+    timers->advance(CountdownMs + 10000);
+    ASSERT_GT(timers->activeCount(), 0);
+    testRunner().AbortTest(GetParam().id);
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(finished, 1);
+    timers->advance(RunMs);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 0);
+}
+
+TEST_P(RoadConformance, ExitEvaluatesOnceAndCloseFinishesOnce)
+{
+    RunWindowBase* window = startNormalRun();
+    ASSERT_TRUE(window);
+    timers->advance(CountdownMs + 20000);
+    DrawnButton* exit = FindButton(window, window->exitButtonId());
+    ASSERT_TRUE(exit);
+    ButtonClick(window, window->exitButtonId());
+    ButtonClick(window, window->exitButtonId());
+    timers->advance(RunMs);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+    EXPECT_EQ(detailUpdates, 1);
+    EXPECT_EQ(timers->activeCount(), 0);
+    ResultWindowBase* result = module().resultWindow();
+    ASSERT_TRUE(result && result->isVisible());
+    EXPECT_EQ(finished, 0);
+    QTest::mouseClick(result->cmdSchliessen, Qt::LeftButton);
+    EXPECT_EQ(finished, 1) << "the result window's unload must not finish the run again";
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_GE(activations, 1);
+}
+
+TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
+{
+    program().flags.PlanRunActive = true;
+    RunWindowBase* window = startNormalRun();
+    ASSERT_TRUE(window);
+    timers->advance(CountdownMs + RunMs + 1000);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+    ResultWindowBase* result = module().resultWindow();
+    ASSERT_TRUE(result);
+    result->close();
+    module().CloseTest();
+    EXPECT_EQ(planResults, 1);
+    EXPECT_FALSE(program().flags.PlanRunActive);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, RoadConformance, ::testing::ValuesIn(adapters),
+    [](const ::testing::TestParamInfo<FamilyAdapter>& info) { return std::string(info.param.name); });
+
+TEST(RoadConformanceAdapters, EveryRegisteredFamilyHasAnAdapter)
+{
+    static RunContext context = ProgramRunContext();
+    registerBuiltInFamilies(context);
+    for (TestModuleBase* module : registeredFamilies()) {
+        const bool adapted = std::any_of(std::begin(adapters), std::end(adapters),
+            [module](const FamilyAdapter& a) { return a.id == module->fixedId(); });
+        EXPECT_TRUE(adapted) << module->code().toStdString();
+    }
+}
+
+} // namespace cv::test
