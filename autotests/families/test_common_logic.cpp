@@ -2,6 +2,8 @@
 #include "families/common/NumberText.h"
 #include "families/common/RunClock.h"
 #include "families/common/RunOutcome.h"
+#include "families/common/KeyState.h"
+#include "families/common/PlaySequence.h"
 #include "families/common/RunTimer.h"
 #include "families/common/VirtualTimers.h"
 #include "testsupport.h"
@@ -149,4 +151,91 @@ TEST(VirtualTimers, AdvanceFiresDueTimersInOrderAndMovesTheClock)
     clock.stop();
     timers.advance(10000);
     EXPECT_EQ(fired.size(), 7);
+}
+
+TEST(RunClock, UnlimitedTimeForTheInstrumentCoordinationRunCountsOnAndNeverEnds)
+{
+    RunClock clock;
+    clock.startUnlimited();
+    for (int i = 0; i < 3; ++i)
+        clock.countdownTick();
+    ASSERT_EQ(clock.phase(), RunClock::Phase::Running);
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ(clock.clockTick(), RunClock::Step::ClockStep);
+    EXPECT_EQ(clock.secondsUsed(), 5000);
+    EXPECT_EQ(clock.clockText(), QStringLiteral("83:20"));
+    EXPECT_TRUE(clock.end());
+    EXPECT_EQ(clock.clockTick(), RunClock::Step::Nothing);
+    // A limited run after it counts down again.
+    clock.start(2);
+    for (int i = 0; i < 3; ++i)
+        clock.countdownTick();
+    EXPECT_EQ(clock.clockTick(), RunClock::Step::ClockStep);
+    EXPECT_EQ(clock.clockTick(), RunClock::Step::TimeUp);
+}
+
+TEST(KeyState, KeyLatchAndCapsLockForTheKeyboardTasks)
+{
+    KeyState keys;
+    keys.press(Qt::Key_Space);
+    keys.press(Qt::Key_Space, true); // auto-repeat: no second press
+    EXPECT_TRUE(keys.isDown(Qt::Key_Space));
+    EXPECT_TRUE(keys.pressedSinceLastRead(Qt::Key_Space));
+    EXPECT_FALSE(keys.pressedSinceLastRead(Qt::Key_Space)) << "the read clears the latch";
+    // A press and release between two reads is still seen once.
+    keys.release(Qt::Key_Space);
+    keys.press(Qt::Key_Left);
+    keys.release(Qt::Key_Left);
+    EXPECT_FALSE(keys.isDown(Qt::Key_Left));
+    EXPECT_TRUE(keys.pressedSinceLastRead(Qt::Key_Left));
+    // Losing the focus lets every key up but keeps a latched press.
+    keys.press(Qt::Key_Up);
+    keys.releaseAll();
+    EXPECT_FALSE(keys.isDown(Qt::Key_Up));
+    EXPECT_TRUE(keys.pressedSinceLastRead(Qt::Key_Up));
+
+    EXPECT_FALSE(keys.capsLock());
+    keys.press(Qt::Key_CapsLock);
+    keys.release(Qt::Key_CapsLock);
+    EXPECT_TRUE(keys.capsLock());
+    keys.press(Qt::Key_CapsLock);
+    EXPECT_FALSE(keys.capsLock());
+    keys.setCapsLock(true);
+    EXPECT_TRUE(keys.capsLock());
+}
+
+TEST(PlaySequence, SpokenProblemPlaysItsStepsInTurnAndStopsWithTheRun)
+{
+    VirtualTimers timers;
+    QStringList played;
+    QList<qint64> at;
+    PlaySequence sequence(timers, [&](const QString& path) {
+        played << path;
+        at << timers.clock()->nowMs();
+        return path == QStringLiteral("missing.wav") ? 0 : 700;
+    });
+    const qint64 start = timers.clock()->nowMs();
+    int finished = 0;
+    sequence.start({ PlayStep::play(QStringLiteral("3.wav")), PlayStep::pause(250),
+                       PlayStep::play(QStringLiteral("missing.wav")), PlayStep::play(QStringLiteral("plus.wav")) },
+        [&] { ++finished; });
+    EXPECT_EQ(played, QStringList { QStringLiteral("3.wav") });
+    EXPECT_TRUE(sequence.running());
+    timers.advance(5000);
+    EXPECT_EQ(played,
+        (QStringList { QStringLiteral("3.wav"), QStringLiteral("missing.wav"), QStringLiteral("plus.wav") }));
+    EXPECT_EQ(at, (QList<qint64> { start, start + 950, start + 950 }));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(sequence.running());
+
+    // The run ends in the middle: nothing more plays and nothing finishes.
+    sequence.start({ PlayStep::play(QStringLiteral("7.wav")), PlayStep::pause(100),
+                       PlayStep::play(QStringLiteral("minus.wav")) },
+        [&] { ++finished; });
+    timers.advance(750);
+    sequence.stop();
+    timers.advance(5000);
+    EXPECT_EQ(played.last(), QStringLiteral("7.wav"));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(timers.activeCount(), 0);
 }

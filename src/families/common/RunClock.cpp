@@ -10,6 +10,14 @@ void RunClock::start(int seconds)
     m_countdown = CountdownStart;
     m_duration = seconds;
     m_remaining = seconds;
+    m_elapsed = 0;
+    m_unlimited = false;
+}
+
+void RunClock::startUnlimited()
+{
+    start(0);
+    m_unlimited = true;
 }
 
 RunClock::Step RunClock::countdownTick()
@@ -28,6 +36,10 @@ RunClock::Step RunClock::clockTick()
 {
     if (m_phase != Phase::Running)
         return Step::Nothing;
+    if (m_unlimited) {
+        ++m_elapsed;
+        return Step::ClockStep;
+    }
     --m_remaining;
     return m_remaining < 1 ? Step::TimeUp : Step::ClockStep;
 }
@@ -42,7 +54,7 @@ bool RunClock::end()
 
 QString RunClock::clockText() const
 {
-    return ClockText(m_remaining);
+    return ClockText(m_unlimited ? m_elapsed : m_remaining);
 }
 
 } // namespace cv

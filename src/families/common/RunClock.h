@@ -3,6 +3,8 @@
 // timers forward their ticks here and show what comes back. The clock counts the
 // remaining seconds down once per second; the run ends when they fall below 1.
 //
+// A run of unlimited time counts the seconds up instead and never ends by its clock.
+//
 // Phases: CountingDown (3, 2, 1; input blocked) -> Running -> Ended. end() is the
 // "ended" flag of the run: it returns true once, and every later tick does nothing.
 #include "core/Types.h"
@@ -26,6 +28,9 @@ public:
 
     // A new run of `seconds`: countdown at 3, the clock full.
     void start(int seconds);
+    // A new run without a time limit: countdown at 3, the clock at 0 counting up.
+    void startUnlimited();
+    bool unlimited() const { return m_unlimited; }
 
     Step countdownTick();
     Step clockTick();
@@ -38,8 +43,9 @@ public:
     int countdownValue() const { return m_countdown; }
     int duration() const { return m_duration; }
     int remaining() const { return m_remaining; }
-    // The seconds used so far: the duration less the remaining seconds.
-    int secondsUsed() const { return m_duration - m_remaining; }
+    // The seconds used so far: the duration less the remaining seconds (unlimited: the
+    // seconds counted).
+    int secondsUsed() const { return m_unlimited ? m_elapsed : m_duration - m_remaining; }
     QString countdownText() const { return QString::number(m_countdown); }
     QString clockText() const;
 
@@ -48,6 +54,8 @@ private:
     int m_countdown = 0;
     int m_duration = 0;
     int m_remaining = 0;
+    int m_elapsed = 0;
+    bool m_unlimited = false;
 };
 
 } // namespace cv

@@ -8,6 +8,7 @@
 #include "core/ui/DrawnButton.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -236,8 +237,13 @@ bool RunWindowBase::beginRun(int seconds)
         buttonDispatcher().setRunWindow(m_module.windowNumber(), this);
     }
 
-    m_clock.start(seconds);
+    if (m_unlimitedTime)
+        m_clock.startUnlimited();
+    else
+        m_clock.start(seconds);
     lblZeit->setText(m_clock.clockText());
+    if (m_unlimitedTime)
+        setClockTextVisible(false);
     layoutTasks();
 
     lblCountdown->setText(m_clock.countdownText());
@@ -305,6 +311,50 @@ void RunWindowBase::tmrZeitgeber_Timer()
     lblZeit->setText(m_clock.clockText());
     if (step == RunClock::Step::TimeUp)
         finishRun();
+    else
+        onClockTick();
+}
+
+QList<RunTimer*> RunWindowBase::holdRunningTimers()
+{
+    QList<RunTimer*> held;
+    for (RunTimer* timer : timers()) {
+        if (timer->isActive()) {
+            timer->stop();
+            held.append(timer);
+        }
+    }
+    return held;
+}
+
+void RunWindowBase::resumeTimers(const QList<RunTimer*>& held)
+{
+    if (m_clock.ended())
+        return;
+    const QList<RunTimer*> live = timers();
+    for (RunTimer* timer : held) {
+        if (live.contains(timer))
+            timer->start();
+    }
+}
+
+void RunWindowBase::keyPressEvent(QKeyEvent* event)
+{
+    m_keys.press(event->key(), event->isAutoRepeat());
+    QWidget::keyPressEvent(event);
+}
+
+void RunWindowBase::keyReleaseEvent(QKeyEvent* event)
+{
+    m_keys.release(event->key(), event->isAutoRepeat());
+    QWidget::keyReleaseEvent(event);
+}
+
+void RunWindowBase::focusOutEvent(QFocusEvent* event)
+{
+    // Keys released elsewhere never reach us: none stays down.
+    m_keys.releaseAll();
+    QWidget::focusOutEvent(event);
 }
 
 void RunWindowBase::cmdPause_Click()

@@ -15,6 +15,7 @@
 //   once per run, after every timer has stopped.
 // Ticks reach the window through tmrCountdown_Timer() and tmrZeitgeber_Timer(); tests
 // move the run context's virtual time on instead of waiting.
+#include "KeyState.h"
 #include "RunClock.h"
 #include "RunContext.h"
 #include "RunOutcome.h"
@@ -65,6 +66,13 @@ public:
     void stopAllTimers();
     // Every live timer of the window, the frame's first.
     QList<RunTimer*> timers() const;
+    // A wait inside the run (an information panel): stops the timers that are running
+    // and gives them back, so that resumeTimers() starts exactly those again.
+    QList<RunTimer*> holdRunningTimers();
+    void resumeTimers(const QList<RunTimer*>& held);
+
+    // The keys as the run reads them, fed from this window's key events.
+    KeyState& keys() { return m_keys; }
 
     int16 pauseButtonId() const;
     int16 exitButtonId() const;
@@ -85,6 +93,10 @@ protected:
     virtual void layoutTasks() { }
     // The family's step at the end of the countdown, after the clock has started.
     virtual void onRunStarted() { }
+    // The family's step on every clock step of a run that goes on.
+    virtual void onClockTick() { }
+    // Set before beginRun(): the clock counts up, is not shown and never ends the run.
+    void setUnlimitedTime(bool unlimited) { m_unlimitedTime = unlimited; }
     // Scores the run; the timers have stopped. Called once per run.
     virtual RunOutcome scoreRun() = 0;
 
@@ -98,6 +110,9 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     TestModuleBase& m_module;
@@ -106,6 +121,8 @@ private:
     QList<QPointer<RunTimer>> m_timers;
     QWidget* m_inputShield = nullptr;
     QColor m_background { 224, 224, 224 };
+    KeyState m_keys;
+    bool m_unlimitedTime = false;
 };
 
 } // namespace cv

@@ -1,0 +1,47 @@
+#include "PlaySequence.h"
+
+#include <algorithm>
+
+namespace cv {
+
+PlaySequence::PlaySequence(TimerFactory& timers, Player player)
+    : m_player(std::move(player))
+{
+    m_wait.attach(timers);
+    m_wait.setSingleShot(true);
+    QObject::connect(&m_wait, &RunTimer::timeout, [this] { nextStep(); });
+}
+
+void PlaySequence::start(std::vector<PlayStep> steps, std::function<void()> finished)
+{
+    m_wait.stop();
+    m_steps = std::move(steps);
+    m_finished = std::move(finished);
+    m_next = 0;
+    m_running = true;
+    nextStep();
+}
+
+void PlaySequence::stop()
+{
+    m_running = false;
+    m_wait.stop();
+}
+
+void PlaySequence::nextStep()
+{
+    if (!m_running)
+        return;
+    if (m_next >= m_steps.size()) {
+        m_running = false;
+        if (m_finished)
+            m_finished();
+        return;
+    }
+    const PlayStep& step = m_steps[m_next++];
+    const int ms = step.kind == PlayStep::Kind::PlayFile ? (m_player ? m_player(step.file) : 0) : step.ms;
+    // Even a step of no length continues from the event loop, never from inside itself.
+    m_wait.start(std::max(ms, 0));
+}
+
+} // namespace cv

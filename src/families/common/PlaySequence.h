@@ -1,0 +1,50 @@
+#pragma once
+// A spoken or played sequence: "play file" and "pause ms" steps one after the other on a
+// run timer, so the event loop runs meanwhile. A played file's step lasts as long as the
+// sound; the sequence stops for good when the run ends (stop()), and `finished` runs
+// once when the last step is over.
+#include "RunTimer.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace cv {
+
+struct PlayStep {
+    enum class Kind { PlayFile, PauseMs };
+    Kind kind = Kind::PauseMs;
+    QString file;
+    int ms = 0;
+
+    static PlayStep play(const QString& path) { return { Kind::PlayFile, path, 0 }; }
+    static PlayStep pause(int ms) { return { Kind::PauseMs, QString(), ms }; }
+};
+
+class PlaySequence {
+public:
+    // Starts the sound of a file and gives its length in ms (0 when it cannot play).
+    using Player = std::function<int(const QString& path)>;
+
+    PlaySequence(TimerFactory& timers, Player player);
+
+    void start(std::vector<PlayStep> steps, std::function<void()> finished = {});
+    // Ends the sequence where it stands; no further step and no `finished`.
+    void stop();
+    bool running() const { return m_running; }
+    // The step under way (steps().size() when none).
+    std::size_t currentStep() const { return m_next == 0 ? 0 : m_next - 1; }
+
+private:
+    void nextStep();
+
+    Player m_player;
+    RunTimer m_wait;
+    std::vector<PlayStep> m_steps;
+    std::function<void()> m_finished;
+    std::size_t m_next = 0;
+    bool m_running = false;
+};
+
+} // namespace cv
