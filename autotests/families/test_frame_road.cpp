@@ -3,9 +3,14 @@
 // key events, and a wait that holds exactly the running timers.
 #include "RoadFixture.h"
 
+#include "families/abq/AbqSettings.h"
 #include "families/common/TestModuleBase.h"
 
+#include "core/ui/DrawnButton.h"
+#include "registry/ResultStore.h"
+
 #include "registry/TestTable.h"
+#include "seminar/ConfigValidation.h"
 
 #include <QLabel>
 #include <QTest>
@@ -36,6 +41,52 @@ protected:
     RunOutcome scoreRun() override { return {}; }
 };
 
+// A family of the frame alone, in the mental arithmetic test's place (window 20).
+class ProbeModule : public TestModuleBase {
+public:
+    explicit ProbeModule(ResultPlace place)
+        : TestModuleBase(test_ids::KRe, abq_keys::Dauer, abqSettingsTable())
+    {
+        setResultPlace(place);
+    }
+    bool stacked = false;
+    QList<RunOutcome> shownInWindow;
+
+protected:
+    SettingsDialogBase* createStartForm() override { return nullptr; }
+    ResultWindowBase* createResultWindow() override { return nullptr; }
+    RunWindowBase* createRunWindow() override;
+};
+
+class ReviewWindow : public ProbeWindow {
+public:
+    explicit ReviewWindow(ProbeModule& module)
+        : ProbeWindow(module, false)
+        , m_probe(module)
+    {
+        if (module.stacked)
+            setMenuStripShape(MenuStripShape::stacked());
+    }
+    void showOutcome(const RunOutcome& outcome) override { m_probe.shownInWindow << outcome; }
+
+protected:
+    RunOutcome scoreRun() override
+    {
+        RunOutcome outcome;
+        outcome.bookedSeconds = int16(clock().secondsUsed());
+        outcome.percent = 50;
+        return outcome;
+    }
+
+private:
+    ProbeModule& m_probe;
+};
+
+RunWindowBase* ProbeModule::createRunWindow()
+{
+    return new ReviewWindow(*this);
+}
+
 } // namespace
 
 class FrameRoad : public RoadFixture {
@@ -45,6 +96,32 @@ protected:
     {
     }
     void closeFamilies() override { }
+    int finished = 0;
+    QList<int16> booked; // seconds of each booking
+
+    // Registers a probe family in the mental arithmetic test's place for one test.
+    std::unique_ptr<ProbeModule> probe(TestModuleBase::ResultPlace place, bool stacked = false)
+    {
+        auto module = std::make_unique<ProbeModule>(place);
+        module->stacked = stacked;
+        context.testFinished = [this] {
+            ++finished;
+            testRunner().TestFinished();
+        };
+        context.book = [this, book = context.book](int16 id, int16 seconds, float percent) {
+            booked << seconds;
+            book(id, seconds, percent);
+        };
+        module->registerWith(familyTable(), configValidators(), context);
+        program().flags.TestRunning = true;
+        program().SelectedTest = test_ids::KRe;
+        return module;
+    }
+    void TearDown() override
+    {
+        familyTable().unregisterFamily(test_ids::KRe);
+        RoadFixture::TearDown();
+    }
 
     TestModuleBase& module() const
     {
@@ -112,6 +189,54 @@ TEST_F(FrameRoad, InformationPanelHoldsAndResumesExactlyTheRunningTimersOfTheLev
     EXPECT_FALSE(window->tmrCountdown.isActive()) << "a timer that was not running stays off";
     timers->advance(1000);
     EXPECT_EQ(window->clock().secondsUsed(), 2);
+}
+
+TEST_F(FrameRoad, StackedMenuStripWithItsOwnButtonsForTheMentalArithmeticRunWindow)
+{
+    auto module = probe(TestModuleBase::ResultPlace::RunWindow, true);
+    RunWindowBase* window = module->startRun(60);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->picMenu->size(), QSize(113, 116));
+    EXPECT_EQ(window->picMenu->geometry().right(), window->width() - 1);
+    EXPECT_EQ(window->lblZeit->geometry(), QRect(0, 20, 97, 33));
+    DrawnButton* pause = FindButton(window, 2001);
+    DrawnButton* exit = FindButton(window, 2002);
+    ASSERT_TRUE(pause && exit);
+    EXPECT_EQ(pause->geometry(), QRect(0, 47, 100, 26));
+    EXPECT_EQ(exit->geometry(), QRect(0, 78, 100, 26));
+    timers->advance(3000 + 5000);
+    ButtonClick(window, 2002);
+    EXPECT_TRUE(window->runEnded());
+    module->CloseTest();
+}
+
+TEST_F(FrameRoad, ResultsInTheRunWindowForTheMentalArithmeticReview)
+{
+    auto module = probe(TestModuleBase::ResultPlace::RunWindow);
+    RunWindowBase* window = module->startRun(60);
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 60 * 1000);
+    ASSERT_EQ(module->shownInWindow.size(), 1);
+    EXPECT_EQ(module->shownInWindow.first().bookedSeconds, 60);
+    EXPECT_EQ(booked, QList<int16> { 60 });
+    EXPECT_EQ(detailUpdates, 1);
+    EXPECT_FALSE(module->resultWindow());
+    EXPECT_FALSE(window->inputBlocked()) << "the review takes input";
+    EXPECT_EQ(finished, 0) << "the review stays until the family closes the road";
+    module->CloseTest();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(FrameRoad, NoResultsShownEndsTheRoadAfterTheBooking)
+{
+    auto module = probe(TestModuleBase::ResultPlace::None);
+    ASSERT_TRUE(module->startRun(30));
+    timers->advance(3000 + 30 * 1000);
+    EXPECT_EQ(booked, QList<int16> { 30 });
+    EXPECT_TRUE(module->shownInWindow.isEmpty());
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(module->runWindow());
 }
 
 } // namespace cv::test

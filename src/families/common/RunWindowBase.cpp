@@ -30,6 +30,7 @@ QFont arialPixels(double points, bool bold)
 class MenuStrip : public QWidget {
 public:
     using QWidget::QWidget;
+    QRect clockBox { 216, 8, 97, 32 };
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -39,7 +40,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QColor(192, 192, 255));
         p.setBrush(QColor(0, 0, 64));
-        p.drawRoundedRect(QRectF(216.5, 8.5, 96, 31), 6, 6);
+        p.drawRoundedRect(QRectF(clockBox).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     }
 };
 
@@ -189,12 +190,20 @@ void RunWindowBase::stopAllTimers()
 
 int16 RunWindowBase::pauseButtonId() const
 {
-    return PauseButtonId(m_module.windowNumber());
+    return m_strip.pauseId ? m_strip.pauseId : PauseButtonId(m_module.windowNumber());
 }
 
 int16 RunWindowBase::exitButtonId() const
 {
-    return ExitButtonId(m_module.windowNumber());
+    return m_strip.exitId ? m_strip.exitId : ExitButtonId(m_module.windowNumber());
+}
+
+void RunWindowBase::setMenuStripShape(const MenuStripShape& shape)
+{
+    m_strip = shape;
+    picMenu->setFixedSize(shape.size);
+    static_cast<MenuStrip*>(picMenu)->clockBox = shape.clockBox;
+    lblZeit->setGeometry(shape.clockLabel);
 }
 
 void RunWindowBase::setBackgroundColour(const QColor& colour)
@@ -226,10 +235,12 @@ bool RunWindowBase::beginRun(int seconds)
     if (context().mode() != RunMode::Participant) {
         const QList<int16> pair { pauseButtonId(), exitButtonId() };
         const QString arial = QStringLiteral("Arial");
-        CreateButton(
-            pauseButtonId(), 8, 8, QStringLiteral("Pause"), picMenu, this, 97, 32, arial, 11, true, false);
-        CreateButton(
-            exitButtonId(), 112, 8, QStringLiteral("Exit"), picMenu, this, 97, 32, arial, 11, true, false);
+        const QRect pause = m_strip.pauseButton;
+        const QRect exit = m_strip.exitButton;
+        CreateButton(pauseButtonId(), int16(pause.left()), int16(pause.top()), QStringLiteral("Pause"), picMenu, this,
+            int16(pause.width()), int16(pause.height()), arial, 11, true, false);
+        CreateButton(exitButtonId(), int16(exit.left()), int16(exit.top()), QStringLiteral("Exit"), picMenu, this,
+            int16(exit.width()), int16(exit.height()), arial, 11, true, false);
         ButtonSet(this)->useStandardHandlers(pair);
         ResetButtonsOnMouseMove(this, this, pair);
         ResetButtonsOnMouseMove(picMenu, this, pair);

@@ -35,6 +35,27 @@ namespace cv {
 
 class TestModuleBase;
 
+// The menu strip's shape: its size, the clock's box and label, the Pause and Exit
+// buttons and their ids (0: the window number's n * 100 + 1 and + 2).
+struct MenuStripShape {
+    QSize size { 321, 57 };
+    QRect clockBox { 216, 8, 97, 32 };
+    QRect clockLabel { 216, 15, 97, 33 };
+    QRect pauseButton { 8, 8, 97, 32 };
+    QRect exitButton { 112, 8, 97, 32 };
+    int16 pauseId = 0;
+    int16 exitId = 0;
+
+    // Pause, Exit and the clock side by side (321 x 57).
+    static MenuStripShape sideBySide() { return {}; }
+    // The clock over Pause over Exit (113 x 116).
+    static MenuStripShape stacked(int16 pauseId = 0, int16 exitId = 0)
+    {
+        return { { 113, 116 }, { 0, 16, 100, 26 }, { 0, 20, 97, 33 }, { 0, 47, 100, 26 }, { 0, 78, 100, 26 },
+            pauseId, exitId };
+    }
+};
+
 class RunWindowBase : public QWidget, public RunWindowButtonCommands {
     Q_OBJECT
 public:
@@ -97,8 +118,15 @@ protected:
     virtual void onClockTick() { }
     // Set before beginRun(): the clock counts up, is not shown and never ends the run.
     void setUnlimitedTime(bool unlimited) { m_unlimitedTime = unlimited; }
+    // Set before beginRun(): the menu strip's shape and button ids.
+    void setMenuStripShape(const MenuStripShape& shape);
+    const MenuStripShape& menuStripShape() const { return m_strip; }
     // Scores the run; the timers have stopped. Called once per run.
     virtual RunOutcome scoreRun() = 0;
+public:
+    // A family whose results live in its run window shows them here (its review).
+    virtual void showOutcome(const RunOutcome& outcome) { }
+protected:
 
     // The evaluation road: marks the run ended (once), stops every timer, scores and
     // hands the outcome to the module. Later calls do nothing.
@@ -123,6 +151,7 @@ private:
     QColor m_background { 224, 224, 224 };
     KeyState m_keys;
     bool m_unlimitedTime = false;
+    MenuStripShape m_strip;
 };
 
 } // namespace cv

@@ -172,15 +172,21 @@ void TestModuleBase::deliverOutcome(RunWindowBase* window, const RunOutcome& out
         return;
     }
 
-    ResultWindowBase* result = loadResultWindow();
-    result->showOutcome(outcome);
-    result->show();
-    result->raise();
-    result->activateWindow();
-    window->setInputBlocked(true);
+    if (m_resultPlace == ResultPlace::ResultWindow) {
+        ResultWindowBase* result = loadResultWindow();
+        result->showOutcome(outcome);
+        result->show();
+        result->raise();
+        result->activateWindow();
+        window->setInputBlocked(true);
+    } else if (m_resultPlace == ResultPlace::RunWindow) {
+        window->showOutcome(outcome);
+    }
     if (outcome.book)
         c.book(c.selectedTest(), outcome.bookedSeconds, float(outcome.percent));
     c.refreshDetails();
+    if (m_resultPlace == ResultPlace::None)
+        CloseTest();
 }
 
 void TestModuleBase::stopRunTimers()

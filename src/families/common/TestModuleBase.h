@@ -30,6 +30,11 @@ class SettingsDialogBase;
 
 class TestModuleBase : public TestFamily {
 public:
+    // Where a run's result is shown: the result window, the run window itself (its
+    // review layout; the family ends the road with CloseTest), or nowhere (the road ends
+    // right after the booking).
+    enum class ResultPlace { ResultWindow, RunWindow, None };
+
     // Taken from the test table's row for the id, so each fact lives there only.
     struct Identity {
         int16 fixedId = 0; // test id without add-ons
@@ -84,7 +89,10 @@ public:
     void registerWith(FamilyTable& families, ConfigValidators& validators, RunContext& context);
     RunContext& context() const { return *m_context; }
 
+    ResultPlace resultPlace() const { return m_resultPlace; }
+
 protected:
+    void setResultPlace(ResultPlace place) { m_resultPlace = place; }
     // Runs first in OpenTest (the a/b/q module clears its settings here).
     virtual void beforeOpen() { }
     virtual SettingsDialogBase* createStartForm() = 0;
@@ -103,6 +111,7 @@ private:
     QPointer<ResultWindowBase> m_resultWindow;
     bool m_closing = false;
     RunContext* m_context = nullptr;
+    ResultPlace m_resultPlace = ResultPlace::ResultWindow;
 };
 
 // Hides a window at once and deletes it from the event loop (never inside its own
