@@ -6,6 +6,8 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -134,6 +136,49 @@ protected:
     QTemporaryDir dir;
     ResultFileStore store { dir.path() + QStringLiteral("/AC_Results") };
 };
+
+// A store that remembers the records it wrote writes the same bytes as one that rereads
+// the file for every result, and notices when the file was deleted or replaced.
+TEST(ResultFileStoreTest, RememberedRecordsWriteWhatARereadWouldWrite)
+{
+    QTemporaryDir dir;
+    ResultFileStore remembering { dir.path() + QStringLiteral("/a") };
+    const ResultFileStore rereading { dir.path() + QStringLiteral("/b") };
+    const QString user = QStringLiteral("Anna");
+    const auto writeBoth = [&](const QByteArray& bytes) {
+        for (const QString& path : { remembering.filePath(user), rereading.filePath(user) }) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+    };
+    const auto appendBoth = [&](const ResultRecord& r) {
+        UserResultTable table;
+        ASSERT_TRUE(remembering.AppendClientResult(user, r).ok);
+        ASSERT_TRUE(rereading.AppendClientResult(user, r, table).ok);
+        ASSERT_EQ(test::readAll(remembering.filePath(user)), test::readAll(rereading.filePath(user)));
+    };
+
+    // An old file in a looser form than the store writes (blanks, no quotes, commas).
+    writeBoth("2\r\n 5,\"300;1;\",60,87.5,\"240601101010\",77,\"Morning\",\"1|\"\r\n"
+              "\"6\"\r\n\"\"\r\n\"61\"\r\n\"50\"\r\n\"240601101111\"\r\n\"77\"\r\n\"Morning\"\r\n\"\"\r\n");
+    for (int i = 0; i < 3; ++i)
+        appendBoth(record(int16(7 + i), 66.666f + float(i), QStringLiteral("say \"hi\"\r\n|")));
+    EXPECT_TRUE(test::readAll(remembering.filePath(user)).startsWith("\"5\"\r\n"));
+
+    // Deleted (the results page): the next result starts a new file.
+    QFile::remove(remembering.filePath(user));
+    QFile::remove(rereading.filePath(user));
+    appendBoth(record(9, 10));
+    EXPECT_TRUE(test::readAll(remembering.filePath(user)).startsWith("\"1\"\r\n"));
+
+    // Replaced by another program: its records are read again.
+    UserResultTable other { record(1, 1), record(2, 2) };
+    writeBoth(EncodeResultFile(other));
+    appendBoth(record(3, 3));
+    EXPECT_TRUE(test::readAll(remembering.filePath(user)).startsWith("\"3\"\r\n\"1\"\r\n"));
+}
 
 TEST_F(ResultStoreFixture, FirstAndSecondResultOfAUser)
 {

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace cv {
@@ -79,6 +80,12 @@ public:
     // aside first; when it cannot be moved, nothing is written.
     Outcome AppendClientResult(const QString& userName, const ResultRecord& record, UserResultTable& table) const;
 
+    // The same for a result whose table the caller does not need. The user's records
+    // stay in memory in their file form between calls, so a result costs the same
+    // however many the user already has; the file is reread only when it is no longer
+    // the one this store wrote last (deleted, replaced or changed by someone else).
+    Outcome AppendClientResult(const QString& userName, const ResultRecord& record);
+
     // The run ids of the user's stored results; none when the user has no file or it
     // cannot be read (an unreadable file is left where it is).
     QSet<int32> UsedRunningIDs(const QString& userName) const;
@@ -88,7 +95,20 @@ private:
     // be read. A missing file reads as no results.
     bool readClientResults(const QString& path, UserResultTable& table, QString& error) const;
 
+    // A user's file as this store last wrote it: its records in file form (everything
+    // after the count line) and what the file system said of it right after the write.
+    struct WrittenFile {
+        QByteArray records;
+        qsizetype count = 0;
+        qint64 size = -1;
+        qint64 inode = -1;
+        qint64 modifiedNs = -1;
+    };
+    static bool sameFile(const QString& path, const WrittenFile& written);
+    static void noteFile(const QString& path, WrittenFile& written);
+
     QString m_folder;
+    std::map<QString, WrittenFile> m_written;
 };
 
 // A new run id: two draws of RandomInteger(0, 9999) joined as decimal texts ("12" and

@@ -399,8 +399,7 @@ void RunControl::handleResult(int connection, const QString& body)
     record.runningId = run->RunningID;
     record.runName = m_runName;
     record.details = run->Details[p];
-    UserResultTable table;
-    const ResultFileStore::Outcome outcome = m_store.AppendClientResult(who.name, record, table);
+    const ResultFileStore::Outcome outcome = m_store.AppendClientResult(who.name, record);
     if (outcome.ok)
         Q_EMIT resultStored(who.name, record);
     else
