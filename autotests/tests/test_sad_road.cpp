@@ -338,3 +338,67 @@ TEST_F(FamilyRoad, SymbolAdditionDetailsPicture)
     EXPECT_EQ(image.pixelColor(150, 400), QColor(64, 64, 64));
     EXPECT_EQ(image.pixelColor(512, 660), QColor(Qt::white));
 }
+
+namespace {
+
+// A sound output that starts sounds and says how long they play, as the real one does.
+class TimedSound : public SoundOutput {
+public:
+    qint64 lengthMs = 150;
+    QStringList timed;
+    int syncPlays = 0;
+    void play(const QString&) override { }
+    void playPair(const QString&, const QString&) override { }
+    void playSync(const QString&) override { ++syncPlays; }
+    qint64 playTimed(const QString& path) override
+    {
+        timed << path;
+        return lengthMs;
+    }
+};
+
+} // namespace
+
+// The line tone blocks input for its length, but the line change returns at once so the
+// window's loop (clock, line timer, repaints) goes on meanwhile.
+TEST_F(FamilyRoad, SymbolAdditionLineToneBlocksInputWithoutHoldingTheLoop)
+{
+    auto timed = std::make_unique<TimedSound>();
+    TimedSound* tone = timed.get();
+    std::unique_ptr<SoundOutput> recorder = setSoundOutput(std::move(timed));
+
+    startFromList(9);
+    QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    frmSAd* window = runWindow();
+    countDown(window);
+    RunDriver driver { window };
+    driver.runUntil(30300);
+    ASSERT_EQ(tone->timed.size(), 1);
+    EXPECT_EQ(tone->syncPlays, 0) << "the tone is not played synchronously";
+    EXPECT_TRUE(tone->timed[0].endsWith(QStringLiteral("/snd/tones/newline.wav")));
+
+    // During the tone: line 1 is scored, line 2 is not yet current and nothing takes clicks.
+    EXPECT_TRUE(window->inputBlocked());
+    EXPECT_EQ(window->run().aktuelleZeile(), 1);
+    EXPECT_EQ(window->run().anzahlNichtBearbeitet(), 8);
+    EXPECT_TRUE(window->tmrTonEnde.isActive());
+    EXPECT_EQ(window->tmrTonEnde.interval(), 150);
+    QTest::mouseClick(
+        window->picBearbeitungsbereich, Qt::LeftButton, {}, SadWorkArea::ovalRect(2, 1, 1).center());
+    EXPECT_EQ(window->run().sheet().answers[1][0], 0);
+    // The clock still ticks while the tone plays.
+    const QString clockBefore = window->lblZeit->text();
+    window->tmrZeitgeber_Timer();
+    EXPECT_NE(window->lblZeit->text(), clockBefore);
+
+    // After the tone: line 2 is current and takes clicks.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->inputBlocked(), 5000);
+    EXPECT_EQ(window->run().aktuelleZeile(), 2);
+    QTest::mouseClick(
+        window->picBearbeitungsbereich, Qt::LeftButton, {}, SadWorkArea::ovalRect(2, 1, 1).center());
+    EXPECT_EQ(window->run().sheet().answers[1][0], 1);
+
+    ButtonClick(window, 1302);
+    resultWindow()->close();
+    setSoundOutput(std::move(recorder));
+}
