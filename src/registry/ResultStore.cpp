@@ -655,6 +655,15 @@ StoreLoadStatus ResultStore::LoadStatistics()
     return status;
 }
 
+void ResultStore::adoptLoaded(ResultStore&& loaded)
+{
+    m_t = std::move(loaded.m_t);
+    m_saveRefused = loaded.m_saveRefused;
+    m_lastError = loaded.m_lastError;
+    if (m_t.slotCount < testCount())
+        m_t.resizeSlots(testCount());
+}
+
 bool ResultStore::SaveStatistics()
 {
     if (m_saveRefused) {

@@ -68,6 +68,9 @@ public:
     void ResetStatistics();
     // Replaces the tables by the file's contents, widened to TestCount slots.
     StoreLoadStatus LoadStatistics();
+    // Takes the tables of a store that was loaded elsewhere (at start-up, on another
+    // thread while the title shows), widened to TestCount slots as LoadStatistics does.
+    void adoptLoaded(ResultStore&& loaded);
     // Writes the tables to the file. A save asked for while one is under way runs right
     // after it. Returns false (see lastError()) when the file was not replaced.
     bool SaveStatistics();
