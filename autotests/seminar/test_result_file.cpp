@@ -5,7 +5,9 @@
 #include "seminar/SeminarProtocol.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -299,3 +301,35 @@ TEST(ResultFileFuzz, RandomAndTruncatedFilesAreReadOrRefused)
 }
 
 } // namespace
+
+// Results handed to the writer come out in the files as the rereading store would write
+// them, in the order handed in, and each outcome is heard on the handing thread.
+TEST(ResultFileWriterTest, WritesInOrderAndReportsOnTheHandingThread)
+{
+    QTemporaryDir dir;
+    const ResultFileStore rereading { dir.path() + QStringLiteral("/b") };
+    QObject context;
+    std::vector<std::pair<QString, int16>> heard;
+    {
+        ResultFileWriter writer(dir.path() + QStringLiteral("/a"), &context);
+        for (int i = 0; i < 40; ++i) {
+            const QString user = i % 2 ? QStringLiteral("Anna") : QStringLiteral("Bert");
+            const ResultRecord r = record(int16(i), float(i) * 1.5f);
+            writer.append(user, r, [&heard, user, i](const ResultFileStore::Outcome& outcome) {
+                EXPECT_TRUE(outcome.ok);
+                EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+                heard.emplace_back(user, int16(i));
+            });
+            UserResultTable table;
+            ASSERT_TRUE(rereading.AppendClientResult(user, r, table).ok);
+        }
+        writer.waitIdle();
+        for (const QString user : { QStringLiteral("Anna"), QStringLiteral("Bert") })
+            EXPECT_EQ(test::readAll(dir.path() + QStringLiteral("/a/") + user + QStringLiteral(".res")),
+                test::readAll(rereading.filePath(user)));
+    }
+    QCoreApplication::sendPostedEvents(&context);
+    ASSERT_EQ(heard.size(), 40u);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(heard[std::size_t(i)].second, i);
+}

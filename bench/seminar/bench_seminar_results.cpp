@@ -1,6 +1,6 @@
 // A participant's result file: encoding and decoding 10,000 records in memory, the
-// rereading append (read, append one record, atomic rewrite), and what the run control
-// pays per result with the records kept in memory, at 0, 1,000 and 10,000 earlier
+// rereading append (read, append one record, atomic rewrite), and what the instructor
+// window pays per result through the result writer at 0, 1,000 and 10,000 earlier
 // records and for 200 participants at once, each beside a bare atomic write.
 #include "platform/SafeFile.h"
 #include "seminar/ResultFile.h"
@@ -92,36 +92,44 @@ void BM_AppendClientResult(benchmark::State& state)
 }
 BENCHMARK(BM_AppendClientResult)->Unit(benchmark::kMillisecond);
 
-// One stored result of a participant who already has state.range(0) records, through
-// the instructor's store as the run control uses it (the records stay in memory between
-// results). Prints p50/p99/max per result (goal: p99 under 5 ms, the same for 0, 1,000
-// and 10,000 records) beside the baseline: writing the same number of bytes atomically
-// (temporary file, fsync, rename) with nothing else.
+// What the instructor window pays for one result of a participant who already has
+// state.range(0) records: handing it to the result writer, which appends it to the file
+// on its own thread (records kept in memory, the whole file written atomically). Prints
+// p50/p99/max of the window's cost per result (goal: p99 under 5 ms, the same for 0,
+// 1,000 and 10,000 records), write_p50_ms (the writer's time per result until the file
+// is on disk) and, as the baseline, raw_p50_ms / raw_p99_ms: writing the same bytes
+// atomically (temporary file, fsync, rename) with nothing else.
 void BM_StoreResultAfterRecords(benchmark::State& state)
 {
     QTemporaryDir dir;
-    ResultFileStore store(dir.path() + QStringLiteral("/AC_Results"));
-    QDir().mkpath(store.folder());
+    const QString folder = dir.path() + QStringLiteral("/AC_Results");
+    QDir().mkpath(folder);
     UserResultTable table = bigTable();
     table.resize(std::size_t(state.range(0)));
     const QString user = QStringLiteral("Anna");
+    const ResultFileStore paths(folder);
     {
-        QFile file(store.filePath(user));
+        QFile file(paths.filePath(user));
         if (!file.open(QIODevice::WriteOnly) || file.write(EncodeResultFile(table)) < 0)
             state.SkipWithError("could not prepare the file");
     }
     const ResultRecord next = bigTable().front();
-    store.AppendClientResult(user, next); // the first result reads the file once
-    std::vector<double> ms, rawMs;
+    QObject context;
+    ResultFileWriter writer(folder, &context);
+    writer.append(user, next, {}); // the first result reads the file once
+    writer.waitIdle();
+    std::vector<double> ms, writeMs, rawMs;
     const QString rawPath = dir.filePath(QStringLiteral("raw.res"));
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        if (!store.AppendClientResult(user, next).ok)
-            state.SkipWithError("the result was not stored");
+        writer.append(user, next, [](const ResultFileStore::Outcome&) { });
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
         state.PauseTiming();
-        const QByteArray same = test_readAll(store.filePath(user));
+        writer.waitIdle();
+        writeMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        QCoreApplication::sendPostedEvents(&context);
+        const QByteArray same = test_readAll(paths.filePath(user));
         QElapsedTimer r;
         r.start();
         writeFileAtomically(rawPath, same);
@@ -137,47 +145,53 @@ void BM_StoreResultAfterRecords(benchmark::State& state)
     state.counters["p50_ms"] = pct(ms, 0.5);
     state.counters["p99_ms"] = pct(ms, 0.99);
     state.counters["max_ms"] = pct(ms, 1.0);
+    state.counters["write_p50_ms"] = pct(writeMs, 0.5);
     state.counters["raw_p50_ms"] = pct(rawMs, 0.5);
     state.counters["raw_p99_ms"] = pct(rawMs, 0.99);
 }
-BENCHMARK(BM_StoreResultAfterRecords)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreResultAfterRecords)->Arg(0)->Arg(1000)->Arg(10000)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// 200 participants, each with state.range(0) earlier records, answering at once: one
-// result each, stored back to back as the window's loop would when all 200 messages are
-// waiting in one pass. Prints the longest single result (what one handler holds the
-// loop) and the sum over all 200 (the stall when they all fall in one pass; goal 50 ms)
-// beside the baseline of 200 bare atomic writes of the same sizes.
+// 200 participants, each with state.range(0) earlier records, answering at once: the
+// window hands in one result each, back to back, as its loop would when all 200 messages
+// wait in one pass. Prints the window's longest single hand-in and its sum over all 200
+// (the stall of the loop; goal 50 ms), the time until all 200 files are written
+// (all_written_ms), and the baseline: 200 bare atomic writes of the same sizes.
 void BM_TwoHundredAtOnce(benchmark::State& state)
 {
     constexpr int kUsers = 200;
     QTemporaryDir dir;
-    ResultFileStore store(dir.path() + QStringLiteral("/AC_Results"));
-    QDir().mkpath(store.folder());
+    const QString folder = dir.path() + QStringLiteral("/AC_Results");
+    QDir().mkpath(folder);
+    const ResultFileStore paths(folder);
     UserResultTable table = bigTable();
     table.resize(std::size_t(state.range(0)));
     const QByteArray bytes = EncodeResultFile(table);
     const ResultRecord next = bigTable().front();
+    QObject context;
+    ResultFileWriter writer(folder, &context);
     for (int u = 0; u < kUsers; ++u) {
-        QFile file(store.filePath(QStringLiteral("user%1").arg(u)));
+        QFile file(paths.filePath(QStringLiteral("user%1").arg(u)));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
             state.SkipWithError("could not prepare the files");
         file.close();
-        store.AppendClientResult(QStringLiteral("user%1").arg(u), next);
+        writer.append(QStringLiteral("user%1").arg(u), next, {});
     }
-    double longest = 0, sum = 0, rawSum = 0;
+    writer.waitIdle();
+    double longest = 0, stall = 0, written = 0, rawSum = 0;
     for (auto _ : state) {
-        double total = 0;
+        QElapsedTimer all;
+        all.start();
         for (int u = 0; u < kUsers; ++u) {
             QElapsedTimer t;
             t.start();
-            if (!store.AppendClientResult(QStringLiteral("user%1").arg(u), next).ok)
-                state.SkipWithError("a result was not stored");
-            const double one = double(t.nsecsElapsed()) / 1e6;
-            longest = std::max(longest, one);
-            total += one;
+            writer.append(QStringLiteral("user%1").arg(u), next, [](const ResultFileStore::Outcome&) { });
+            longest = std::max(longest, double(t.nsecsElapsed()) / 1e6);
         }
-        sum = std::max(sum, total);
+        stall = std::max(stall, double(all.nsecsElapsed()) / 1e6);
+        writer.waitIdle();
+        written = std::max(written, double(all.nsecsElapsed()) / 1e6);
         state.PauseTiming();
+        QCoreApplication::sendPostedEvents(&context);
         QElapsedTimer r;
         r.start();
         for (int u = 0; u < kUsers; ++u)
@@ -186,7 +200,8 @@ void BM_TwoHundredAtOnce(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["longest_one_ms"] = longest;
-    state.counters["all_200_ms"] = sum;
+    state.counters["all_200_ms"] = stall;
+    state.counters["all_written_ms"] = written;
     state.counters["raw_200_ms"] = rawSum;
 }
 BENCHMARK(BM_TwoHundredAtOnce)->Arg(0)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);

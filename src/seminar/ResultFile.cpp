@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QObject>
 
 #include <cmath>
 
@@ -346,6 +348,61 @@ ResultFileStore::Outcome ResultFileStore::AppendClientResult(const QString& user
     ++file.count;
     noteFile(path, file);
     return outcome;
+}
+
+ResultFileWriter::ResultFileWriter(QString folder, QObject* context)
+    : m_store(std::move(folder))
+    , m_context(context)
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+ResultFileWriter::~ResultFileWriter()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void ResultFileWriter::append(const QString& userName, const ResultRecord& record, Done done)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back({ userName, record, std::move(done) });
+    }
+    m_wake.notify_one();
+}
+
+void ResultFileWriter::waitIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+}
+
+void ResultFileWriter::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+        if (m_jobs.empty()) // stopping, and everything is written
+            return;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_busy = true;
+        lock.unlock();
+        const ResultFileStore::Outcome outcome = m_store.AppendClientResult(job.userName, job.record);
+        // The context's thread hears of it.
+        if (job.done)
+            QMetaObject::invokeMethod(
+                m_context, [done = std::move(job.done), outcome] { done(outcome); }, Qt::QueuedConnection);
+        lock.lock();
+        m_busy = false;
+        if (m_jobs.empty())
+            m_idle.notify_all();
+    }
 }
 
 QString getNewRunningID(const QSet<int32>& inUse)

@@ -15,9 +15,15 @@
 #include <QSet>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+class QObject;
 
 namespace cv {
 
@@ -109,6 +115,47 @@ private:
 
     QString m_folder;
     std::map<QString, WrittenFile> m_written;
+};
+
+// Stores participants' results on a thread of its own, so that the instructor window
+// never waits for a result file to reach the disk. Results are written one after the
+// other in the order they were handed in, each with ResultFileStore::AppendClientResult
+// (the whole file, atomically). Whoever reads or deletes result files on the window's
+// thread calls waitIdle() first; the window's thread is the only one that hands in
+// results, so nothing is written meanwhile.
+class ResultFileWriter {
+public:
+    using Done = std::function<void(const ResultFileStore::Outcome&)>;
+
+    // `context` lives on the thread that hands in results; `done` runs there.
+    ResultFileWriter(QString folder, QObject* context);
+    // Writes what was handed in, then ends.
+    ~ResultFileWriter();
+    ResultFileWriter(const ResultFileWriter&) = delete;
+    ResultFileWriter& operator=(const ResultFileWriter&) = delete;
+
+    // Queues one result; `done` is called with the outcome once it is written.
+    void append(const QString& userName, const ResultRecord& record, Done done);
+    // Returns when every result handed in so far is written (or failed).
+    void waitIdle();
+
+private:
+    struct Job {
+        QString userName;
+        ResultRecord record;
+        Done done;
+    };
+    void run();
+
+    ResultFileStore m_store; // used on the writer's thread only
+    QObject* m_context; // outlives the writer
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_jobs;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 // A new run id: two draws of RandomInteger(0, 9999) joined as decimal texts ("12" and
