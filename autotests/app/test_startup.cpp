@@ -6,11 +6,14 @@
 #include "core/ui/StartupWindows.h"
 #include "mainwindow/frmMenu.h"
 #include "platform/IniFile.h"
+#include "registry/ResultStore.h"
 #include "registry/TestTable.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace cv;
 
@@ -168,4 +174,29 @@ TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
     const QStringList kept = QDir(dir.path()).entryList({ QStringLiteral("cv_pil2.sav.damaged-*") });
     EXPECT_EQ(kept.size(), 1);
     EXPECT_EQ(test::readAll(dir.filePath(kept.value(0))).size(), 12);
+}
+
+// The result store is read while the title shows: its file is in use (a missing one is
+// created by the opening) before the title's last step, and its runs are in the tables
+// when the main window appears.
+TEST_F(StartupFixture, TheResultStoreIsReadWhileTheTitleShows)
+{
+    const QString storePath = dir.filePath(QStringLiteral("cv_pil2.sav"));
+    ASSERT_FALSE(QFile::exists(storePath));
+    ProgramStart start(options());
+    ASSERT_TRUE(start.begin());
+    // A store that is missing at the start is created by the opening, during the title
+    // (no tick has run yet).
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(storePath) && waited.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(QFile::exists(storePath));
+    EXPECT_EQ(start.step(), 0);
+    for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
+        start.tick();
+    ASSERT_TRUE(start.menu());
+    EXPECT_TRUE(start.menu()->isEnabled());
+    EXPECT_EQ(resultStore().testSlotCount(), program().TestCount);
+    EXPECT_EQ(resultStore().StatRunCount(0), 0);
 }

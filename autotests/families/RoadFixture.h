@@ -27,12 +27,22 @@
 
 namespace cv::test {
 
-// Records every sound; a synchronous one runs `onSync` at the moment it would play.
+// Records every sound; a synchronous one runs `onSync` at the moment it would play. A
+// timed play lasts `timedMs` when that is set, and is played synchronously otherwise.
 class RecordingSound : public SoundOutput {
 public:
     QStringList played;
     QStringList playedSync;
+    QStringList playedTimed;
+    qint64 timedMs = 0;
     std::function<void()> onSync;
+    qint64 playTimed(const QString& path) override
+    {
+        if (timedMs <= 0)
+            return SoundOutput::playTimed(path);
+        playedTimed << path;
+        return timedMs;
+    }
     void play(const QString& path) override { played << path; }
     void playPair(const QString& first, const QString& second) override { played << first << second; }
     void playSync(const QString& path) override

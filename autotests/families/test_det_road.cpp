@@ -419,3 +419,42 @@ TEST(DetTriangleArt, EveryTriangleOfTheSequenceHasItsPicture)
 }
 
 } // namespace cv::test
+
+// The answer time runs from the frame that shows the triangle to the press of the
+// button, not from before the paint nor to the release.
+TEST_F(FamilyRoad, TriangleAnswerTimeRunsFromThePaintToThePress)
+{
+    startFromList(12);
+    QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    frmDET* window = runWindow();
+    countDown(window);
+    window->tmrAchtung_Timer();
+    window->tmrAnzeigedauer_Timer();
+    QTest::mouseClick(window->cmdRechts, Qt::LeftButton);
+    ASSERT_TRUE(window->cmdOben->isVisible()) << "the second triangle is shown";
+    window->tmrMaxAnzeigezeit_Timer(); // the third triangle, not painted yet
+    const int afterTimeout = window->run().counters().arbeitszeitTenths;
+
+    clock->set(clock->nowMs() + 300); // until the triangle reaches the screen
+    window->grab(); // a frame drawn
+    clock->set(clock->nowMs() + 730); // the candidate presses ...
+    QTest::mousePress(rightButton(window), Qt::LeftButton);
+    EXPECT_EQ(window->run().counters().eingaben, 2) << "nothing happens before the release";
+    clock->set(clock->nowMs() + 500); // ... and lets go
+    QTest::mouseRelease(rightButton(window), Qt::LeftButton);
+    EXPECT_EQ(window->run().counters().eingaben, 3);
+    EXPECT_EQ(window->run().counters().arbeitszeitTenths, afterTimeout + 7);
+
+    // A press released beside its button is no answer; the next answer is timed at its
+    // own press.
+    window->grab(); // a frame drawn
+    QTest::mousePress(window->cmdOben, Qt::LeftButton);
+    clock->set(clock->nowMs() + 2000);
+    QTest::mouseRelease(window->cmdOben, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(window->run().counters().eingaben, 3);
+    clock->set(clock->nowMs() + 400);
+    QTest::mouseClick(window->cmdUnten, Qt::LeftButton);
+    EXPECT_EQ(window->run().counters().eingaben, 4);
+    EXPECT_EQ(window->run().counters().arbeitszeitTenths, afterTimeout + 7 + 24);
+    ButtonClick(window, 1302);
+}

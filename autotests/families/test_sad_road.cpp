@@ -434,3 +434,45 @@ TEST(SadArt, PicturesOfTheirSizes)
 }
 
 } // namespace cv::test
+
+
+// The line tone blocks input for its length, but the line change returns at once so the
+// window's loop (clock, line timer, repaints) goes on meanwhile.
+TEST_F(FamilyRoad, SymbolAdditionLineToneBlocksInputWithoutHoldingTheLoop)
+{
+    sound->timedMs = 150;
+    startFromList(9);
+    QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    frmSAd* window = runWindow();
+    countDown(window);
+    RunDriver driver { window };
+    driver.runUntil(30300);
+    ASSERT_EQ(sound->playedTimed.size(), 1);
+    EXPECT_TRUE(sound->playedSync.isEmpty()) << "the tone is not played synchronously";
+    EXPECT_TRUE(sound->playedTimed[0].endsWith(QStringLiteral("/snd/tones/newline.wav")));
+
+    // During the tone: line 1 is scored, line 2 is not yet current and nothing takes clicks.
+    EXPECT_TRUE(window->inputBlocked());
+    EXPECT_EQ(window->run().aktuelleZeile(), 1);
+    EXPECT_EQ(window->run().anzahlNichtBearbeitet(), 8);
+    EXPECT_TRUE(window->tmrTonEnde.isActive());
+    EXPECT_EQ(window->tmrTonEnde.interval(), 150);
+    QTest::mouseClick(
+        window->picBearbeitungsbereich, Qt::LeftButton, {}, SadWorkArea::ovalRect(2, 1, 1).center());
+    EXPECT_EQ(window->run().sheet().answers[1][0], 0);
+    // The clock still ticks while the tone plays.
+    const QString clockBefore = window->lblZeit->text();
+    window->tmrZeitgeber_Timer();
+    EXPECT_NE(window->lblZeit->text(), clockBefore);
+
+    // After the tone: line 2 is current and takes clicks.
+    timers->advance(150);
+    EXPECT_FALSE(window->inputBlocked());
+    EXPECT_EQ(window->run().aktuelleZeile(), 2);
+    QTest::mouseClick(
+        window->picBearbeitungsbereich, Qt::LeftButton, {}, SadWorkArea::ovalRect(2, 1, 1).center());
+    EXPECT_EQ(window->run().sheet().answers[1][0], 1);
+
+    ButtonClick(window, 1302);
+    resultWindow()->close();
+}

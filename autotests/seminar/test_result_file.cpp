@@ -5,7 +5,11 @@
 #include "seminar/SeminarProtocol.h"
 #include "testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -135,6 +139,49 @@ protected:
     ResultFileStore store { dir.path() + QStringLiteral("/AC_Results") };
 };
 
+// A store that remembers the records it wrote writes the same bytes as one that rereads
+// the file for every result, and notices when the file was deleted or replaced.
+TEST(ResultFileStoreTest, RememberedRecordsWriteWhatARereadWouldWrite)
+{
+    QTemporaryDir dir;
+    ResultFileStore remembering { dir.path() + QStringLiteral("/a") };
+    const ResultFileStore rereading { dir.path() + QStringLiteral("/b") };
+    const QString user = QStringLiteral("Anna");
+    const auto writeBoth = [&](const QByteArray& bytes) {
+        for (const QString& path : { remembering.filePath(user), rereading.filePath(user) }) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+    };
+    const auto appendBoth = [&](const ResultRecord& r) {
+        UserResultTable table;
+        ASSERT_TRUE(remembering.AppendClientResult(user, r).ok);
+        ASSERT_TRUE(rereading.AppendClientResult(user, r, table).ok);
+        ASSERT_EQ(test::readAll(remembering.filePath(user)), test::readAll(rereading.filePath(user)));
+    };
+
+    // An old file in a looser form than the store writes (blanks, no quotes, commas).
+    writeBoth("2\r\n 5,\"300;1;\",60,87.5,\"240601101010\",77,\"Morning\",\"1|\"\r\n"
+              "\"6\"\r\n\"\"\r\n\"61\"\r\n\"50\"\r\n\"240601101111\"\r\n\"77\"\r\n\"Morning\"\r\n\"\"\r\n");
+    for (int i = 0; i < 3; ++i)
+        appendBoth(record(int16(7 + i), 66.666f + float(i), QStringLiteral("say \"hi\"\r\n|")));
+    EXPECT_TRUE(test::readAll(remembering.filePath(user)).startsWith("\"5\"\r\n"));
+
+    // Deleted (the results page): the next result starts a new file.
+    QFile::remove(remembering.filePath(user));
+    QFile::remove(rereading.filePath(user));
+    appendBoth(record(9, 10));
+    EXPECT_TRUE(test::readAll(remembering.filePath(user)).startsWith("\"1\"\r\n"));
+
+    // Replaced by another program: its records are read again.
+    UserResultTable other { record(1, 1), record(2, 2) };
+    writeBoth(EncodeResultFile(other));
+    appendBoth(record(3, 3));
+    EXPECT_TRUE(test::readAll(remembering.filePath(user)).startsWith("\"3\"\r\n\"1\"\r\n"));
+}
+
 TEST_F(ResultStoreFixture, FirstAndSecondResultOfAUser)
 {
     UserResultTable table;
@@ -254,3 +301,35 @@ TEST(ResultFileFuzz, RandomAndTruncatedFilesAreReadOrRefused)
 }
 
 } // namespace
+
+// Results handed to the writer come out in the files as the rereading store would write
+// them, in the order handed in, and each outcome is heard on the handing thread.
+TEST(ResultFileWriterTest, WritesInOrderAndReportsOnTheHandingThread)
+{
+    QTemporaryDir dir;
+    const ResultFileStore rereading { dir.path() + QStringLiteral("/b") };
+    QObject context;
+    std::vector<std::pair<QString, int16>> heard;
+    {
+        ResultFileWriter writer(dir.path() + QStringLiteral("/a"), &context);
+        for (int i = 0; i < 40; ++i) {
+            const QString user = i % 2 ? QStringLiteral("Anna") : QStringLiteral("Bert");
+            const ResultRecord r = record(int16(i), float(i) * 1.5f);
+            writer.append(user, r, [&heard, user, i](const ResultFileStore::Outcome& outcome) {
+                EXPECT_TRUE(outcome.ok);
+                EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+                heard.emplace_back(user, int16(i));
+            });
+            UserResultTable table;
+            ASSERT_TRUE(rereading.AppendClientResult(user, r, table).ok);
+        }
+        writer.waitIdle();
+        for (const QString user : { QStringLiteral("Anna"), QStringLiteral("Bert") })
+            EXPECT_EQ(test::readAll(dir.path() + QStringLiteral("/a/") + user + QStringLiteral(".res")),
+                test::readAll(rereading.filePath(user)));
+    }
+    QCoreApplication::sendPostedEvents(&context);
+    ASSERT_EQ(heard.size(), 40u);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(heard[std::size_t(i)].second, i);
+}

@@ -64,6 +64,7 @@ protected:
     UserResultTable results(const QString& user) const
     {
         UserResultTable table;
+        control->waitForResultFiles();
         ResultFileStore(control->resultFolder()).LoadClientResults(user, table);
         return table;
     }
@@ -348,6 +349,7 @@ TEST(RunControlTimers, ZeroDelayRunsTheSequenceOnRealTimersWithoutSpinning)
     }
     EXPECT_EQ(UserResultTable().size(), 0u);
     UserResultTable table;
+    control.waitForResultFiles();
     ResultFileStore(dir.path()).LoadClientResults(QStringLiteral("anna"), table);
     EXPECT_EQ(table.size(), 6u);
 }

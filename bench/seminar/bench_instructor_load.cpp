@@ -115,9 +115,15 @@ void BM_TwoTestSequence(benchmark::State& state)
         control.setSelection(control.listedConnections());
         const qint64 started = clock.nsecsElapsed();
         control.startSequence({ QStringLiteral("3;60;1;"), QStringLiteral("12;") }, QStringLiteral("Load"), step, 0);
+        // Finished, and every result's file written (results are written off the loop).
         const bool finished = runUntil(
-            [&] { return control.sequenceState() == RunControl::SequenceState::Finished; }, 60000);
+            [&] {
+                return control.sequenceState() == RunControl::SequenceState::Finished
+                    && stored + failed >= 2 * kParticipants;
+            },
+            60000);
         ticker.stop();
+        control.waitForResultFiles();
         if (!finished) {
             state.SkipWithError("the sequence did not finish");
             return;

@@ -1,7 +1,12 @@
-// Reading and writing a participant's result file of 10,000 records, in memory and
-// through the store (read, append one record, atomic rewrite). Every stored result
-// rewrites the whole file, so the append is what the instructor pays per result.
+// A participant's result file: encoding and decoding 10,000 records in memory, the
+// rereading append (read, append one record, atomic rewrite), and what the instructor
+// window pays per result through the result writer at 0, 1,000 and 10,000 earlier
+// records and for 200 participants at once, each beside a bare atomic write.
+#include "platform/SafeFile.h"
 #include "seminar/ResultFile.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +20,12 @@ using namespace cv;
 namespace {
 
 constexpr int kRecords = 10000;
+
+QByteArray test_readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 UserResultTable bigTable()
 {
@@ -80,6 +91,120 @@ void BM_AppendClientResult(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AppendClientResult)->Unit(benchmark::kMillisecond);
+
+// What the instructor window pays for one result of a participant who already has
+// state.range(0) records: handing it to the result writer, which appends it to the file
+// on its own thread (records kept in memory, the whole file written atomically). Prints
+// p50/p99/max of the window's cost per result (goal: p99 under 5 ms, the same for 0,
+// 1,000 and 10,000 records), write_p50_ms (the writer's time per result until the file
+// is on disk) and, as the baseline, raw_p50_ms / raw_p99_ms: writing the same bytes
+// atomically (temporary file, fsync, rename) with nothing else.
+void BM_StoreResultAfterRecords(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/AC_Results");
+    QDir().mkpath(folder);
+    UserResultTable table = bigTable();
+    table.resize(std::size_t(state.range(0)));
+    const QString user = QStringLiteral("Anna");
+    const ResultFileStore paths(folder);
+    {
+        QFile file(paths.filePath(user));
+        if (!file.open(QIODevice::WriteOnly) || file.write(EncodeResultFile(table)) < 0)
+            state.SkipWithError("could not prepare the file");
+    }
+    const ResultRecord next = bigTable().front();
+    QObject context;
+    ResultFileWriter writer(folder, &context);
+    writer.append(user, next, {}); // the first result reads the file once
+    writer.waitIdle();
+    std::vector<double> ms, writeMs, rawMs;
+    const QString rawPath = dir.filePath(QStringLiteral("raw.res"));
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        writer.append(user, next, [](const ResultFileStore::Outcome&) { });
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        writer.waitIdle();
+        writeMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        QCoreApplication::sendPostedEvents(&context);
+        const QByteArray same = test_readAll(paths.filePath(user));
+        QElapsedTimer r;
+        r.start();
+        writeFileAtomically(rawPath, same);
+        rawMs.push_back(double(r.nsecsElapsed()) / 1e6);
+        state.ResumeTiming();
+    }
+    const auto pct = [](std::vector<double> v, double q) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
+    };
+    state.counters["p50_ms"] = pct(ms, 0.5);
+    state.counters["p99_ms"] = pct(ms, 0.99);
+    state.counters["max_ms"] = pct(ms, 1.0);
+    state.counters["write_p50_ms"] = pct(writeMs, 0.5);
+    state.counters["raw_p50_ms"] = pct(rawMs, 0.5);
+    state.counters["raw_p99_ms"] = pct(rawMs, 0.99);
+}
+BENCHMARK(BM_StoreResultAfterRecords)->Arg(0)->Arg(1000)->Arg(10000)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// 200 participants, each with state.range(0) earlier records, answering at once: the
+// window hands in one result each, back to back, as its loop would when all 200 messages
+// wait in one pass. Prints the window's longest single hand-in and its sum over all 200
+// (the stall of the loop; goal 50 ms), the time until all 200 files are written
+// (all_written_ms), and the baseline: 200 bare atomic writes of the same sizes.
+void BM_TwoHundredAtOnce(benchmark::State& state)
+{
+    constexpr int kUsers = 200;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/AC_Results");
+    QDir().mkpath(folder);
+    const ResultFileStore paths(folder);
+    UserResultTable table = bigTable();
+    table.resize(std::size_t(state.range(0)));
+    const QByteArray bytes = EncodeResultFile(table);
+    const ResultRecord next = bigTable().front();
+    QObject context;
+    ResultFileWriter writer(folder, &context);
+    for (int u = 0; u < kUsers; ++u) {
+        QFile file(paths.filePath(QStringLiteral("user%1").arg(u)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0)
+            state.SkipWithError("could not prepare the files");
+        file.close();
+        writer.append(QStringLiteral("user%1").arg(u), next, {});
+    }
+    writer.waitIdle();
+    double longest = 0, stall = 0, written = 0, rawSum = 0;
+    for (auto _ : state) {
+        QElapsedTimer all;
+        all.start();
+        for (int u = 0; u < kUsers; ++u) {
+            QElapsedTimer t;
+            t.start();
+            writer.append(QStringLiteral("user%1").arg(u), next, [](const ResultFileStore::Outcome&) { });
+            longest = std::max(longest, double(t.nsecsElapsed()) / 1e6);
+        }
+        stall = std::max(stall, double(all.nsecsElapsed()) / 1e6);
+        writer.waitIdle();
+        written = std::max(written, double(all.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(&context);
+        QElapsedTimer r;
+        r.start();
+        for (int u = 0; u < kUsers; ++u)
+            writeFileAtomically(dir.filePath(QStringLiteral("raw%1").arg(u)), bytes);
+        rawSum = std::max(rawSum, double(r.nsecsElapsed()) / 1e6);
+        state.ResumeTiming();
+    }
+    state.counters["longest_one_ms"] = longest;
+    state.counters["all_200_ms"] = stall;
+    state.counters["all_written_ms"] = written;
+    state.counters["raw_200_ms"] = rawSum;
+}
+BENCHMARK(BM_TwoHundredAtOnce)->Arg(0)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "Wiring.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -62,6 +63,19 @@ bool ProgramStart::begin()
     m_title = new frmTitleCV(program().ProgramTitle);
     m_title->show();
     m_title->raise();
+    // The store's file can be large; it is read while the title shows, so the main
+    // window is ready when the title ends. It takes its test slots at the end of the
+    // title, when the add-ons have fixed TestCount.
+    const QString folder = QDir::cleanPath(m_options.programFolder);
+    m_storeRead = std::async(std::launch::async, [folder] {
+        StoreRead read;
+        read.folder = folder;
+        read.store = std::make_unique<ResultStore>();
+        read.store->setFolder(folder);
+        read.store->setTestCount(0);
+        read.status = read.store->LoadStatistics();
+        return read;
+    });
     m_step = 0;
     if (m_options.useTimer)
         m_timer.start();
@@ -103,7 +117,16 @@ void ProgramStart::loadProgram()
     state.KnowledgeTestCount = counts.KnowledgeTestCount;
     resultStore().ResetStatistics();
     SetVoicePaths(state.paths);
-    const StoreLoadStatus storeStatus = resultStore().LoadStatistics();
+    StoreLoadStatus storeStatus;
+    StoreRead read;
+    if (m_storeRead.valid())
+        read = m_storeRead.get();
+    if (read.store && read.folder == resultStore().folder()) {
+        resultStore().adoptLoaded(std::move(*read.store));
+        storeStatus = read.status;
+    } else {
+        storeStatus = resultStore().LoadStatistics();
+    }
     if (!storeStatus.message.isEmpty())
         m_storeMessage = storeStatus.message;
     testTable().InitTestNames(addons(), state.TestCount, state.KnowledgeTestCount);

@@ -6,12 +6,15 @@
 // window timer calls every 100 ms and tests call directly.
 #include "core/ui/StartupWindows.h"
 #include "mainwindow/frmMenu.h"
+#include "registry/ResultStore.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace cv {
@@ -62,6 +65,13 @@ private:
     int m_step = 0;
     bool m_finished = false;
     QString m_storeMessage;
+    // The result store, read on a thread of its own while the title shows.
+    struct StoreRead {
+        QString folder;
+        std::unique_ptr<ResultStore> store;
+        StoreLoadStatus status;
+    };
+    std::future<StoreRead> m_storeRead;
     QPointer<frmTitleCV> m_title;
     QPointer<frmBackground> m_background;
     QPointer<frmMenu> m_menu;

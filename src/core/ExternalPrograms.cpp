@@ -126,4 +126,9 @@ void PlaySoundAsync(const QString& path)
     soundOutput().play(path);
 }
 
+qint64 PlaySoundTimed(const QString& path)
+{
+    return soundOutput().playTimed(path);
+}
+
 } // namespace cv

@@ -78,5 +78,8 @@ void PlaySoundPair(const QString& FirstFile, const QString& SecondFile);
 void PlaySoundSync(const QString& path);
 // Starts a WAV file and returns at once.
 void PlaySoundAsync(const QString& path);
+// Starts a WAV file, returns at once and tells how many milliseconds it plays (0 when
+// missing, or when the sound output could only play it to its end before returning).
+qint64 PlaySoundTimed(const QString& path);
 
 } // namespace cv

@@ -200,6 +200,18 @@ void AudioPlayer::play(const QString& path)
         start(sound);
 }
 
+qint64 AudioPlayer::playTimed(const QString& path)
+{
+    // Without a device nothing sounds, but the length still paces the caller.
+    const bool haveDevice = openDevice();
+    const PcmBuffer sound = loadWavFile(path, m_rate);
+    if (sound.isEmpty())
+        return 0;
+    if (haveDevice)
+        start(sound);
+    return sound.durationMs();
+}
+
 void AudioPlayer::playPair(const QString& first, const QString& second)
 {
     if (!openDevice())

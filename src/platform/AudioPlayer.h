@@ -83,6 +83,14 @@ public:
     virtual void playPair(const QString& first, const QString& second) = 0;
     // Plays one sound and returns when it has ended.
     virtual void playSync(const QString& path) = 0;
+    // Starts one sound, returns at once and tells how long it plays in milliseconds, so
+    // that a caller can wait for its end without holding the event loop. An output that
+    // can only play synchronously plays it here and returns 0.
+    virtual qint64 playTimed(const QString& path)
+    {
+        playSync(path);
+        return 0;
+    }
 };
 
 class AudioPlayer : public SoundOutput {
@@ -95,6 +103,7 @@ public:
     void play(const QString& path) override;
     void playPair(const QString& first, const QString& second) override;
     void playSync(const QString& path) override;
+    qint64 playTimed(const QString& path) override;
 
     // Silences every sound that is playing.
     void stopAll();

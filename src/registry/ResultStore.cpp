@@ -64,7 +64,8 @@ public:
         }
         m_p += n;
     }
-    // Every cell of a pooled text column; empty cells are the bulk of a large store.
+    // Every cell of a text column, copied as counted bytes; empty cells are the bulk of
+    // a large store.
     template <class Column> void texts(const Column& column)
     {
         char* p = m_p; // a local pointer: stores through char* could alias the member
@@ -74,16 +75,18 @@ public:
                 p[1] = 0;
                 p += 2;
             } else {
-                m_p = p;
-                text(column.pooled(ref));
-                p = m_p;
+                const uchar* src = column.counted(ref);
+                const std::size_t n = 2 + Column::countAt(src);
+                std::memcpy(p, src, n);
+                p += n;
             }
         }
         m_p = p;
     }
     // A whole table of numbers, stored as they are on a little-endian host.
-    template <class T> void numbers(const std::vector<T>& values)
+    template <class Vector> void numbers(const Vector& values)
     {
+        using T = typename Vector::value_type;
         if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
             // A store without slots has tables that never held memory (a null data()).
             if (values.empty())
@@ -146,6 +149,52 @@ public:
         if (n == 0 || !take(n))
             return {};
         return cp1252::decode(reinterpret_cast<const char*>(m_p + m_pos - n), n);
+    }
+    // For each of `count` counted texts in a row, the offset of its count, or 0 for the
+    // empty text, into `out`.
+    void textRefs(quint32* out, std::size_t count)
+    {
+        // The bulk of a large store's cells: one tight pass without a call per cell.
+        const uchar* p = m_p;
+        qsizetype pos = m_pos;
+        for (std::size_t i = 0; ok && i < count; ++i) {
+            if (m_size - pos < 2) {
+                ok = false;
+                break;
+            }
+            const qsizetype n = p[pos] | (p[pos + 1] << 8);
+            if (n == 0) {
+                out[i] = 0;
+                pos += 2;
+                continue;
+            }
+            if (m_size - pos - 2 < n) {
+                ok = false;
+                break;
+            }
+            out[i] = quint32(pos);
+            pos += 2 + n;
+        }
+        m_pos = pos;
+    }
+    // `count` numbers of type T into `out`, which holds at least that many.
+    template <class T> void numbers(T* out, std::size_t count)
+    {
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            const qsizetype bytes = qsizetype(count * sizeof(T));
+            if (count == 0 || !take(bytes))
+                return;
+            std::memcpy(out, m_p + m_pos - bytes, std::size_t(bytes));
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                if constexpr (sizeof(T) == 2)
+                    out[i] = T(i16());
+                else if constexpr (std::is_same_v<T, float>)
+                    out[i] = f32();
+                else
+                    out[i] = T(i32());
+            }
+        }
     }
 
 private:
@@ -232,6 +281,32 @@ int16 ResultStore::testCount() const
 }
 
 // ---- tables -------------------------------------------------------------------------
+
+QString ResultStore::TextColumn::operator[](std::size_t i) const
+{
+    const quint32 ref = m_refs[i];
+    if (ref == 0)
+        return {};
+    const uchar* p = counted(ref);
+    return cp1252::decode(reinterpret_cast<const char*>(p + 2), countAt(p));
+}
+
+void ResultStore::TextColumn::set(std::size_t i, const QString& text)
+{
+    if (text.isEmpty()) {
+        m_refs[i] = 0;
+        return;
+    }
+    QByteArray bytes = cp1252::encode(text);
+    if (bytes.size() > kMaxTextBytes)
+        bytes.truncate(kMaxTextBytes);
+    const auto n = quint16(bytes.size());
+    const auto at = quint32(m_own.size());
+    m_own.append(char(n & 0xFF));
+    m_own.append(char(n >> 8));
+    m_own.append(bytes);
+    m_refs[i] = kOwn | at;
+}
 
 void ResultStore::Tables::resizeCapacity(int newCapacity)
 {
@@ -401,7 +476,7 @@ QByteArray ResultStore::toBytes() const
     for (const TextColumn* column : { &m_t.runTime, &m_t.runPlanId })
         for (quint32 ref : column->refs())
             if (ref != 0)
-                size += std::min<qsizetype>(column->pooled(ref).size(), kMaxTextBytes);
+                size += TextColumn::countAt(column->counted(ref));
 
     QByteArray out(size, Qt::Uninitialized);
     Writer w(out.data());
@@ -422,6 +497,14 @@ QByteArray ResultStore::toBytes() const
 
 bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
 {
+    auto image = std::make_shared<Image>(bytes.begin(), bytes.end());
+    return fromImage(std::move(image), error);
+}
+
+bool ResultStore::fromImage(std::shared_ptr<const Image> file, QString* error)
+{
+    const char* data = file->data();
+    const qsizetype size = qsizetype(file->size());
     auto fail = [&](const QString& why) {
         if (error)
             *error = why;
@@ -429,16 +512,19 @@ bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
     };
     // An empty file is what an opening without a save leaves behind: an empty store
     // (a header of zeros, as the file reads when every value beyond its end is zero).
-    if (bytes.isEmpty()) {
+    if (size == 0) {
         m_t = Tables();
         m_t.resizeCapacity(1);
         m_t.resizeSlots(1);
         return true;
     }
-    if (bytes.size() < kHeaderBytes)
+    if (size < kHeaderBytes)
         return fail(QStringLiteral("the file is shorter than its header"));
+    // Text cells refer to offsets in the image below TextColumn::kOwn.
+    if (size >= qsizetype(TextColumn::kOwn))
+        return fail(QStringLiteral("the file is too large to be a result store"));
 
-    Reader in(bytes.constData(), bytes.size());
+    Reader in(data, size);
     const int slotCount = in.i16() + 1;
     int caps[4];
     for (int& c : caps)
@@ -451,7 +537,7 @@ bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
     const qint64 minSize = kHeaderBytes + qint64(slotCount) * (2 + 4 + 2)
         + qint64(slotCount)
             * (qint64(caps[0]) * 2 + qint64(caps[1]) * 2 + qint64(caps[2]) * 4 + qint64(caps[3]) * 2);
-    if (minSize > bytes.size())
+    if (minSize > size)
         return fail(QStringLiteral("the header's counts do not fit the file's size"));
 
     // Differing run capacities (never written by the program) are read into the largest.
@@ -461,19 +547,16 @@ bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
 
     for (QString& t : image.reserved)
         t = in.text();
-    for (int32& v : image.totalSeconds)
-        v = in.i32();
-    for (int16& v : image.runCount)
-        v = in.i16();
-    // Element r * slots + t of a block is run slot r of test t, as in the tables.
-    for (std::size_t i = 0, n = std::size_t(slotCount) * caps[0]; i < n; ++i)
-        image.runTime.set(i, in.text());
-    for (std::size_t i = 0, n = std::size_t(slotCount) * caps[1]; i < n; ++i)
-        image.runDuration[i] = in.i16();
-    for (std::size_t i = 0, n = std::size_t(slotCount) * caps[2]; i < n; ++i)
-        image.runResult[i] = in.f32();
-    for (std::size_t i = 0, n = std::size_t(slotCount) * caps[3]; i < n; ++i)
-        image.runPlanId.set(i, in.text());
+    in.numbers(image.totalSeconds.data(), image.totalSeconds.size());
+    in.numbers(image.runCount.data(), image.runCount.size());
+    // Element r * slots + t of a block is run slot r of test t, as in the tables. The
+    // text tables refer into the file image rather than copying its texts.
+    in.textRefs(image.runTime.refs().data(), std::size_t(slotCount) * caps[0]);
+    in.numbers(image.runDuration.data(), std::size_t(slotCount) * caps[1]);
+    in.numbers(image.runResult.data(), std::size_t(slotCount) * caps[2]);
+    in.textRefs(image.runPlanId.refs().data(), std::size_t(slotCount) * caps[3]);
+    image.runTime.setImage(file);
+    image.runPlanId.setImage(file);
 
     // Bytes after the last table are not looked at; the next save leaves them out.
     if (!in.ok)
@@ -501,11 +584,22 @@ StoreLoadStatus ResultStore::LoadStatistics()
 
     const QString main = filePath();
     const QString temp = tempFilePath();
-    auto readFile = [](const QString& path, QByteArray* bytes) {
+    auto readFile = [](const QString& path, std::shared_ptr<const Image>* image) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return false;
-        *bytes = f.readAll();
+        // One read into a buffer of the file's size, without clearing it first.
+        const qint64 size = f.size();
+        if (size >= qint64(std::numeric_limits<qsizetype>::max()))
+            return false;
+        auto bytes = std::make_shared<Image>();
+        bytes->reserve(std::size_t(size));
+        bytes->resize(std::size_t(size));
+        const qint64 got = size > 0 ? f.read(bytes->data(), size) : 0;
+        if (got < 0)
+            return false;
+        bytes->resize(std::size_t(got));
+        *image = std::move(bytes);
         return f.error() == QFileDevice::NoError;
     };
     auto keepAside = [&](const QString& path) {
@@ -526,9 +620,9 @@ StoreLoadStatus ResultStore::LoadStatistics()
     // file was in place left the only copy of the store in the temporary file.
     const bool mainHoldsNothing = !mainInfo.exists() || (mainInfo.isFile() && mainInfo.size() == 0);
     if (mainHoldsNothing && tempInfo.isFile() && tempInfo.size() > 0) {
-        QByteArray bytes;
+        std::shared_ptr<const Image> bytes;
         QString why;
-        if (readFile(temp, &bytes) && fromBytes(bytes, &why)) {
+        if (readFile(temp, &bytes) && fromImage(bytes, &why)) {
             FileOps& ops = m_fileOps ? *m_fileOps : systemFileOps();
             if (ops.rename(temp, main, nullptr))
                 ops.syncFolder(folder(), nullptr);
@@ -539,9 +633,9 @@ StoreLoadStatus ResultStore::LoadStatistics()
             keepAside(temp);
         }
     } else if (mainInfo.exists()) {
-        QByteArray bytes;
+        std::shared_ptr<const Image> bytes;
         QString why;
-        if (readFile(main, &bytes) && fromBytes(bytes, &why)) {
+        if (readFile(main, &bytes) && fromImage(bytes, &why)) {
             status.kind = StoreLoadStatus::Loaded;
         } else {
             ResetStatistics();
@@ -559,6 +653,15 @@ StoreLoadStatus ResultStore::LoadStatistics()
     if (m_t.slotCount < testCount())
         m_t.resizeSlots(testCount());
     return status;
+}
+
+void ResultStore::adoptLoaded(ResultStore&& loaded)
+{
+    m_t = std::move(loaded.m_t);
+    m_saveRefused = loaded.m_saveRefused;
+    m_lastError = loaded.m_lastError;
+    if (m_t.slotCount < testCount())
+        m_t.resizeSlots(testCount());
 }
 
 bool ResultStore::SaveStatistics()

@@ -16,12 +16,14 @@
 // A save writes `cv_pil2.sav_new`, syncs it, renames it over `cv_pil2.sav` and syncs the
 // folder, so the store file is always either the old or the new store, never a partial one.
 #include "core/Types.h"
+#include "registry/BulkAllocator.h"
 #include "registry/TimeStamps.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace cv {
@@ -66,6 +68,9 @@ public:
     void ResetStatistics();
     // Replaces the tables by the file's contents, widened to TestCount slots.
     StoreLoadStatus LoadStatistics();
+    // Takes the tables of a store that was loaded elsewhere (at start-up, on another
+    // thread while the title shows), widened to TestCount slots as LoadStatistics does.
+    void adoptLoaded(ResultStore&& loaded);
     // Writes the tables to the file. A save asked for while one is under way runs right
     // after it. Returns false (see lastError()) when the file was not replaced.
     bool SaveStatistics();
@@ -101,31 +106,47 @@ public:
     QString StatRunPlanID(int TestID, int Run) const;
 
 private:
-    // A table of texts, nearly all empty: each cell refers to a pooled text (0 = empty),
-    // which keeps large stores small and quick to walk. Texts that no cell refers to any
-    // more stay in the pool until the next load.
+    // The cells of a per-run table.
+    template <class T> using Cells = std::vector<T, BulkAllocator<T>>;
+    // The bytes of a store file as read.
+    using Image = Cells<char>;
+
+    bool fromImage(std::shared_ptr<const Image> image, QString* error);
+
+    // A table of texts kept as the file keeps them: each non-empty cell refers to a
+    // counted Windows-1252 text (a 16-bit byte count and the bytes) in a byte arena, so a
+    // full store costs a few bytes per cell rather than a heap string each. After a load
+    // the arena is the file image itself (shared by both text tables, never changed);
+    // texts set later go to an arena of the column's own. Texts that no cell refers to
+    // any more stay until the next load.
     class TextColumn {
     public:
         std::size_t size() const { return m_refs.size(); }
         void resize(std::size_t cells) { m_refs.resize(cells, 0); }
-        const QString& operator[](std::size_t i) const { return m_pool[m_refs[i]]; }
-        void set(std::size_t i, const QString& text)
-        {
-            if (text.isEmpty()) {
-                m_refs[i] = 0;
-                return;
-            }
-            m_pool.push_back(text);
-            m_refs[i] = quint32(m_pool.size() - 1);
-        }
+        QString operator[](std::size_t i) const;
+        void set(std::size_t i, const QString& text);
         void copyCell(std::size_t to, std::size_t from) { m_refs[to] = m_refs[from]; }
-        std::vector<quint32>& refs() { return m_refs; }
-        const std::vector<quint32>& refs() const { return m_refs; }
-        const QString& pooled(quint32 ref) const { return m_pool[ref]; }
+        Cells<quint32>& refs() { return m_refs; }
+        const Cells<quint32>& refs() const { return m_refs; }
+        // The counted text (count and bytes) a non-zero reference points at.
+        const uchar* counted(quint32 ref) const
+        {
+            return reinterpret_cast<const uchar*>(
+                       ref & kOwn ? m_own.constData() : m_image->data())
+                + (ref & ~kOwn);
+        }
+        static quint16 countAt(const uchar* p) { return quint16(p[0] | (p[1] << 8)); }
+        // Makes `image` the arena that references without kOwn point into.
+        void setImage(std::shared_ptr<const Image> image) { m_image = std::move(image); }
+
+        // A reference into the image is the offset of the text's count, which is never
+        // 0 (the file's header comes first); 0 is the empty text.
+        static constexpr quint32 kOwn = 0x80000000u;
 
     private:
-        std::vector<quint32> m_refs;
-        std::vector<QString> m_pool { QString() };
+        Cells<quint32> m_refs;
+        std::shared_ptr<const Image> m_image;
+        QByteArray m_own;
     };
 
     // The seven tables; per-run cells are stored run slot by run slot, as in the file.
@@ -136,8 +157,8 @@ private:
         std::vector<int32> totalSeconds;
         std::vector<int16> runCount;
         TextColumn runTime;
-        std::vector<int16> runDuration;
-        std::vector<float> runResult;
+        Cells<int16> runDuration;
+        Cells<float> runResult;
         TextColumn runPlanId;
 
         std::size_t cell(int t, int r) const

@@ -10,8 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QObject>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace cv {
 
@@ -25,27 +29,45 @@ QString ResultValueText(float value)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-QByteArray EncodeResultFile(const UserResultTable& table)
+namespace {
+
+// The eight value lines of one record, appended to `text`.
+void appendRecordLines(QString& text, const ResultRecord& r)
 {
-    QString text;
-    text.reserve(qsizetype(table.size()) * 96 + 16);
     const auto line = [&text](const QString& value) {
         text += QLatin1Char('"');
         text += cleanFileValue(value);
         text += QStringLiteral("\"\r\n");
     };
-    line(QString::number(table.size()));
-    for (const ResultRecord& r : table) {
-        line(QString::number(r.testId));
-        line(r.config);
-        line(QString::number(r.duration));
-        line(ResultValueText(r.result));
-        line(r.time);
-        line(QString::number(r.runningId));
-        line(r.runName);
-        line(r.details);
-    }
+    line(QString::number(r.testId));
+    line(r.config);
+    line(QString::number(r.duration));
+    line(ResultValueText(r.result));
+    line(r.time);
+    line(QString::number(r.runningId));
+    line(r.runName);
+    line(r.details);
+}
+
+QByteArray countLine(std::size_t count)
+{
+    return QByteArray("\"") + QByteArray::number(qulonglong(count)) + QByteArray("\"\r\n");
+}
+
+QByteArray encodeRecords(const UserResultTable& table)
+{
+    QString text;
+    text.reserve(qsizetype(table.size()) * 96);
+    for (const ResultRecord& r : table)
+        appendRecordLines(text, r);
     return cp1252::encode(text);
+}
+
+} // namespace
+
+QByteArray EncodeResultFile(const UserResultTable& table)
+{
+    return countLine(table.size()) + encodeRecords(table);
 }
 
 namespace {
@@ -258,6 +280,129 @@ ResultFileStore::Outcome ResultFileStore::AppendClientResult(
         outcome.error = error;
     }
     return outcome;
+}
+
+bool ResultFileStore::sameFile(const QString& path, const WrittenFile& written)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return qint64(st.st_size) == written.size && qint64(st.st_ino) == written.inode
+        && qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec == written.modifiedNs;
+}
+
+void ResultFileStore::noteFile(const QString& path, WrittenFile& written)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        written.size = -1;
+        return;
+    }
+    written.size = qint64(st.st_size);
+    written.inode = qint64(st.st_ino);
+    written.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+ResultFileStore::Outcome ResultFileStore::AppendClientResult(const QString& userName, const ResultRecord& record)
+{
+    const QString path = filePath(userName);
+    if (path.isEmpty())
+        return { false, userNameProblem(userName), {} };
+    QDir().mkpath(m_folder);
+    Outcome outcome;
+    auto known = m_written.find(userName);
+    if (known == m_written.end() || !sameFile(path, known->second)) {
+        // First result of this user here, or the file changed behind our back: read it
+        // as every store does, then keep its records in file form.
+        UserResultTable table;
+        outcome = LoadClientResults(userName, table);
+        if (!outcome.ok) {
+            // An old file that could not be read nor moved away is never overwritten.
+            if (outcome.keptAside.isEmpty() && QFile::exists(path))
+                return outcome;
+            outcome.ok = true; // the damaged file is kept aside; the user starts a new one
+        }
+        WrittenFile fresh;
+        fresh.records = encodeRecords(table);
+        fresh.count = qsizetype(table.size());
+        known = m_written.insert_or_assign(userName, std::move(fresh)).first;
+    }
+    WrittenFile& file = known->second;
+    if (file.count >= MaxResultRecords) {
+        outcome.ok = false;
+        outcome.error = QStringLiteral("The results of \"%1\" are full (%2 results).").arg(userName).arg(MaxResultRecords);
+        return outcome;
+    }
+
+    QString text;
+    appendRecordLines(text, record);
+    const qsizetype before = file.records.size();
+    file.records += cp1252::encode(text);
+    QString error;
+    if (!writeFileAtomically(path, countLine(std::size_t(file.count + 1)) + file.records, &error)) {
+        file.records.truncate(before);
+        outcome.ok = false;
+        outcome.error = error;
+        return outcome;
+    }
+    ++file.count;
+    noteFile(path, file);
+    return outcome;
+}
+
+ResultFileWriter::ResultFileWriter(QString folder, QObject* context)
+    : m_store(std::move(folder))
+    , m_context(context)
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+ResultFileWriter::~ResultFileWriter()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void ResultFileWriter::append(const QString& userName, const ResultRecord& record, Done done)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back({ userName, record, std::move(done) });
+    }
+    m_wake.notify_one();
+}
+
+void ResultFileWriter::waitIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+}
+
+void ResultFileWriter::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+        if (m_jobs.empty()) // stopping, and everything is written
+            return;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        m_busy = true;
+        lock.unlock();
+        const ResultFileStore::Outcome outcome = m_store.AppendClientResult(job.userName, job.record);
+        // The context's thread hears of it.
+        if (job.done)
+            QMetaObject::invokeMethod(
+                m_context, [done = std::move(job.done), outcome] { done(outcome); }, Qt::QueuedConnection);
+        lock.lock();
+        m_busy = false;
+        if (m_jobs.empty())
+            m_idle.notify_all();
+    }
 }
 
 QString getNewRunningID(const QSet<int32>& inUse)

@@ -15,8 +15,15 @@
 #include <QSet>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+class QObject;
 
 namespace cv {
 
@@ -79,6 +86,12 @@ public:
     // aside first; when it cannot be moved, nothing is written.
     Outcome AppendClientResult(const QString& userName, const ResultRecord& record, UserResultTable& table) const;
 
+    // The same for a result whose table the caller does not need. The user's records
+    // stay in memory in their file form between calls, so a result costs the same
+    // however many the user already has; the file is reread only when it is no longer
+    // the one this store wrote last (deleted, replaced or changed by someone else).
+    Outcome AppendClientResult(const QString& userName, const ResultRecord& record);
+
     // The run ids of the user's stored results; none when the user has no file or it
     // cannot be read (an unreadable file is left where it is).
     QSet<int32> UsedRunningIDs(const QString& userName) const;
@@ -88,7 +101,61 @@ private:
     // be read. A missing file reads as no results.
     bool readClientResults(const QString& path, UserResultTable& table, QString& error) const;
 
+    // A user's file as this store last wrote it: its records in file form (everything
+    // after the count line) and what the file system said of it right after the write.
+    struct WrittenFile {
+        QByteArray records;
+        qsizetype count = 0;
+        qint64 size = -1;
+        qint64 inode = -1;
+        qint64 modifiedNs = -1;
+    };
+    static bool sameFile(const QString& path, const WrittenFile& written);
+    static void noteFile(const QString& path, WrittenFile& written);
+
     QString m_folder;
+    std::map<QString, WrittenFile> m_written;
+};
+
+// Stores participants' results on a thread of its own, so that the instructor window
+// never waits for a result file to reach the disk. Results are written one after the
+// other in the order they were handed in, each with ResultFileStore::AppendClientResult
+// (the whole file, atomically). Whoever reads or deletes result files on the window's
+// thread calls waitIdle() first; the window's thread is the only one that hands in
+// results, so nothing is written meanwhile.
+class ResultFileWriter {
+public:
+    using Done = std::function<void(const ResultFileStore::Outcome&)>;
+
+    // `context` lives on the thread that hands in results; `done` runs there.
+    ResultFileWriter(QString folder, QObject* context);
+    // Writes what was handed in, then ends.
+    ~ResultFileWriter();
+    ResultFileWriter(const ResultFileWriter&) = delete;
+    ResultFileWriter& operator=(const ResultFileWriter&) = delete;
+
+    // Queues one result; `done` is called with the outcome once it is written.
+    void append(const QString& userName, const ResultRecord& record, Done done);
+    // Returns when every result handed in so far is written (or failed).
+    void waitIdle();
+
+private:
+    struct Job {
+        QString userName;
+        ResultRecord record;
+        Done done;
+    };
+    void run();
+
+    ResultFileStore m_store; // used on the writer's thread only
+    QObject* m_context; // outlives the writer
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Job> m_jobs;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 // A new run id: two draws of RandomInteger(0, 9999) joined as decimal texts ("12" and

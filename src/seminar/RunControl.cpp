@@ -73,7 +73,8 @@ DispatchTimerFactory& eventLoopTimers()
 
 RunControl::RunControl(QString resultFolder, QObject* parent)
     : QObject(parent)
-    , m_store(std::move(resultFolder))
+    , m_store(resultFolder)
+    , m_writer(std::make_unique<ResultFileWriter>(resultFolder, this))
     , m_timers(&eventLoopTimers())
 {
 }
@@ -268,6 +269,7 @@ RunControl::StartProblem RunControl::startSequence(
     // A pass never takes an id that its user's results already hold, nor one drawn for
     // another participant of this start.
     QSet<int32> drawn;
+    m_writer->waitIdle(); // the run ids below are read from the result files
     for (int c : std::as_const(participants)) {
         ACClientRun run;
         run.connection = c;
@@ -399,12 +401,13 @@ void RunControl::handleResult(int connection, const QString& body)
     record.runningId = run->RunningID;
     record.runName = m_runName;
     record.details = run->Details[p];
-    UserResultTable table;
-    const ResultFileStore::Outcome outcome = m_store.AppendClientResult(who.name, record, table);
-    if (outcome.ok)
-        Q_EMIT resultStored(who.name, record);
-    else
-        Q_EMIT storeFailed(who.name, outcome.error);
+    // Written on the writer's thread, in the order received; the window goes on at once.
+    m_writer->append(who.name, record, [this, name = who.name, record](const ResultFileStore::Outcome& outcome) {
+        if (outcome.ok)
+            Q_EMIT resultStored(name, record);
+        else
+            Q_EMIT storeFailed(name, outcome.error);
+    });
 
     run = slotOf(connection); // still there: nothing above lets events through
     if (!run)

@@ -102,6 +102,9 @@ public:
 
     void setTimerFactory(DispatchTimerFactory* factory) { m_timers = factory ? factory : &eventLoopTimers(); }
     const QString& resultFolder() const { return m_store.folder(); }
+    // Returns when every result received so far is in its file. Whoever reads or
+    // deletes result files calls it first.
+    void waitForResultFiles() { m_writer->waitIdle(); }
 
     // Starts listening; false (with `error`) when the port cannot be listened on.
     bool listen(const QHostAddress& address, quint16 port, QString* error = nullptr);
@@ -182,6 +185,7 @@ private:
     void removeFromSequence(int connection);
 
     ResultFileStore m_store;
+    std::unique_ptr<ResultFileWriter> m_writer; // appends results off the window's thread
     DispatchTimerFactory* m_timers;
     QTcpServer* m_server = nullptr;
     std::vector<Participant> m_participants;

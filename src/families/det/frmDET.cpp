@@ -9,9 +9,38 @@
 #include "core/ui/DrawnButton.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+#include <functional>
+
 namespace cv {
+
+namespace {
+
+// The display image; tells when it has painted, which is when the candidate sees the
+// triangle.
+class TrianglePicture : public QLabel {
+public:
+    TrianglePicture(QWidget* parent, std::function<void()> painted)
+        : QLabel(parent)
+        , m_painted(std::move(painted))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        m_painted();
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
+} // namespace
 
 namespace {
 QFont arialPixels(double points, bool bold = false)
@@ -57,7 +86,7 @@ frmDET::frmDET(modDET& module)
     lblAchtung = captionLabel(picHintergrund, QSize(369, 97), 21.75, QColor(192, 0, 0));
     lblAchtung->setText(DetAttentionText());
 
-    imgDreieck = new QLabel(picHintergrund);
+    imgDreieck = new TrianglePicture(picHintergrund, [this] { trianglePainted(); });
     imgDreieck->resize(DetPictureSize, DetPictureSize);
     imgDreieck->setAttribute(Qt::WA_TranslucentBackground);
     imgDreieck->hide();
@@ -68,6 +97,7 @@ frmDET::frmDET(modDET& module)
         button->resize(65, 65);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
+        button->installEventFilter(this);
         return button;
     };
     cmdOben = answerButton("cmdOben");
@@ -120,6 +150,35 @@ bool frmDET::takesInput() const
 qint64 frmDET::shownForMs() const
 {
     return m_clock->nowMs() - m_shownAt;
+}
+
+void frmDET::trianglePainted()
+{
+    // The first frame with the new triangle starts its answer time.
+    if (!m_awaitingPaint)
+        return;
+    m_awaitingPaint = false;
+    m_shownAt = m_clock->nowMs();
+}
+
+bool frmDET::eventFilter(QObject* watched, QEvent* event)
+{
+    // The answer is timed at the press; the click that acts on it comes at the release.
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+        && (watched == cmdOben || watched == cmdRechts || watched == cmdUnten)) {
+        m_pressed = static_cast<QPushButton*>(watched);
+        m_pressedAt = m_clock->nowMs();
+    }
+    return RunWindowBase::eventFilter(watched, event);
+}
+
+qint64 frmDET::answeredAfterMs(const QPushButton* button)
+{
+    const bool pressed = button && m_pressed == button;
+    m_pressed = nullptr;
+    const qint64 at = pressed ? std::max(m_pressedAt, m_shownAt) : m_clock->nowMs();
+    return at - m_shownAt;
 }
 
 void frmDET::Achtung()
@@ -177,7 +236,11 @@ void frmDET::EingabeVerarbeiten(DetInput input)
 {
     if (runEnded())
         return;
-    const DetRun::After after = m_run.input(input, shownForMs(), random());
+    const QPushButton* button = input == DetInput::Oben ? cmdOben
+        : input == DetInput::Unten                     ? cmdUnten
+        : input == DetInput::Rechts                    ? cmdRechts
+                                                       : nullptr;
+    const DetRun::After after = m_run.input(input, answeredAfterMs(button), random());
     if (after == DetRun::After::Ignored)
         return;
     tmrMaxAnzeigezeit.stop();
@@ -186,7 +249,9 @@ void frmDET::EingabeVerarbeiten(DetInput input)
         cmdOben->show();
         cmdUnten->show();
         cmdRechts->show();
+        // Stamped again when the triangle has been painted.
         m_shownAt = m_clock->nowMs();
+        m_awaitingPaint = true;
         tmrMaxAnzeigezeit.start();
         return;
     }

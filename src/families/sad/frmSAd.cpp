@@ -31,6 +31,9 @@ frmSAd::frmSAd(modSAd& module)
     tmrZeilenwechsel.setInterval(300);
     registerTimer(&tmrZeilenwechsel);
     connect(&tmrZeilenwechsel, &RunTimer::timeout, this, &frmSAd::tmrZeilenwechsel_Timer);
+    tmrTonEnde.setSingleShot(true);
+    registerTimer(&tmrTonEnde);
+    connect(&tmrTonEnde, &RunTimer::timeout, this, &frmSAd::nextLineAfterTone);
 }
 
 void frmSAd::layoutTasks()
@@ -79,8 +82,22 @@ void frmSAd::tmrZeilenwechsel_Timer()
         return;
     m_run.scoreCurrentLine();
     picHintergrund->setArrowTop(picHintergrund->arrowTop() + SadWorkArea::LineStep);
-    // The tone plays to its end before the next line takes clicks.
-    context().sound().playSync(program().paths.resolve(QStringLiteral("/snd/tones/newline.wav")));
+    // The tone plays to its end before the next line takes clicks: input is blocked for
+    // its length while the window's loop (the clock, the line timer) goes on.
+    const qint64 toneMs = context().sound().playTimed(program().paths.resolve(QStringLiteral("/snd/tones/newline.wav")));
+    if (toneMs <= 0) {
+        nextLineAfterTone();
+        return;
+    }
+    setInputBlocked(true);
+    tmrTonEnde.start(int(toneMs));
+}
+
+void frmSAd::nextLineAfterTone()
+{
+    if (runEnded())
+        return;
+    setInputBlocked(false);
     m_run.nextLine(random());
     showRun();
 }

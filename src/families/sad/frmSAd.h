@@ -41,6 +41,9 @@ public:
     SadWorkArea* picBearbeitungsbereich = nullptr;
     SadSearchBoxView* picSuchfeld = nullptr;
     RunTimer tmrZeilenwechsel;
+    // The line tone's length: the next line follows when it fires, input is blocked
+    // until then.
+    RunTimer tmrTonEnde;
 
 protected:
     void layoutTasks() override;
@@ -50,6 +53,7 @@ protected:
 private:
     void ovalClicked(int oval, int index);
     void showRun();
+    void nextLineAfterTone();
 
     modSAd& m_sad;
     SadRun m_run;

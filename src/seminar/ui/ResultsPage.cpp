@@ -93,6 +93,7 @@ void ResultsPage::ShowResultList()
 {
     const QSignalBlocker block(lstResultUser);
     lstResultUser->clear();
+    m_window->runControl().waitForResultFiles();
     lstResultUser->addItems(ListResultUsers(resultFolder()));
     lstResultUser->setCurrentRow(-1);
 }
@@ -103,6 +104,7 @@ void ResultsPage::lstResultUser_Click()
     if (!item)
         return;
     m_table.clear();
+    m_window->runControl().waitForResultFiles();
     const ResultFileStore::Outcome outcome = ResultFileStore(resultFolder()).LoadClientResults(item->text(), m_table);
     if (!outcome.ok)
         m_window->prompts.warn(outcome.error);
@@ -243,6 +245,8 @@ void ResultsPage::cmdAuswertungLoeschen_Click()
                 + QStringLiteral("' wirklich löschen?"),
             false))
         return;
+    // Results that came in up to the answer are written first and go with the file.
+    m_window->runControl().waitForResultFiles();
     const QString path = ResultFileStore(resultFolder()).filePath(user);
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         m_window->prompts.warn(QStringLiteral("Die Datei %1 konnte nicht gelöscht werden.").arg(path));
