@@ -216,11 +216,8 @@ void RunWindowBase::setBackgroundColour(const QColor& colour)
         picMenu->setPalette(pal);
 }
 
-bool RunWindowBase::beginRun(int seconds)
+void RunWindowBase::layOutFullScreen()
 {
-    if (!context().flags().TestRunning)
-        return false;
-
     QSize area = MinimumArea;
     QPoint origin(0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -231,6 +228,39 @@ bool RunWindowBase::beginRun(int seconds)
     picMenu->move(area.width() - picMenu->width(), 0);
     picCountdown->move(
         (area.width() - picCountdown->width()) / 2, (area.height() - picCountdown->height()) / 2);
+}
+
+bool RunWindowBase::openForSettings()
+{
+    if (!context().flags().TestRunning)
+        return false;
+    layOutFullScreen();
+    picCountdown->hide();
+    picMenu->hide();
+    layoutTasks();
+    setInputBlocked(true);
+    return true;
+}
+
+void RunWindowBase::startWithoutCountdown(int seconds)
+{
+    if (context().mode() == RunMode::Participant)
+        m_clock.start(seconds);
+    else
+        m_clock.startUnlimited();
+    m_clock.skipCountdown();
+    setInputBlocked(false);
+    raise();
+    activateWindow();
+    tmrZeitgeber.start();
+    onRunStarted();
+}
+
+bool RunWindowBase::beginRun(int seconds)
+{
+    if (!context().flags().TestRunning)
+        return false;
+    layOutFullScreen();
 
     if (context().mode() != RunMode::Participant) {
         const QList<int16> pair { pauseButtonId(), exitButtonId() };

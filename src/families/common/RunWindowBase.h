@@ -71,6 +71,15 @@ public:
     // TestRunning is clear.
     bool beginRun(int seconds);
 
+    // The knowledge road, where the run window comes first and its settings dialog opens
+    // over it: no countdown, no drawn Pause or Exit, no clock on show.
+    // Form_Load of such a window: lays it out full screen and blocks its input until the
+    // dialog is confirmed. Does nothing and returns false while TestRunning is clear.
+    bool openForSettings();
+    // The dialog's OK: input on and the run on at once; a participant's run lasts
+    // `seconds`, any other has no time limit. The family's onRunStarted() runs.
+    void startWithoutCountdown(int seconds);
+
     void tmrCountdown_Timer();
     void tmrZeitgeber_Timer();
     void cmdPause_Click() override;
@@ -143,6 +152,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void layOutFullScreen();
+
     TestModuleBase& m_module;
     RunClock m_clock;
     // Weak: the family's timers are destroyed before this frame's destructor runs.

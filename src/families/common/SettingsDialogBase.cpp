@@ -219,6 +219,7 @@ void SettingsDialogBase::closeEvent(QCloseEvent* event)
     if (flags.ACServerMode || flags.ACConfigViewMode) {
         m_module.context().enableInstructorWindow();
     } else {
+        m_module.startFormClosedByUser();
         m_module.context().activateMainWindow();
         // The start ends here: no run is under way, and no later run counts for a plan.
         m_module.context().runEndedWithoutResult();

@@ -133,6 +133,22 @@ void TestModuleBase::OpenTest()
     if (m_startForm) // loaded for the instructor and never shown: start afresh
         UnloadWindow(m_startForm);
     m_startForm = nullptr;
+    if (m_knowledgeRoad) {
+        if (m_runWindow)
+            UnloadWindow(m_runWindow); // an ended participant run waiting for its unload
+        m_runWindow = createRunWindow();
+        if (!m_runWindow->openForSettings()) {
+            UnloadWindow(m_runWindow);
+            m_runWindow = nullptr;
+            return;
+        }
+        m_runWindow->show();
+        if (participant)
+            loadStartForm()->cmdOK_Click();
+        else
+            openSettingsOverRunWindow();
+        return;
+    }
     SettingsDialogBase* dialog = loadStartForm();
     if (participant) {
         dialog->cmdOK_Click();
@@ -143,8 +159,34 @@ void TestModuleBase::OpenTest()
     dialog->activateWindow();
 }
 
+void TestModuleBase::openSettingsOverRunWindow()
+{
+    if (!m_runWindow)
+        return;
+    m_runWindow->setInputBlocked(true);
+    SettingsDialogBase* dialog = loadStartForm();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void TestModuleBase::startFormClosedByUser()
+{
+    if (m_knowledgeRoad && m_runWindow) {
+        m_runWindow->stopAllTimers();
+        UnloadWindow(m_runWindow);
+        m_runWindow = nullptr;
+    }
+}
+
 RunWindowBase* TestModuleBase::startRun(int seconds)
 {
+    if (m_knowledgeRoad) {
+        if (!m_runWindow)
+            return nullptr;
+        m_runWindow->startWithoutCountdown(seconds);
+        return m_runWindow;
+    }
     if (m_runWindow)
         UnloadWindow(m_runWindow); // an ended participant run waiting for its unload
     m_runWindow = createRunWindow();
