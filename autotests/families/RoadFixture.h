@@ -12,7 +12,9 @@
 #include "core/ExternalPrograms.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
+#include "core/MainSettings.h"
 #include "core/ui/frmTools.h"
+#include "joystick/FakeJoystickBackend.h"
 #include "platform/AudioPlayer.h"
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
@@ -57,6 +59,7 @@ protected:
     std::shared_ptr<VirtualClock> clock = timers->clock();
     std::unique_ptr<SeededRandom> random;
     RecordingSound recordedSound;
+    FakeJoystickBackend joystick;
     RecordingSound* sound = &recordedSound;
     QStringList messages; // message boxes
     QStringList sent; // seminar messages
@@ -76,6 +79,7 @@ protected:
         context.sound = [this]() -> SoundOutput& { return recordedSound; };
         context.clock = clock;
         context.timers = timers;
+        context.joystick = [this]() -> JoystickBackend& { return joystick; };
         registerBuiltInFamilies(context);
         ProgramState& state = program();
         state.paths.ProgramFolder = dir.path();
@@ -118,6 +122,8 @@ protected:
         testRunner().hooks.HandlePlanTestResult = nullptr;
         externalProgramHooks() = ExternalProgramHooks {};
         program().flags = RunFlags {};
+        mainSettings().JoystickOn = false;
+        mainSettings().JoystickID = 0;
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

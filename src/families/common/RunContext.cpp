@@ -3,9 +3,11 @@
 #include "RunRoad.h"
 
 #include "core/ExternalPrograms.h"
+#include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/ui/frmTools.h"
+#include "joystick/JoystickBackend.h"
 #include "platform/AudioPlayer.h"
 #include "registry/TestRunner.h"
 
@@ -85,6 +87,9 @@ RunContext ProgramRunContext()
     c.sound = []() -> SoundOutput& { return soundOutput(); };
     c.clock = std::make_shared<SteadyMonotonicClock>();
     c.timers = std::make_shared<QtTimerFactory>();
+    c.joystick = []() -> JoystickBackend& { return defaultJoystickBackend(); };
+    c.joystickOn = [] { return mainSettings().JoystickOn; };
+    c.joystickId = [] { return mainSettings().JoystickID; };
     return c;
 }
 

@@ -7,7 +7,8 @@
 //   the seminar supplies this part;
 // - booking and the main window's details refresh, the ends of a run's road;
 // - the main window (enabled and put in front) and the road's message boxes;
-// - the devices: random source, monotonic clock, sound output, timer factory;
+// - the devices: random source, monotonic clock, sound output, timer factory, the
+//   joystick backend with the main settings' JoystickOn and JoystickID;
 // - the pause screen and the deferred unload of a window.
 //
 // The application builds the program's context with ProgramRunContext(); a test builds
@@ -26,6 +27,7 @@ class QWidget;
 
 namespace cv {
 
+class JoystickBackend;
 class RandomSource;
 class SoundOutput;
 struct RunFlags;
@@ -64,6 +66,9 @@ public:
     std::function<SoundOutput&()> sound;
     std::shared_ptr<MonotonicClock> clock;
     std::shared_ptr<TimerFactory> timers;
+    std::function<JoystickBackend&()> joystick;
+    std::function<bool()> joystickOn;
+    std::function<int16()> joystickId;
 
     RunMode mode() const;
     // The participant's result goes to the instructor while connected.

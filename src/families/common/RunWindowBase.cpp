@@ -6,6 +6,7 @@
 #include "core/ExternalPrograms.h"
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
+#include "joystick/PelJoystick.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -186,6 +187,37 @@ void RunWindowBase::stopAllTimers()
         if (timer)
             timer->stop();
     }
+    stopJoystick();
+}
+
+PelJoystick* RunWindowBase::useJoystick(JoystickPolling polling)
+{
+    if (!joyJoystick) {
+        joyJoystick = new PelJoystick(context().joystick(), this);
+        joyJoystick->setObjectName(QStringLiteral("joyJoystick"));
+        joyJoystick->hide();
+        joyJoystick->TStop();
+        joyJoystick->setJoystickID(context().joystickId());
+    }
+    m_joystickPolling = polling;
+    return joyJoystick;
+}
+
+bool RunWindowBase::joystickPolling() const
+{
+    return joyJoystick && joyJoystick->pollInterval() > 0;
+}
+
+void RunWindowBase::startJoystick()
+{
+    if (joyJoystick && context().joystickOn() && m_clock.phase() == RunClock::Phase::Running)
+        joyJoystick->TStart();
+}
+
+void RunWindowBase::stopJoystick()
+{
+    if (joyJoystick)
+        joyJoystick->TStop();
 }
 
 int16 RunWindowBase::pauseButtonId() const
@@ -253,6 +285,8 @@ void RunWindowBase::startWithoutCountdown(int seconds)
     raise();
     activateWindow();
     tmrZeitgeber.start();
+    if (m_joystickPolling == JoystickPolling::WithTheRun)
+        startJoystick();
     onRunStarted();
 }
 
@@ -334,6 +368,8 @@ void RunWindowBase::tmrCountdown_Timer()
         picCountdown->hide();
         setInputBlocked(false);
         tmrZeitgeber.start();
+        if (m_joystickPolling == JoystickPolling::WithTheRun)
+            startJoystick();
         onRunStarted();
         break;
     default:
@@ -402,8 +438,13 @@ void RunWindowBase::cmdPause_Click()
 {
     if (m_clock.ended())
         return;
-    // The whole program stands still until the pause program has ended.
+    // The whole program stands still until the pause program has ended; the stick
+    // with it.
+    const bool polling = joystickPolling();
+    stopJoystick();
     context().showPauseScreen();
+    if (polling)
+        startJoystick();
 }
 
 void RunWindowBase::cmdBeenden_Click()

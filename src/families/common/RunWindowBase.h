@@ -33,6 +33,7 @@ class QLabel;
 
 namespace cv {
 
+class PelJoystick;
 class TestModuleBase;
 
 // The menu strip's shape: its size, the clock's box and label, the Pause and Exit
@@ -104,6 +105,13 @@ public:
     // The keys as the run reads them, fed from this window's key events.
     KeyState& keys() { return m_keys; }
 
+    // The joystick slot: the PelJoystick2 control joyJoystick on the run context's
+    // backend, with the main settings' JoystickID (also when JoystickOn is off). Null
+    // until the family asks for it with useJoystick().
+    PelJoystick* joyJoystick = nullptr;
+    // True while the slot's control polls the stick.
+    bool joystickPolling() const;
+
     int16 pauseButtonId() const;
     int16 exitButtonId() const;
 
@@ -116,6 +124,17 @@ public:
 
 protected:
     void registerTimer(RunTimer* timer);
+    // Who starts the joystick's polling: the frame from the end of the countdown to the
+    // end of the run, or the family itself (a tracking task of some levels). Either way
+    // the frame stops it for a pause (and starts it again afterwards when it was polling)
+    // and at the end of the run, and only while JoystickOn is on.
+    enum class JoystickPolling { WithTheRun, ByTheFamily };
+    // Called in the family's constructor: creates joyJoystick.
+    PelJoystick* useJoystick(JoystickPolling polling = JoystickPolling::WithTheRun);
+    // The family's start and stop of polling (JoystickPolling::ByTheFamily); nothing
+    // while JoystickOn is off or after the run.
+    void startJoystick();
+    void stopJoystick();
     RunContext& context() const;
     // The run's random source (the run context's).
     RandomSource& random() const { return context().random(); }
@@ -163,6 +182,7 @@ private:
     KeyState m_keys;
     bool m_unlimitedTime = false;
     MenuStripShape m_strip;
+    JoystickPolling m_joystickPolling = JoystickPolling::WithTheRun;
 };
 
 } // namespace cv
