@@ -362,9 +362,9 @@ TEST_F(FamilyRoad, TriangleAbortStopsEveryTimerAndResultViewHandsBack)
 
 TEST_F(FamilyRoad, TriangleDetailsPicture)
 {
-    const QPixmap window = frmDET::renderPreview();
+    const QPixmap window = frmDET(detModule()).renderPicture(480);
     EXPECT_EQ(window.size(), QSize(1024, 768));
-    const QPixmap picture = renderDetScreenshot();
+    const QPixmap picture = detModule().detailsPicture();
     EXPECT_EQ(picture.size(), QSize(200, 150));
     ASSERT_TRUE(picture.save(shotsDir() + QStringLiteral("/det_screenshot.png")));
     // The triangle in the middle is drawn: the centre pixel is no background grey.

@@ -34,6 +34,7 @@ public:
         registerTimer(&tmrInfo);
     }
     void withJoystick() { useJoystick(); }
+    bool staged = false;
     RunTimer tmrLevel;
     RunTimer tmrInfo;
     QList<int> ticks; // seconds used at each clock tick
@@ -41,6 +42,7 @@ public:
 protected:
     void onRunStarted() override { tmrLevel.start(); }
     void onClockTick() override { ticks << clock().secondsUsed(); }
+    bool stageDetailsPicture() override { return staged; }
     RunOutcome scoreRun() override { return {}; }
 };
 
@@ -219,6 +221,25 @@ TEST_F(FrameRoad, JoystickSlotPollsFromTheCountdownsEndToTheRunsEndForTheTrackin
     ASSERT_TRUE(aborted->joystickPolling());
     aborted->stopAllTimers();
     EXPECT_FALSE(aborted->joystickPolling());
+}
+
+TEST_F(FrameRoad, DetailsPictureOfARunWindowComesFromTheFrameForEveryFamily)
+{
+    // A family that stages nothing shows no picture of its own (the panel's card).
+    EXPECT_TRUE(module().detailsPicture().isNull());
+
+    ProbeWindow window(module(), false);
+    window.staged = true;
+    const QPixmap picture = window.renderPicture(480);
+    EXPECT_EQ(picture.size(), RunWindowBase::MinimumArea);
+    EXPECT_EQ(window.lblZeit->text(), QStringLiteral("8:00"));
+    EXPECT_FALSE(window.picCountdown->isVisibleTo(&window));
+    DrawnButton* pause = FindButton(&window, window.pauseButtonId());
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(pause->parentWidget(), window.picMenu);
+    EXPECT_EQ(window.picMenu->geometry().topRight(), QPoint(1023, 0));
+    EXPECT_FALSE(window.runEnded()) << "no run behind the picture";
+    EXPECT_EQ(timers->activeCount(), 0);
 }
 
 TEST_F(FrameRoad, InformationPanelHoldsAndResumesExactlyTheRunningTimersOfTheLevelSequence)

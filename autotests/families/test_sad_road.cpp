@@ -393,9 +393,9 @@ TEST_F(FamilyRoad, SymbolAdditionParticipantRunAndRefusedConfigurations)
 
 TEST_F(FamilyRoad, SymbolAdditionDetailsPicture)
 {
-    const QPixmap window = frmSAd::renderPreview();
+    const QPixmap window = frmSAd(sadModule()).renderPicture(480);
     EXPECT_EQ(window.size(), QSize(1024, 768));
-    const QPixmap picture = renderSadScreenshot();
+    const QPixmap picture = sadModule().detailsPicture();
     EXPECT_EQ(picture.size(), QSize(200, 150));
     ASSERT_TRUE(picture.save(shotsDir() + QStringLiteral("/sad_screenshot.png")));
     // The dark backdrop shows beside the white work area.

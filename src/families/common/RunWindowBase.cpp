@@ -1,6 +1,9 @@
 #include "RunWindowBase.h"
 
+#include "FrameFonts.h"
 #include "TestModuleBase.h"
+
+#include "NumberText.h"
 
 #include "core/DrawnButtonStyle.h"
 #include "core/ExternalPrograms.h"
@@ -18,14 +21,6 @@
 namespace cv {
 
 namespace {
-
-QFont arialPixels(double points, bool bold)
-{
-    QFont font(drawnButtonFontFamily(QStringLiteral("Arial")));
-    font.setPixelSize(fontPixelsForPoints(points));
-    font.setBold(bold);
-    return font;
-}
 
 // The menu strip with the rounded box behind the clock (shpZeit).
 class MenuStrip : public QWidget {
@@ -122,7 +117,7 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
     lblZeit->setObjectName(QStringLiteral("lblZeit"));
     lblZeit->setGeometry(216, 15, 97, 33);
     lblZeit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblZeit->setFont(arialPixels(11.25, true));
+    lblZeit->setFont(ArialPixelFont(11.25, true));
     lblZeit->setAttribute(Qt::WA_TranslucentBackground);
     QPalette clockPalette = lblZeit->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
@@ -135,7 +130,7 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
     lblCountdown = new QLabel(QStringLiteral("3"), picCountdown);
     lblCountdown->setGeometry(8, 32, 110, 62);
     lblCountdown->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblCountdown->setFont(arialPixels(36, true));
+    lblCountdown->setFont(ArialPixelFont(36, true));
     QPalette countdownPalette = lblCountdown->palette();
     countdownPalette.setColor(QPalette::WindowText, Qt::white);
     lblCountdown->setPalette(countdownPalette);
@@ -256,10 +251,41 @@ void RunWindowBase::layOutFullScreen()
         area = area.expandedTo(screen->geometry().size());
         origin = screen->geometry().topLeft();
     }
-    setGeometry(QRect(origin, area));
+    layOut(QRect(origin, area));
+}
+
+void RunWindowBase::layOut(const QRect& geometry)
+{
+    const QSize area = geometry.size();
+    setGeometry(geometry);
     picMenu->move(area.width() - picMenu->width(), 0);
     picCountdown->move(
         (area.width() - picCountdown->width()) / 2, (area.height() - picCountdown->height()) / 2);
+}
+
+void RunWindowBase::createMenuButtons()
+{
+    const QString arial = QStringLiteral("Arial");
+    const QRect pause = m_strip.pauseButton;
+    const QRect exit = m_strip.exitButton;
+    CreateButton(pauseButtonId(), int16(pause.left()), int16(pause.top()), QStringLiteral("Pause"), picMenu, this,
+        int16(pause.width()), int16(pause.height()), arial, 11, true, false);
+    CreateButton(exitButtonId(), int16(exit.left()), int16(exit.top()), QStringLiteral("Exit"), picMenu, this,
+        int16(exit.width()), int16(exit.height()), arial, 11, true, false);
+}
+
+QPixmap RunWindowBase::renderPicture(int seconds)
+{
+    // The program's screen, whatever the screen here.
+    layOut(QRect(QPoint(0, 0), MinimumArea));
+    picCountdown->hide();
+    lblZeit->setText(ClockText(seconds));
+    if (m_unlimitedTime)
+        setClockTextVisible(false);
+    createMenuButtons();
+    if (!stageDetailsPicture())
+        return {};
+    return grab();
 }
 
 bool RunWindowBase::openForSettings()
@@ -297,14 +323,8 @@ bool RunWindowBase::beginRun(int seconds)
     layOutFullScreen();
 
     if (context().mode() != RunMode::Participant) {
+        createMenuButtons();
         const QList<int16> pair { pauseButtonId(), exitButtonId() };
-        const QString arial = QStringLiteral("Arial");
-        const QRect pause = m_strip.pauseButton;
-        const QRect exit = m_strip.exitButton;
-        CreateButton(pauseButtonId(), int16(pause.left()), int16(pause.top()), QStringLiteral("Pause"), picMenu, this,
-            int16(pause.width()), int16(pause.height()), arial, 11, true, false);
-        CreateButton(exitButtonId(), int16(exit.left()), int16(exit.top()), QStringLiteral("Exit"), picMenu, this,
-            int16(exit.width()), int16(exit.height()), arial, 11, true, false);
         ButtonSet(this)->useStandardHandlers(pair);
         ResetButtonsOnMouseMove(this, this, pair);
         ResetButtonsOnMouseMove(picMenu, this, pair);

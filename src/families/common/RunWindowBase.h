@@ -26,6 +26,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -102,6 +103,12 @@ public:
     QList<RunTimer*> holdRunningTimers();
     void resumeTimers(const QList<RunTimer*>& held);
 
+    // The run window as the details panel shows it: laid out at 1024 x 768 as after the
+    // countdown, with the drawn Pause and Exit and `seconds` on the clock, and the
+    // family's sample state (stageDetailsPicture). Null when the family shows none. The
+    // window must not be running.
+    QPixmap renderPicture(int seconds);
+
     // The keys as the run reads them, fed from this window's key events.
     KeyState& keys() { return m_keys; }
 
@@ -140,6 +147,9 @@ protected:
     RandomSource& random() const { return context().random(); }
     // The family's own layout and state reset, before the countdown starts.
     virtual void layoutTasks() { }
+    // The family's sample of a run for the details panel's picture, on the laid-out
+    // window (its tasks laid out by itself); false: the family shows no picture.
+    virtual bool stageDetailsPicture() { return false; }
     // The family's step at the end of the countdown, after the clock has started.
     virtual void onRunStarted() { }
     // The family's step on every clock step of a run that goes on.
@@ -172,6 +182,8 @@ protected:
 
 private:
     void layOutFullScreen();
+    void layOut(const QRect& geometry);
+    void createMenuButtons();
 
     TestModuleBase& m_module;
     RunClock m_clock;

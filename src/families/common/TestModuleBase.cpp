@@ -15,6 +15,8 @@
 #include "seminar/ConfigValidation.h"
 #include "seminar/TestRun.h"
 
+#include <memory>
+
 namespace cv {
 
 void UnloadWindow(QWidget* window)
@@ -53,6 +55,17 @@ RunWindowBase* TestModuleBase::runWindow() const
 ResultWindowBase* TestModuleBase::resultWindow() const
 {
     return m_resultWindow;
+}
+
+QPixmap TestModuleBase::detailsPicture()
+{
+    // The pictures show an eight-minute run before its first clock step.
+    constexpr int pictureSeconds = 480;
+    std::unique_ptr<RunWindowBase> window(createRunWindow());
+    const QPixmap picture = window->renderPicture(pictureSeconds);
+    if (picture.isNull())
+        return {};
+    return picture.scaled(DetailsPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void TestModuleBase::LoadConfig()

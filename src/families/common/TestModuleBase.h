@@ -25,6 +25,7 @@
 
 #include "registry/TestFamily.h"
 
+#include <QPixmap>
 #include <QPointer>
 
 namespace cv {
@@ -74,6 +75,11 @@ public:
     // Loads the result window (for the instructor's result view).
     TestResultWindow* GetResultForm() override;
     void stopRunTimers() override;
+
+    // The details panel's 200 x 150 picture of the family's run window, rendered from a
+    // run window of its own (not the running one); null when the family shows none.
+    static constexpr QSize DetailsPictureSize { 200, 150 };
+    QPixmap detailsPicture();
 
     // The family's windows while they are loaded.
     SettingsDialogBase* startForm() const;
