@@ -9,7 +9,6 @@
 #include "families/common/RunWindowBase.h"
 #include "families/common/VirtualTimers.h"
 
-#include "core/ExternalPrograms.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/MainSettings.h"
@@ -18,6 +17,8 @@
 #include "platform/AudioPlayer.h"
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
+#include "seminar/InstructorHooks.h"
+#include "seminar/ParticipantHooks.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -96,13 +97,13 @@ protected:
         runRoadHooks().activateMainWindow = [this] { ++activations; };
         testRunner().hooks.UpdateTestDetails = [this] { ++detailUpdates; };
         testRunner().hooks.HandlePlanTestResult = [this] { ++planResults; };
-        ExternalProgramHooks& hooks = externalProgramHooks();
-        hooks.participantConnected = [this] { return connected; };
-        hooks.participantTestNr = [this] { return participantTestNr; };
-        hooks.sendToInstructor = [this](const QString& message) { sent << message; };
-        hooks.participantTestConfig = [this] { return participantConfig; };
-        hooks.changeTestConfig = [this](const QString& config) { configs << config; };
-        hooks.enableInstructorWindow = [this] { ++instructorEnables; };
+        ParticipantHooks& participant = participantHooks();
+        participant.connected = [this] { return connected; };
+        participant.testNr = [this] { return participantTestNr; };
+        participant.sendToInstructor = [this](const QString& message) { sent << message; };
+        participant.testConfig = [this] { return participantConfig; };
+        instructorHooks().ChangeTestConfig = [this](const QString& config) { configs << config; };
+        instructorHooks().Enable = [this] { ++instructorEnables; };
     }
 
     // Ends whatever run the test left open (each family's CloseTest).
@@ -120,7 +121,8 @@ protected:
         runRoadHooks() = RunRoadHooks {};
         testRunner().hooks.UpdateTestDetails = nullptr;
         testRunner().hooks.HandlePlanTestResult = nullptr;
-        externalProgramHooks() = ExternalProgramHooks {};
+        participantHooks() = ParticipantHooks {};
+        instructorHooks() = InstructorHooks {};
         program().flags = RunFlags {};
         mainSettings().JoystickOn = false;
         mainSettings().JoystickID = 0;

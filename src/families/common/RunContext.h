@@ -17,6 +17,7 @@
 #include "RunTimer.h"
 
 #include "core/Types.h"
+#include "seminar/RunModePart.h"
 
 #include <QString>
 
@@ -33,17 +34,6 @@ class SoundOutput;
 struct RunFlags;
 
 enum class RunMode { Normal, Plan, Participant, Instructor, View };
-
-// The seminar's part of a run: what the participant received and how its result and
-// the instructor's edited configuration go back.
-struct RunModePart {
-    std::function<QString()> receivedConfig;
-    std::function<int16()> receivedTestNr;
-    std::function<bool()> resultLinkOpen;
-    std::function<void(const QString&)> sendResult;
-    std::function<void(const QString&)> returnConfig;
-    std::function<void()> enableInstructorWindow;
-};
 
 class RunContext {
 public:
