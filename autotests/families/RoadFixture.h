@@ -130,13 +130,6 @@ protected:
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    // The three countdown steps.
-    static void countDown(RunWindowBase* window)
-    {
-        for (int i = 0; i < 3; ++i)
-            window->tmrCountdown_Timer();
-    }
-
 private:
     std::uint64_t m_seed;
 };
