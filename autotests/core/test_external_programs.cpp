@@ -118,8 +118,7 @@ namespace {
 
 struct Recorded {
     std::vector<MainWindowState> states;
-    QStringList sent;
-    int raised = 0;
+    int endedAfterRestore = 0; // externalRunEnded calls once the main window was back
 };
 
 class RunExternalModuleTest : public ::testing::Test {
@@ -131,15 +130,15 @@ protected:
         externalProgramHooks() = {};
     }
 
-    void installHooks(MainWindowState current, bool connected)
+    void installHooks(MainWindowState current)
     {
         ExternalProgramHooks& h = externalProgramHooks();
         h.mainWindowState = [current] { return current; };
         h.setMainWindowState = [this](const MainWindowState& s) { m_rec.states.push_back(s); };
-        h.participantConnected = [connected] { return connected; };
-        h.participantTestNr = [] { return int16(23); };
-        h.sendToInstructor = [this](const QString& message) { m_rec.sent << message; };
-        h.raiseParticipantWindow = [this] { ++m_rec.raised; };
+        h.externalRunEnded = [this] {
+            if (m_rec.states.size() == 2)
+                ++m_rec.endedAfterRestore;
+        };
     }
 
     Recorded m_rec;
@@ -148,42 +147,24 @@ protected:
 
 } // namespace
 
-TEST_F(RunExternalModuleTest, HidesTheMainWindowAndReportsToTheInstructorOnlyWhenConnected)
+TEST_F(RunExternalModuleTest, HidesTheMainWindowAndReportsTheEndOnceItIsBack)
 {
-    struct Case {
-        const char* name;
-        bool clientMode;
-        bool connected;
-        bool programStarts;
-        QStringList sent;
-        int raised;
-    };
-    const QString result = QStringLiteral("0003:23;0;0;");
-    const std::vector<Case> cases = {
-        { "stand-alone", false, true, true, {}, 0 },
-        { "participant connected", true, true, true, { result }, 1 },
-        { "participant not connected", true, false, true, {}, 1 },
-        { "participant, program missing", true, true, false, { result }, 1 },
-        { "stand-alone, program missing", false, false, false, {}, 0 },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const bool programStarts : { true, false }) {
+        SCOPED_TRACE(programStarts ? "program runs" : "program missing");
         m_rec = {};
         program().flags = {};
-        program().flags.ACClientMode = c.clientMode;
         program().flags.TestRunning = true;
         // A main window that is visible but disabled, as RunTest leaves it.
-        installHooks({ true, false }, c.connected);
+        installHooks({ true, false });
 
-        RunExternalModule(c.programStarts ? helper : missingProgram, { QStringLiteral("50") });
+        RunExternalModule(programStarts ? helper : missingProgram, { QStringLiteral("50") });
 
         ASSERT_EQ(m_rec.states.size(), 2u);
         EXPECT_FALSE(m_rec.states[0].visible);
         EXPECT_FALSE(m_rec.states[0].enabled);
         EXPECT_TRUE(m_rec.states[1].visible);
         EXPECT_FALSE(m_rec.states[1].enabled);
-        EXPECT_EQ(m_rec.sent, c.sent);
-        EXPECT_EQ(m_rec.raised, c.raised);
+        EXPECT_EQ(m_rec.endedAfterRestore, 1);
         EXPECT_TRUE(program().flags.TestRunning) << "the run-state flags are the caller's";
     }
 }

@@ -9,13 +9,16 @@
 #include "families/common/RunWindowBase.h"
 #include "families/common/VirtualTimers.h"
 
-#include "core/ExternalPrograms.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
+#include "core/MainSettings.h"
 #include "core/ui/frmTools.h"
+#include "joystick/FakeJoystickBackend.h"
 #include "platform/AudioPlayer.h"
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
+#include "seminar/InstructorHooks.h"
+#include "seminar/ParticipantHooks.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -67,6 +70,7 @@ protected:
     std::shared_ptr<VirtualClock> clock = timers->clock();
     std::unique_ptr<SeededRandom> random;
     RecordingSound recordedSound;
+    FakeJoystickBackend joystick;
     RecordingSound* sound = &recordedSound;
     QStringList messages; // message boxes
     QStringList sent; // seminar messages
@@ -86,6 +90,7 @@ protected:
         context.sound = [this]() -> SoundOutput& { return recordedSound; };
         context.clock = clock;
         context.timers = timers;
+        context.joystick = [this]() -> JoystickBackend& { return joystick; };
         registerBuiltInFamilies(context);
         ProgramState& state = program();
         state.paths.ProgramFolder = dir.path();
@@ -102,13 +107,13 @@ protected:
         runRoadHooks().activateMainWindow = [this] { ++activations; };
         testRunner().hooks.UpdateTestDetails = [this] { ++detailUpdates; };
         testRunner().hooks.HandlePlanTestResult = [this] { ++planResults; };
-        ExternalProgramHooks& hooks = externalProgramHooks();
-        hooks.participantConnected = [this] { return connected; };
-        hooks.participantTestNr = [this] { return participantTestNr; };
-        hooks.sendToInstructor = [this](const QString& message) { sent << message; };
-        hooks.participantTestConfig = [this] { return participantConfig; };
-        hooks.changeTestConfig = [this](const QString& config) { configs << config; };
-        hooks.enableInstructorWindow = [this] { ++instructorEnables; };
+        ParticipantHooks& participant = participantHooks();
+        participant.connected = [this] { return connected; };
+        participant.testNr = [this] { return participantTestNr; };
+        participant.sendToInstructor = [this](const QString& message) { sent << message; };
+        participant.testConfig = [this] { return participantConfig; };
+        instructorHooks().ChangeTestConfig = [this](const QString& config) { configs << config; };
+        instructorHooks().Enable = [this] { ++instructorEnables; };
     }
 
     // Ends whatever run the test left open (each family's CloseTest).
@@ -126,18 +131,14 @@ protected:
         runRoadHooks() = RunRoadHooks {};
         testRunner().hooks.UpdateTestDetails = nullptr;
         testRunner().hooks.HandlePlanTestResult = nullptr;
-        externalProgramHooks() = ExternalProgramHooks {};
+        participantHooks() = ParticipantHooks {};
+        instructorHooks() = InstructorHooks {};
         program().flags = RunFlags {};
+        mainSettings().JoystickOn = false;
+        mainSettings().JoystickID = 0;
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    // The three countdown steps.
-    static void countDown(RunWindowBase* window)
-    {
-        for (int i = 0; i < 3; ++i)
-            window->tmrCountdown_Timer();
-    }
 
 private:
     std::uint64_t m_seed;

@@ -57,12 +57,12 @@ TEST_F(AbqRoad, WholeRunFromTheListIsBookedAndClosed)
     clickWindowAt(window, FindButton(window, 102)->mapTo(window, QPoint(40, 16)));
     EXPECT_FALSE(window->sheet().isMarked(targets[0]));
     EXPECT_FALSE(window->runEnded());
-    window->tmrCountdown_Timer();
+    timers->advance(1000);
     EXPECT_EQ(window->lblCountdown->text(), QStringLiteral("2"));
-    window->tmrCountdown_Timer();
+    timers->advance(1000);
     EXPECT_EQ(window->lblCountdown->text(), QStringLiteral("1"));
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("1:00"));
-    window->tmrCountdown_Timer();
+    timers->advance(1000);
     EXPECT_FALSE(window->picCountdown->isVisible());
     EXPECT_TRUE(window->tmrZeitgeber.isActive());
     EXPECT_FALSE(window->tmrCountdown.isActive());
@@ -82,14 +82,13 @@ TEST_F(AbqRoad, WholeRunFromTheListIsBookedAndClosed)
     EXPECT_FALSE(window->sheet().isMarked(filler + 400));
     EXPECT_FALSE(window->sheet().isMarked(targets.back()));
 
-    window->tmrZeitgeber_Timer();
+    timers->advance(1000);
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("0:59"));
     ASSERT_TRUE(window->grab().save(shotsDir() + QStringLiteral("/abq_run.png")));
-    for (int step = 2; step < 60; ++step)
-        window->tmrZeitgeber_Timer();
+    timers->advance(58 * 1000);
     EXPECT_FALSE(window->runEnded());
     EXPECT_FALSE(resultWindow());
-    window->tmrZeitgeber_Timer();
+    timers->advance(1000);
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("0:00"));
     EXPECT_TRUE(window->runEnded());
     EXPECT_FALSE(window->tmrZeitgeber.isActive());
@@ -139,12 +138,11 @@ TEST_F(AbqRoad, ExitCountsTheSecondsUsedAndEvaluatesOnce)
     EXPECT_FALSE(window->lblZeit->isVisible()) << "the clock text is hidden, its box is not";
     window->cmdBeenden_Click(); // during the countdown: nothing
     EXPECT_FALSE(window->runEnded());
-    countDown(window);
-    window->tmrZeitgeber_Timer();
+    timers->advance(3000 + 1000); // the countdown and one clock step
     ButtonClick(window, 102); // the drawn Exit button
     EXPECT_TRUE(window->runEnded());
     window->cmdBeenden_Click();
-    window->tmrZeitgeber_Timer();
+    timers->advance(1000);
     window->Auswerten();
     ASSERT_EQ(resultStore().StatRunCount(0), 1);
     EXPECT_EQ(resultStore().StatRunDuration(0, 0), 1);
@@ -215,12 +213,11 @@ TEST_F(AbqRoad, ParticipantRunSendsOneMessageAndBooksNothing)
     EXPECT_FALSE(FindButton(window, 101));
     EXPECT_FALSE(FindButton(window, 102));
     EXPECT_TRUE(window->lblZeit->isVisible());
-    countDown(window);
+    timers->advance(3000);
     const std::vector<int> targets = targetCells(window);
     for (int cell : targets)
         window->lblBuchstabe_Click(cell);
-    for (int step = 0; step < 60; ++step)
-        window->tmrZeitgeber_Timer();
+    timers->advance(60 * 1000);
     ASSERT_EQ(sent.size(), 1);
     const RunOutcome expected = AbqOutcome(ScoreAbq({ int(targets.size()), 0, 0 }, 60), 60);
     EXPECT_EQ(sent.first(), ParticipantResultMessage(0, expected));
@@ -241,7 +238,7 @@ TEST_F(AbqRoad, ParticipantRunSendsOneMessageAndBooksNothing)
     // Without a connection nothing is sent, and the window still goes.
     connected = false;
     testRunner().StartTest(0);
-    countDown(runWindow());
+    timers->advance(3000);
     runWindow()->Auswerten();
     EXPECT_EQ(sent.size(), 1);
     frmTools::instance().tmrFormUnloader_Timer();
@@ -257,12 +254,10 @@ TEST_F(AbqRoad, ParticipantRunLastsTheReceivedSecondsEvenWhenNotWholeMinutes)
     frmABQ* window = runWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(abqModule().ABQDauer(), 31);
-    countDown(window);
-    for (int step = 0; step < 30; ++step)
-        window->tmrZeitgeber_Timer();
+    timers->advance(3000 + 30 * 1000);
     EXPECT_FALSE(window->runEnded());
     EXPECT_TRUE(sent.isEmpty());
-    window->tmrZeitgeber_Timer();
+    timers->advance(1000);
     EXPECT_TRUE(window->runEnded());
     ASSERT_EQ(sent.size(), 1);
     EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:0;31;"))) << sent.first().toStdString();

@@ -5,8 +5,12 @@
 #include "families/common/KeyState.h"
 #include "families/common/PlaySequence.h"
 #include "families/common/RunTimer.h"
+#include "families/common/SettingsTable.h"
 #include "families/common/VirtualTimers.h"
+#include "platform/IniFile.h"
 #include "testsupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -238,4 +242,140 @@ TEST(PlaySequence, SpokenProblemPlaysItsStepsInTurnAndStopsWithTheRun)
     EXPECT_EQ(played.last(), QStringLiteral("7.wav"));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(timers.activeCount(), 0);
+}
+
+namespace {
+
+SettingSpec entry(const QString& key, SettingType type, const char* defaultValue, int field)
+{
+    SettingSpec s;
+    s.key = key;
+    s.type = type;
+    if (defaultValue)
+        s.defaultValue = QString::fromLatin1(defaultValue);
+    s.configField = field;
+    return s;
+}
+
+QString sectionText(const IniFile& ini, const QString& section, const QStringList& keys)
+{
+    QStringList values;
+    for (const QString& key : keys)
+        values << key + QLatin1Char('=') + ini.read(section, key);
+    return values.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(SettingsTable, RealDisplayTimeAndOptionalTrailingFieldForTheOpticalPerceptionSettings)
+{
+    // Duration, display time (a single), the freeze flag as field 11 and the trailing
+    // successive-values flag as field 13, which older configurations lack.
+    SettingSpec duration = StandardDurationSetting(QStringLiteral("OWTDuration"));
+    duration.defaultValue = QStringLiteral("240");
+    SettingSpec trailing = entry(QStringLiteral("OWTTwoTargetInstrumentsNotSame"), SettingType::Flag, "0", 13);
+    trailing.optionalField = true;
+    const SettingsTable table(QStringLiteral("OWT"),
+        { duration, entry(QStringLiteral("OWTShowDuration"), SettingType::Real, "5", 1),
+            entry(QStringLiteral("OWTFreezeZero"), SettingType::Flag, "1", 11), trailing });
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(QStringLiteral("settings.ini")));
+    SettingValues values(table);
+
+    table.load(ini, values);
+    EXPECT_EQ(values.real(QStringLiteral("OWTShowDuration")), 5.0f);
+    ini.write(QStringLiteral("OWT"), QStringLiteral("OWTDuration"), QStringLiteral("300"));
+    ini.write(QStringLiteral("OWT"), QStringLiteral("OWTShowDuration"), QStringLiteral("2,5"));
+    table.load(ini, values);
+    EXPECT_EQ(values.real(QStringLiteral("OWTShowDuration")), 2.5f) << "either decimal separator";
+    ini.write(QStringLiteral("OWT"), QStringLiteral("OWTShowDuration"), QStringLiteral("slow"));
+    table.load(ini, values);
+    EXPECT_EQ(values.real(QStringLiteral("OWTShowDuration")), 2.5f) << "no number: unchanged";
+
+    values.setReal(QStringLiteral("OWTShowDuration"), 5);
+    values.setFlag(QStringLiteral("OWTTwoTargetInstrumentsNotSame"), true);
+    ASSERT_TRUE(table.save(ini, values));
+    EXPECT_EQ(sectionText(ini, QStringLiteral("OWT"),
+                  { QStringLiteral("OWTDuration"), QStringLiteral("OWTShowDuration"),
+                      QStringLiteral("OWTTwoTargetInstrumentsNotSame") }),
+        QStringLiteral("OWTDuration=300 OWTShowDuration=5 OWTTwoTargetInstrumentsNotSame=1"));
+    // Fields 2 to 10 and 12 belong to entries this table leaves out.
+    EXPECT_EQ(table.configString(values), QStringLiteral("300;5;;;;;;;;;;1;;1;"));
+
+    // Thirteen fields: valid, and the trailing flag keeps its value; fourteen decide it.
+    const QStringList thirteen = QStringLiteral("240;7;0;0;1;0;0;0;0;0;3;0;1").split(QLatin1Char(';'));
+    EXPECT_EQ(table.checkConfigFields(thirteen), QString());
+    table.applyConfigFields(thirteen, values);
+    EXPECT_TRUE(values.flag(QStringLiteral("OWTTwoTargetInstrumentsNotSame")));
+    EXPECT_EQ(values.real(QStringLiteral("OWTShowDuration")), 7.0f);
+    EXPECT_FALSE(values.flag(QStringLiteral("OWTFreezeZero")));
+    table.applyConfigFields(QStringList(thirteen) << QStringLiteral("0"), values);
+    EXPECT_FALSE(values.flag(QStringLiteral("OWTTwoTargetInstrumentsNotSame")));
+    // A missing display time is still a fault of the configuration.
+    EXPECT_FALSE(table.checkConfigFields({ QStringLiteral("240") }).isEmpty());
+}
+
+TEST(SettingsTable, FreeTextWhereEmptyMeansRandomForTheInstrumentCoordinationSettings)
+{
+    SettingSpec duration = StandardDurationSetting(QStringLiteral("MICDuration"));
+    duration.defaultValue = QStringLiteral("180");
+    SettingSpec heading = entry(QStringLiteral("MICDirection"), SettingType::Text, "", 1);
+    heading.digitsOnly = true;
+    const SettingsTable table(QStringLiteral("MIC"),
+        { duration, heading, entry(QStringLiteral("MICAltitude"), SettingType::Text, "", 2) });
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(QStringLiteral("settings.ini")));
+    SettingValues values(table);
+    values.zero();
+    EXPECT_EQ(values.text(QStringLiteral("MICDirection")), QString()) << "a text is empty, not \"0\"";
+
+    ini.write(QStringLiteral("MIC"), QStringLiteral("MICDuration"), QStringLiteral("300"));
+    ini.write(QStringLiteral("MIC"), QStringLiteral("MICDirection"), QStringLiteral("270"));
+    table.load(ini, values);
+    EXPECT_EQ(values.text(QStringLiteral("MICDirection")), QStringLiteral("270"));
+    EXPECT_EQ(values.text(QStringLiteral("MICAltitude")), QString()) << "a missing key reads as random";
+
+    values.setText(QStringLiteral("MICDirection"), QString());
+    values.setText(QStringLiteral("MICAltitude"), QStringLiteral("5000"));
+    ASSERT_TRUE(table.save(ini, values));
+    EXPECT_EQ(sectionText(ini, QStringLiteral("MIC"), { QStringLiteral("MICDirection"), QStringLiteral("MICAltitude") }),
+        QStringLiteral("MICDirection= MICAltitude=5000"));
+    EXPECT_EQ(table.configString(values), QStringLiteral("300;;5000;"));
+    EXPECT_EQ(table.checkConfigFields(QStringLiteral("300;;5000").split(QLatin1Char(';'))), QString())
+        << "an empty text is a value";
+    table.applyConfigFields({ QStringLiteral("300"), QStringLiteral("90"), QString() }, values);
+    EXPECT_EQ(values.text(QStringLiteral("MICDirection")), QStringLiteral("90"));
+    EXPECT_EQ(values.text(QStringLiteral("MICAltitude")), QString());
+}
+
+TEST(SettingsTable, EntriesWithoutFileKeyForTheMentalArithmeticAndGearTrainSettings)
+{
+    // The mental arithmetic lower bound is set on every load; the gear-train seminar
+    // duration only when the defaults apply. Neither is written.
+    SettingSpec lower = entry(QStringLiteral("KReLowerBound"), SettingType::Number, "1", 1);
+    lower.inFile = false;
+    lower.resetOnEveryLoad = true;
+    SettingSpec seminarDuration = entry(QStringLiteral("ZRDauer"), SettingType::Number, "300", 2);
+    seminarDuration.inFile = false;
+    const SettingsTable table(QStringLiteral("KRe"),
+        { entry(QStringLiteral("KReDuration"), SettingType::Number, "600", 0), lower, seminarDuration });
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(QStringLiteral("settings.ini")));
+    SettingValues values(table);
+
+    table.load(ini, values);
+    EXPECT_EQ(values.number(QStringLiteral("KReLowerBound")), 1);
+    EXPECT_EQ(values.number(QStringLiteral("ZRDauer")), 300);
+
+    values.setNumber(QStringLiteral("KReLowerBound"), 7);
+    values.setNumber(QStringLiteral("ZRDauer"), 0);
+    ASSERT_TRUE(table.save(ini, values));
+    EXPECT_EQ(ini.read(QStringLiteral("KRe"), QStringLiteral("KReLowerBound")), QString());
+    EXPECT_EQ(ini.read(QStringLiteral("KRe"), QStringLiteral("ZRDauer")), QString());
+    EXPECT_EQ(table.configString(values), QStringLiteral("600;7;0;")) << "carried in the configuration";
+
+    ini.write(QStringLiteral("KRe"), QStringLiteral("KReLowerBound"), QStringLiteral("9")); // never read
+    table.load(ini, values);
+    EXPECT_EQ(values.number(QStringLiteral("KReLowerBound")), 1);
+    EXPECT_EQ(values.number(QStringLiteral("ZRDauer")), 0) << "kept when the keys are read";
 }

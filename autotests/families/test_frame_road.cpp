@@ -6,7 +6,9 @@
 #include "families/abq/AbqSettings.h"
 #include "families/common/TestModuleBase.h"
 
+#include "core/MainSettings.h"
 #include "core/ui/DrawnButton.h"
+#include "joystick/PelJoystick.h"
 #include "registry/ResultStore.h"
 
 #include "registry/TestTable.h"
@@ -31,6 +33,8 @@ public:
         tmrInfo.setSingleShot(true);
         registerTimer(&tmrInfo);
     }
+    void withJoystick() { useJoystick(); }
+    bool staged = false;
     RunTimer tmrLevel;
     RunTimer tmrInfo;
     QList<int> ticks; // seconds used at each clock tick
@@ -38,6 +42,7 @@ public:
 protected:
     void onRunStarted() override { tmrLevel.start(); }
     void onClockTick() override { ticks << clock().secondsUsed(); }
+    bool stageDetailsPicture() override { return staged; }
     RunOutcome scoreRun() override { return {}; }
 };
 
@@ -98,6 +103,7 @@ protected:
     void closeFamilies() override { }
     int finished = 0;
     QList<int16> booked; // seconds of each booking
+    ProbeWindow* probeWindow = nullptr;
 
     // Registers a probe family in the mental arithmetic test's place for one test.
     std::unique_ptr<ProbeModule> probe(TestModuleBase::ResultPlace place, bool stacked = false)
@@ -127,10 +133,12 @@ protected:
     {
         return *static_cast<TestModuleBase*>(familyTable().family(test_ids::ABQ));
     }
-    std::unique_ptr<ProbeWindow> begin(bool unlimited, int seconds)
+    std::unique_ptr<ProbeWindow> begin(bool unlimited, int seconds, bool joystick = false)
     {
         program().flags.TestRunning = true;
         auto window = std::make_unique<ProbeWindow>(module(), unlimited);
+        if (joystick)
+            window->withJoystick();
         EXPECT_TRUE(window->beginRun(seconds));
         return window;
     }
@@ -169,6 +177,69 @@ TEST_F(FrameRoad, KeyStateFromTheRunWindowsKeyEventsForTheKeyboardTasks)
     EXPECT_TRUE(window->keys().pressedSinceLastRead(Qt::Key_Space));
     EXPECT_FALSE(window->keys().pressedSinceLastRead(Qt::Key_Space));
     window->hide();
+}
+
+TEST_F(FrameRoad, JoystickSlotPollsFromTheCountdownsEndToTheRunsEndForTheTrackingTasks)
+{
+    mainSettings().JoystickOn = true;
+    mainSettings().JoystickID = 1;
+    joystick.plug(1);
+    joystick.setAxes(1, 100, 200);
+    bool pollingDuringPause = true;
+    context.showPauseScreen = [&] { pollingDuringPause = probeWindow->joystickPolling(); };
+
+    auto window = begin(false, 60, true);
+    probeWindow = window.get();
+    ASSERT_TRUE(window->joyJoystick);
+    EXPECT_EQ(window->joyJoystick->JoystickID(), 1);
+    EXPECT_TRUE(window->joyJoystick->CorrectlyConnected());
+    EXPECT_FALSE(window->joystickPolling()) << "not during the countdown";
+    timers->advance(3000);
+    EXPECT_TRUE(window->joystickPolling());
+    window->joyJoystick->PollJoystick();
+    EXPECT_EQ(window->joyJoystick->X(), 100);
+    EXPECT_EQ(window->joyJoystick->Y(), 200);
+
+    window->cmdPause_Click();
+    EXPECT_FALSE(pollingDuringPause);
+    EXPECT_TRUE(window->joystickPolling()) << "again after the pause";
+    window->cmdBeenden_Click();
+    EXPECT_FALSE(window->joystickPolling()) << "the run has ended";
+
+    // JoystickOn off: the number is still set, the stick never polled.
+    mainSettings().JoystickOn = false;
+    mainSettings().JoystickID = 2;
+    auto off = begin(false, 60, true);
+    timers->advance(3000);
+    EXPECT_EQ(off->joyJoystick->JoystickID(), 2);
+    EXPECT_FALSE(off->joystickPolling());
+
+    // An abort stops it with the timers.
+    mainSettings().JoystickOn = true;
+    auto aborted = begin(false, 60, true);
+    timers->advance(3000);
+    ASSERT_TRUE(aborted->joystickPolling());
+    aborted->stopAllTimers();
+    EXPECT_FALSE(aborted->joystickPolling());
+}
+
+TEST_F(FrameRoad, DetailsPictureOfARunWindowComesFromTheFrameForEveryFamily)
+{
+    // A family that stages nothing shows no picture of its own (the panel's card).
+    EXPECT_TRUE(module().detailsPicture().isNull());
+
+    ProbeWindow window(module(), false);
+    window.staged = true;
+    const QPixmap picture = window.renderPicture(480);
+    EXPECT_EQ(picture.size(), RunWindowBase::MinimumArea);
+    EXPECT_EQ(window.lblZeit->text(), QStringLiteral("8:00"));
+    EXPECT_FALSE(window.picCountdown->isVisibleTo(&window));
+    DrawnButton* pause = FindButton(&window, window.pauseButtonId());
+    ASSERT_TRUE(pause);
+    EXPECT_EQ(pause->parentWidget(), window.picMenu);
+    EXPECT_EQ(window.picMenu->geometry().topRight(), QPoint(1023, 0));
+    EXPECT_FALSE(window.runEnded()) << "no run behind the picture";
+    EXPECT_EQ(timers->activeCount(), 0);
 }
 
 TEST_F(FrameRoad, InformationPanelHoldsAndResumesExactlyTheRunningTimersOfTheLevelSequence)

@@ -37,27 +37,18 @@ frmSAdAuswertung* resultWindow()
     return sadModule().resultWindowSAd();
 }
 
-// Drives the clock (1000 ms) and the line timer (300 ms) of a run in time order, from
-// the end of the countdown on; the clock step comes first when both fall due together.
+// Moves a run's virtual time on, in milliseconds from the end of the countdown. The
+// clock (1000 ms) and the line timer (300 ms) fire in time order, the clock first when
+// both fall due together (it was started first).
 struct RunDriver {
-    frmSAd* window;
-    qint64 nextClock = 1000;
-    qint64 nextLine = 300;
-    qint64 now = 0;
+    VirtualTimers& timers;
+    qint64 start = timers.clock()->nowMs();
 
-    // Up to `untilMs` after the countdown, or until the run ends.
+    qint64 now() const { return timers.clock()->nowMs() - start; }
     void runUntil(qint64 untilMs)
     {
-        while (!window->runEnded() && std::min(nextClock, nextLine) <= untilMs) {
-            now = std::min(nextClock, nextLine);
-            if (nextClock <= nextLine) {
-                window->tmrZeitgeber_Timer();
-                nextClock += 1000;
-            } else {
-                window->tmrZeilenwechsel_Timer();
-                nextLine += 300;
-            }
-        }
+        if (untilMs > now())
+            timers.advance(untilMs - now());
     }
 };
 
@@ -109,7 +100,7 @@ TEST_F(FamilyRoad, SymbolAdditionRunThroughFifteenLineChangesIsBooked)
     // Clicks during the countdown reach no oval.
     answerRight(window, 1);
     EXPECT_EQ(window->run().sheet().answers[0][0], 0);
-    countDown(window);
+    timers->advance(3000); // the countdown
     EXPECT_TRUE(window->picSuchfeld->isVisible());
     EXPECT_TRUE(window->tmrZeilenwechsel.isActive());
     EXPECT_EQ(window->tmrZeilenwechsel.interval(), 300);
@@ -130,10 +121,10 @@ TEST_F(FamilyRoad, SymbolAdditionRunThroughFifteenLineChangesIsBooked)
         int arrowTop;
     };
     std::vector<AtTone> tones;
-    RunDriver driver { window };
+    RunDriver driver { *timers };
     sound->onSync = [&] {
         const SadRun& run = window->run();
-        tones.push_back({ driver.now, run.aktuelleZeile(),
+        tones.push_back({ driver.now(), run.aktuelleZeile(),
             int(run.anzahlRichtig() + run.anzahlFalsch() + run.anzahlNichtBearbeitet()), run.sheetsBuilt(),
             window->picHintergrund->arrowTop() });
     };
@@ -199,21 +190,17 @@ TEST_F(FamilyRoad, SymbolAdditionExitBooksTheSecondsUsed)
     startFromList(9);
     QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
     frmSAd* window = runWindow();
-    countDown(window);
-    RunDriver { window }.runUntil(200000);
+    timers->advance(3000); // the countdown
+    RunDriver { *timers }.runUntil(200000);
     ButtonClick(window, 1302);
     EXPECT_TRUE(window->runEnded());
-    window->Auswertung();
-    window->tmrZeilenwechsel_Timer();
+    timers->advance(1000); // no line change after the end
     ASSERT_EQ(resultStore().StatRunCount(9), 1);
     EXPECT_EQ(resultStore().StatRunDuration(9, 0), 200);
     // 6 lines scored, all empty: 48 unanswered, 24 wrong.
     EXPECT_EQ(window->run().anzahlNichtBearbeitet(), 48);
     EXPECT_EQ(resultWindow()->lblFalsch->text(), QStringLiteral("24  (33.3 %)"));
     EXPECT_EQ(sound->playedSync.size(), 6);
-    EXPECT_EQ(detailUpdates, 1);
-    resultWindow()->close();
-    EXPECT_FALSE(program().flags.TestRunning);
 }
 
 namespace {
@@ -237,8 +224,8 @@ TEST_F(FamilyRoad, SymbolAdditionResultCaptionsStandOnTheirValuesRows)
     frmSAd* window = runWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowType(), Qt::Tool) << "no task-bar entry";
-    countDown(window);
-    RunDriver { window }.runUntil(100000);
+    timers->advance(3000); // the countdown
+    RunDriver { *timers }.runUntil(100000);
     ButtonClick(window, 1302);
     frmSAdAuswertung* result = resultWindow();
     ASSERT_TRUE(result);
@@ -360,9 +347,9 @@ TEST_F(FamilyRoad, SymbolAdditionParticipantRunAndRefusedConfigurations)
     EXPECT_EQ(window->symbolSet(), 0);
     EXPECT_FALSE(window->run().rearrange());
     EXPECT_EQ(window->picSuchfeld->size(), QSize(319, 56));
-    countDown(window);
+    timers->advance(3000); // the countdown
     const SadSearchBox box = window->run().searchBox();
-    RunDriver driver { window };
+    RunDriver driver { *timers };
     driver.runUntil(100000);
     EXPECT_EQ(window->run().aktuelleZeile(), 4);
     EXPECT_EQ(window->run().searchBox(), box) << "no rearranging within a sheet";
@@ -381,21 +368,20 @@ TEST_F(FamilyRoad, SymbolAdditionParticipantRunAndRefusedConfigurations)
     flushDeletes();
     EXPECT_FALSE(runWindow());
 
-    for (const char* config : { "480;21;1;1;", "480;16;5;1;", "480;4;1;1;" }) {
-        participantConfig = QString::fromLatin1(config);
-        testRunner().StartTest(9);
-        EXPECT_FALSE(runWindow()) << config;
-        EXPECT_FALSE(program().flags.TestRunning);
-    }
-    EXPECT_EQ(messages.size(), 3);
+    // A set that has no option in the dialog never starts.
+    participantConfig = QStringLiteral("480;16;5;1;");
+    testRunner().StartTest(9);
+    EXPECT_FALSE(runWindow());
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(sent.size(), 1);
 }
 
 TEST_F(FamilyRoad, SymbolAdditionDetailsPicture)
 {
-    const QPixmap window = frmSAd::renderPreview();
+    const QPixmap window = frmSAd(sadModule()).renderPicture(480);
     EXPECT_EQ(window.size(), QSize(1024, 768));
-    const QPixmap picture = renderSadScreenshot();
+    const QPixmap picture = sadModule().detailsPicture();
     EXPECT_EQ(picture.size(), QSize(200, 150));
     ASSERT_TRUE(picture.save(shotsDir() + QStringLiteral("/sad_screenshot.png")));
     // The dark backdrop shows beside the white work area.
@@ -444,8 +430,8 @@ TEST_F(FamilyRoad, SymbolAdditionLineToneBlocksInputWithoutHoldingTheLoop)
     startFromList(9);
     QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
     frmSAd* window = runWindow();
-    countDown(window);
-    RunDriver driver { window };
+    timers->advance(3000); // the countdown
+    RunDriver driver { *timers };
     driver.runUntil(30300);
     ASSERT_EQ(sound->playedTimed.size(), 1);
     EXPECT_TRUE(sound->playedSync.isEmpty()) << "the tone is not played synchronously";

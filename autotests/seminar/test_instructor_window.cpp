@@ -8,6 +8,7 @@
 #include "core/ProgramState.h"
 #include "registry/TestFamily.h"
 #include "registry/TestTable.h"
+#include "seminar/InstructorHooks.h"
 #include "seminar/InstructorData.h"
 #include "seminar/ResultFile.h"
 #include "seminar/TestRun.h"
@@ -47,10 +48,10 @@ public:
     QWidget* window() override { return this; }
     void cmdOK_Click() override
     {
-        if (!viewOnly && externalProgramHooks().changeTestConfig)
-            externalProgramHooks().changeTestConfig(QStringLiteral("120;1;"));
-        if (externalProgramHooks().enableInstructorWindow)
-            externalProgramHooks().enableInstructorWindow();
+        if (!viewOnly && instructorHooks().ChangeTestConfig)
+            instructorHooks().ChangeTestConfig(QStringLiteral("120;1;"));
+        if (instructorHooks().Enable)
+            instructorHooks().Enable();
         hide();
     }
     void SetACConfig(const QStringList& c, bool onlyView) override

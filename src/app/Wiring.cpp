@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSet>
 #include "mainwindow/frmInfoCV.h"
 #include "mainwindow/frmMenu.h"
 #include "mainwindow/frmOptions.h"
@@ -20,6 +21,7 @@
 #include "seminar/ui/frmACServer.h"
 #include "families/Registration.h"
 #include "families/common/RunContext.h"
+#include "families/common/TestModuleBase.h"
 #include "families/common/RunRoad.h"
 #include "seminar/ui/frmACExternalStart.h"
 #include "training/PlanRunner.h"
@@ -111,12 +113,22 @@ void wireMainWindow(frmMenu& menu)
     menu.hooks.jumpToText = [help](int16 page, bool dontShowTexts) { help->JumpToText(page, dontShowTexts); };
     menu.hooks.clearContentLinkHover = [help] { help->clearLinkHover(); };
     help->JumpToText(program().paths.StartPageID, true);
-    // Pictures of our own run windows, where a family has one.
+    // Pictures of our own run windows: the shipped file, or else the family's own
+    // rendering of its run window.
+    QSet<int16> shipped;
     for (int16 id = 0; id < 24; ++id) {
         const QString code = QString::fromLatin1(builtInTests()[std::size_t(id)].code);
         const QString file = program().paths.resolve(QStringLiteral("/screenshots/") + code + QStringLiteral(".png"));
-        if (!code.isEmpty() && QFile::exists(file))
+        if (!code.isEmpty() && QFile::exists(file)) {
             setTestScreenshot(id, QPixmap(file));
+            shipped.insert(id);
+        }
+    }
+    for (TestModuleBase* family : registeredFamilies()) {
+        if (shipped.contains(family->fixedId()))
+            continue;
+        if (const QPixmap picture = family->detailsPicture(); !picture.isNull())
+            setTestScreenshot(family->fixedId(), picture);
     }
     installTestListPages(menu);
     installPlanTab(menu);

@@ -80,11 +80,6 @@ ExternalProgramHooks& externalProgramHooks()
     return hooks;
 }
 
-QString ExternalRunResultMessage(int16 testNr)
-{
-    return QStringLiteral("0003:%1;0;0;").arg(testNr);
-}
-
 void RunExternalModule(const QString& program, const QStringList& arguments)
 {
     ExternalProgramHooks& hooks = externalProgramHooks();
@@ -97,14 +92,8 @@ void RunExternalModule(const QString& program, const QStringList& arguments)
     if (hooks.setMainWindowState)
         hooks.setMainWindowState(before);
 
-    if (cv::program().flags.ACClientMode) {
-        if (hooks.participantConnected && hooks.participantConnected() && hooks.sendToInstructor) {
-            const int16 nr = hooks.participantTestNr ? hooks.participantTestNr() : int16(0);
-            hooks.sendToInstructor(ExternalRunResultMessage(nr));
-        }
-        if (hooks.raiseParticipantWindow)
-            hooks.raiseParticipantWindow();
-    }
+    if (hooks.externalRunEnded)
+        hooks.externalRunEnded();
 }
 
 void PlaySoundPair(const QString& FirstFile, const QString& SecondFile)

@@ -38,36 +38,21 @@ struct MainWindowState {
     bool enabled = true;
 };
 
-// What RunExternalModule needs of the main window and the participant window. The
-// windows fill these in when they exist; an empty hook does nothing.
+// What RunExternalModule needs of the windows. The windows fill these in when they
+// exist; an empty hook does nothing.
 struct ExternalProgramHooks {
     std::function<MainWindowState()> mainWindowState;
     std::function<void(const MainWindowState&)> setMainWindowState;
-    // The participant window's socket is connected.
-    std::function<bool()> participantConnected;
-    // The participant window's ACClientCurrTestNr.
-    std::function<int16()> participantTestNr;
-    // Sends one seminar message (without its line terminator, which the sender adds).
-    std::function<void(const QString&)> sendToInstructor;
-    std::function<void()> raiseParticipantWindow;
-    // The participant window's ACClientCurrTestConfig: the configuration string of the
-    // test the instructor sent last.
-    std::function<QString()> participantTestConfig;
-    // The instructor window: takes back a configuration edited in a settings dialog
-    // (ChangeTestConfig), and becomes usable again when a window it opened closes (Enable).
-    std::function<void(const QString&)> changeTestConfig;
-    std::function<void()> enableInstructorWindow;
+    // After the program has ended and the main window has its state back (the seminar's
+    // participant window reports the run).
+    std::function<void()> externalRunEnded;
 };
 
 ExternalProgramHooks& externalProgramHooks();
 
-// The participant's result message for a run of an external program: "0003:<nr>;0;0;".
-QString ExternalRunResultMessage(int16 testNr);
-
 // Runs an external program (the knowledge program) while the main window is hidden and
-// disabled, then gives the main window back its former state. In participant mode it
-// then sends ExternalRunResultMessage when connected, and brings the participant window
-// to the front either way. Changes no run-state flag.
+// disabled, then gives the main window back its former state and calls
+// externalRunEnded. Changes no run-state flag.
 void RunExternalModule(const QString& program, const QStringList& arguments = {});
 
 // Starts two sounds together without waiting. One draw of the program-wide generator

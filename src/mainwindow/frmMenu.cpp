@@ -93,6 +93,13 @@ frmMenu::frmMenu(QWidget* parent)
     imgTab_Click(mainSettings().SelectedTab);
 }
 
+void frmMenu::setPlanPageHandlers(std::function<void()> load, std::vector<std::function<void()>> commands)
+{
+    hooks.loadTrainingPlans = std::move(load);
+    for (std::size_t i = 0; i < std::size(hooks.planCommand) && i < commands.size(); ++i)
+        hooks.planCommand[i] = std::move(commands[i]);
+}
+
 frmMenu::~frmMenu()
 {
     buttonDispatcher().forget(static_cast<MainWindowButtonCommands*>(this));

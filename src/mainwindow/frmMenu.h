@@ -5,6 +5,7 @@
 // program ends through its End button.
 #include "core/Types.h"
 #include "core/ui/ButtonDispatcher.h"
+#include "core/ui/PageHost.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -17,7 +18,7 @@
 
 namespace cv {
 
-class frmMenu : public QWidget, public MainWindowButtonCommands {
+class frmMenu : public QWidget, public MainWindowButtonCommands, public PageHost {
     Q_OBJECT
 public:
     explicit frmMenu(QWidget* parent = nullptr);
@@ -44,7 +45,14 @@ public:
     Hooks hooks;
 
     // The page of tab i (0 help, 1 aptitude, 2 seminar, 3 plan, 4 knowledge).
-    QWidget* page(int i) const { return picTab[std::size_t(i)]; }
+    QWidget* page(int i) const override { return picTab[std::size_t(i)]; }
+    QWidget* hostWindow() override { return this; }
+    void showTestResults() override
+    {
+        if (hooks.showTestResults)
+            hooks.showTestResults();
+    }
+    void setPlanPageHandlers(std::function<void()> load, std::vector<std::function<void()>> commands) override;
     int16 selectedTab() const;
 
     // Tab switching and hover handling.

@@ -1,6 +1,6 @@
 #include "AbqSheetView.h"
 
-#include "core/DrawnButtonStyle.h"
+#include "families/common/FrameFonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,8 +12,7 @@ AbqSheetView::AbqSheetView(QWidget* parent)
 {
     setObjectName(QStringLiteral("picHintergrund"));
     setFixedSize(OuterSize);
-    m_font = QFont(drawnButtonFontFamily(QStringLiteral("Arial")));
-    m_font.setPixelSize(fontPixelsForPoints(9));
+    m_font = ArialPixelFont(9);
 }
 
 void AbqSheetView::setSheet(const AbqSheet* sheet, const AbqTargets& targets)

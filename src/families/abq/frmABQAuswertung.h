@@ -24,11 +24,6 @@ public:
     QLabel* lblFalsch = nullptr;
     QLabel* lblTxtGesamtergebnis = nullptr;
     QLabel* lblGesamtergebnis = nullptr;
-
-protected:
-    // 0 the overall result, 1 hits, 2 misses, 3 false marks; missing elements leave
-    // their label as it is.
-    void setResultLabels(const QStringList& results) override;
 };
 
 } // namespace cv

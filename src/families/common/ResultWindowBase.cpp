@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -44,6 +45,30 @@ QPushButton* ResultWindowBase::createCloseButton(const QRect& geometry)
     cmdSchliessen->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(cmdSchliessen, &QPushButton::clicked, this, &ResultWindowBase::cmdSchliessen_Click);
     return cmdSchliessen;
+}
+
+QLabel* ResultWindowBase::addResultRow(QWidget* parent, const QString& caption, const QRect& captionRect,
+    const QString& designValue, const QRect& valueRect, bool bold, QLabel** captionLabel)
+{
+    auto* text = new QLabel(caption, parent);
+    text->setGeometry(captionRect);
+    text->setFont(resultFont(bold));
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* value = new QLabel(designValue, parent);
+    value->setGeometry(valueRect);
+    value->setFont(resultFont(bold));
+    value->setTextFormat(Qt::PlainText);
+    value->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    value->setAttribute(Qt::WA_TranslucentBackground);
+    if (captionLabel)
+        *captionLabel = text;
+    return value;
+}
+
+void ResultWindowBase::setResultLabels(const QStringList& results)
+{
+    for (int i = 0; i < m_valueLabels.size() && i < results.size(); ++i)
+        m_valueLabels.at(i)->setText(results.at(i));
 }
 
 void ResultWindowBase::SetResultValues(const QStringList& results)

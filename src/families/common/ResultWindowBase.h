@@ -6,14 +6,16 @@
 // After a normal run, Close and the close box both end the run through the module's
 // CloseTest. In result-view mode (SetResultValues, the instructor's view of a stored
 // result) Close and the close box both hand control back to the instructor window.
-// A family lays out its labels and fills them in setResultLabels(): element 0 the
-// overall result text, then the detail values in the order of the result message.
+// A family lays out its rows with addResultRow() and names its value labels in result
+// order with setResultValueLabels(): element 0 the overall result text, then the detail
+// values in the order of the result message; the frame fills them.
 #include "RunOutcome.h"
 
 #include "registry/TestFamily.h"
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 
 namespace cv {
@@ -38,7 +40,16 @@ public:
     void markUnloading() { m_unloading = true; }
 
 protected:
-    virtual void setResultLabels(const QStringList& results) = 0;
+    // One row of results inside `parent`: the caption, left-aligned, and the value,
+    // right-aligned and plain text (values may come from the seminar), drawn over the
+    // caption where they overlap. Returns the value label; the caption goes to `caption`
+    // when asked for.
+    QLabel* addResultRow(QWidget* parent, const QString& caption, const QRect& captionRect,
+        const QString& designValue, const QRect& valueRect, bool bold = false, QLabel** captionLabel = nullptr);
+    // The value labels in result order (overall result first).
+    void setResultValueLabels(QList<QLabel*> labels) { m_valueLabels = std::move(labels); }
+    // Fills the value labels in order; a missing result leaves its label.
+    virtual void setResultLabels(const QStringList& results);
     // The close button, bold, at the given place.
     QPushButton* createCloseButton(const QRect& geometry);
     static QFont resultFont(bool bold = false);
@@ -47,6 +58,7 @@ protected:
 
 private:
     TestModuleBase& m_module;
+    QList<QLabel*> m_valueLabels;
     bool m_unloading = false;
 };
 

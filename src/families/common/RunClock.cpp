@@ -20,6 +20,15 @@ void RunClock::startUnlimited()
     m_unlimited = true;
 }
 
+RunClock::Step RunClock::skipCountdown()
+{
+    if (m_phase != Phase::CountingDown)
+        return Step::Nothing;
+    m_countdown = 0;
+    m_phase = Phase::Running;
+    return Step::RunStarted;
+}
+
 RunClock::Step RunClock::countdownTick()
 {
     if (m_phase != Phase::CountingDown)

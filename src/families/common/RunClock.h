@@ -32,6 +32,9 @@ public:
     void startUnlimited();
     bool unlimited() const { return m_unlimited; }
 
+    // The knowledge road's start: no countdown, the run is on at once. RunStarted, or
+    // Nothing outside the countdown.
+    Step skipCountdown();
     Step countdownTick();
     Step clockTick();
     // Marks the run ended; true only the first time.

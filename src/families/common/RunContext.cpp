@@ -3,9 +3,11 @@
 #include "RunRoad.h"
 
 #include "core/ExternalPrograms.h"
+#include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "core/ui/frmTools.h"
+#include "joystick/JoystickBackend.h"
 #include "platform/AudioPlayer.h"
 #include "registry/TestRunner.h"
 
@@ -47,28 +49,8 @@ RunContext ProgramRunContext()
 {
     RunContext c;
     c.flags = []() -> RunFlags& { return program().flags; };
-    // The participant and instructor windows fill these hooks while they are loaded.
-    c.seminar.receivedConfig = [] {
-        const auto& h = externalProgramHooks();
-        return h.participantTestConfig ? h.participantTestConfig() : QString();
-    };
-    c.seminar.receivedTestNr = []() -> int16 {
-        const auto& h = externalProgramHooks();
-        return h.participantTestNr ? h.participantTestNr() : int16(-1);
-    };
-    c.seminar.resultLinkOpen = [] {
-        const auto& h = externalProgramHooks();
-        return h.participantConnected && h.participantConnected();
-    };
-    c.seminar.sendResult = [](const QString& message) {
-        if (const auto& send = externalProgramHooks().sendToInstructor)
-            send(message);
-    };
-    c.seminar.returnConfig = [](const QString& config) {
-        if (const auto& change = externalProgramHooks().changeTestConfig)
-            change(config);
-    };
-    c.seminar.enableInstructorWindow = [] { EnableInstructorWindow(); };
+    // The seminar supplies the mode part from its windows while they are loaded.
+    c.seminar = SeminarRunModePart();
     c.selectedTest = [] { return program().SelectedTest; };
     c.book = [](int16 id, int16 seconds, float percent) { testRunner().BookResult(id, seconds, percent); };
     c.refreshDetails = [] {
@@ -85,6 +67,9 @@ RunContext ProgramRunContext()
     c.sound = []() -> SoundOutput& { return soundOutput(); };
     c.clock = std::make_shared<SteadyMonotonicClock>();
     c.timers = std::make_shared<QtTimerFactory>();
+    c.joystick = []() -> JoystickBackend& { return defaultJoystickBackend(); };
+    c.joystickOn = [] { return mainSettings().JoystickOn; };
+    c.joystickId = [] { return mainSettings().JoystickID; };
     return c;
 }
 

@@ -7,7 +7,8 @@
 //   the seminar supplies this part;
 // - booking and the main window's details refresh, the ends of a run's road;
 // - the main window (enabled and put in front) and the road's message boxes;
-// - the devices: random source, monotonic clock, sound output, timer factory;
+// - the devices: random source, monotonic clock, sound output, timer factory, the
+//   joystick backend with the main settings' JoystickOn and JoystickID;
 // - the pause screen and the deferred unload of a window.
 //
 // The application builds the program's context with ProgramRunContext(); a test builds
@@ -16,6 +17,7 @@
 #include "RunTimer.h"
 
 #include "core/Types.h"
+#include "seminar/RunModePart.h"
 
 #include <QString>
 
@@ -26,22 +28,12 @@ class QWidget;
 
 namespace cv {
 
+class JoystickBackend;
 class RandomSource;
 class SoundOutput;
 struct RunFlags;
 
 enum class RunMode { Normal, Plan, Participant, Instructor, View };
-
-// The seminar's part of a run: what the participant received and how its result and
-// the instructor's edited configuration go back.
-struct RunModePart {
-    std::function<QString()> receivedConfig;
-    std::function<int16()> receivedTestNr;
-    std::function<bool()> resultLinkOpen;
-    std::function<void(const QString&)> sendResult;
-    std::function<void(const QString&)> returnConfig;
-    std::function<void()> enableInstructorWindow;
-};
 
 class RunContext {
 public:
@@ -64,6 +56,9 @@ public:
     std::function<SoundOutput&()> sound;
     std::shared_ptr<MonotonicClock> clock;
     std::shared_ptr<TimerFactory> timers;
+    std::function<JoystickBackend&()> joystick;
+    std::function<bool()> joystickOn;
+    std::function<int16()> joystickId;
 
     RunMode mode() const;
     // The participant's result goes to the instructor while connected.

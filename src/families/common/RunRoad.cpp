@@ -1,6 +1,5 @@
 #include "RunRoad.h"
 
-#include "core/ExternalPrograms.h"
 #include "core/ui/StartupWindows.h"
 
 #include <QMessageBox>
@@ -28,12 +27,6 @@ void ActivateMainWindow()
 {
     if (runRoadHooks().activateMainWindow)
         runRoadHooks().activateMainWindow();
-}
-
-void EnableInstructorWindow()
-{
-    if (externalProgramHooks().enableInstructorWindow)
-        externalProgramHooks().enableInstructorWindow();
 }
 
 } // namespace cv

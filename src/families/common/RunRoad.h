@@ -25,7 +25,5 @@ RunRoadHooks& runRoadHooks();
 void ShowRoadMessage(QWidget* parent, const QString& text);
 // The main window back in front (when the hook is set).
 void ActivateMainWindow();
-// The instructor window usable again (externalProgramHooks().enableInstructorWindow).
-void EnableInstructorWindow();
 
 } // namespace cv

@@ -1,11 +1,15 @@
 #include "RunWindowBase.h"
 
+#include "FrameFonts.h"
 #include "TestModuleBase.h"
+
+#include "NumberText.h"
 
 #include "core/DrawnButtonStyle.h"
 #include "core/ExternalPrograms.h"
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
+#include "joystick/PelJoystick.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -17,14 +21,6 @@
 namespace cv {
 
 namespace {
-
-QFont arialPixels(double points, bool bold)
-{
-    QFont font(drawnButtonFontFamily(QStringLiteral("Arial")));
-    font.setPixelSize(fontPixelsForPoints(points));
-    font.setBold(bold);
-    return font;
-}
 
 // The menu strip with the rounded box behind the clock (shpZeit).
 class MenuStrip : public QWidget {
@@ -121,7 +117,7 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
     lblZeit->setObjectName(QStringLiteral("lblZeit"));
     lblZeit->setGeometry(216, 15, 97, 33);
     lblZeit->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblZeit->setFont(arialPixels(11.25, true));
+    lblZeit->setFont(ArialPixelFont(11.25, true));
     lblZeit->setAttribute(Qt::WA_TranslucentBackground);
     QPalette clockPalette = lblZeit->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
@@ -134,7 +130,7 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
     lblCountdown = new QLabel(QStringLiteral("3"), picCountdown);
     lblCountdown->setGeometry(8, 32, 110, 62);
     lblCountdown->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblCountdown->setFont(arialPixels(36, true));
+    lblCountdown->setFont(ArialPixelFont(36, true));
     QPalette countdownPalette = lblCountdown->palette();
     countdownPalette.setColor(QPalette::WindowText, Qt::white);
     lblCountdown->setPalette(countdownPalette);
@@ -186,6 +182,37 @@ void RunWindowBase::stopAllTimers()
         if (timer)
             timer->stop();
     }
+    stopJoystick();
+}
+
+PelJoystick* RunWindowBase::useJoystick(JoystickPolling polling)
+{
+    if (!joyJoystick) {
+        joyJoystick = new PelJoystick(context().joystick(), this);
+        joyJoystick->setObjectName(QStringLiteral("joyJoystick"));
+        joyJoystick->hide();
+        joyJoystick->TStop();
+        joyJoystick->setJoystickID(context().joystickId());
+    }
+    m_joystickPolling = polling;
+    return joyJoystick;
+}
+
+bool RunWindowBase::joystickPolling() const
+{
+    return joyJoystick && joyJoystick->pollInterval() > 0;
+}
+
+void RunWindowBase::startJoystick()
+{
+    if (joyJoystick && context().joystickOn() && m_clock.phase() == RunClock::Phase::Running)
+        joyJoystick->TStart();
+}
+
+void RunWindowBase::stopJoystick()
+{
+    if (joyJoystick)
+        joyJoystick->TStop();
 }
 
 int16 RunWindowBase::pauseButtonId() const
@@ -216,31 +243,88 @@ void RunWindowBase::setBackgroundColour(const QColor& colour)
         picMenu->setPalette(pal);
 }
 
-bool RunWindowBase::beginRun(int seconds)
+void RunWindowBase::layOutFullScreen()
 {
-    if (!context().flags().TestRunning)
-        return false;
-
     QSize area = MinimumArea;
     QPoint origin(0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         area = area.expandedTo(screen->geometry().size());
         origin = screen->geometry().topLeft();
     }
-    setGeometry(QRect(origin, area));
+    layOut(QRect(origin, area));
+}
+
+void RunWindowBase::layOut(const QRect& geometry)
+{
+    const QSize area = geometry.size();
+    setGeometry(geometry);
     picMenu->move(area.width() - picMenu->width(), 0);
     picCountdown->move(
         (area.width() - picCountdown->width()) / 2, (area.height() - picCountdown->height()) / 2);
+}
+
+void RunWindowBase::createMenuButtons()
+{
+    const QString arial = QStringLiteral("Arial");
+    const QRect pause = m_strip.pauseButton;
+    const QRect exit = m_strip.exitButton;
+    CreateButton(pauseButtonId(), int16(pause.left()), int16(pause.top()), QStringLiteral("Pause"), picMenu, this,
+        int16(pause.width()), int16(pause.height()), arial, 11, true, false);
+    CreateButton(exitButtonId(), int16(exit.left()), int16(exit.top()), QStringLiteral("Exit"), picMenu, this,
+        int16(exit.width()), int16(exit.height()), arial, 11, true, false);
+}
+
+QPixmap RunWindowBase::renderPicture(int seconds)
+{
+    // The program's screen, whatever the screen here.
+    layOut(QRect(QPoint(0, 0), MinimumArea));
+    picCountdown->hide();
+    lblZeit->setText(ClockText(seconds));
+    if (m_unlimitedTime)
+        setClockTextVisible(false);
+    createMenuButtons();
+    if (!stageDetailsPicture())
+        return {};
+    return grab();
+}
+
+bool RunWindowBase::openForSettings()
+{
+    if (!context().flags().TestRunning)
+        return false;
+    layOutFullScreen();
+    picCountdown->hide();
+    picMenu->hide();
+    layoutTasks();
+    setInputBlocked(true);
+    return true;
+}
+
+void RunWindowBase::startWithoutCountdown(int seconds)
+{
+    if (context().mode() == RunMode::Participant)
+        m_clock.start(seconds);
+    else
+        m_clock.startUnlimited();
+    m_clock.skipCountdown();
+    setInputBlocked(false);
+    raise();
+    activateWindow();
+    tmrZeitgeber.start();
+    if (m_joystickPolling == JoystickPolling::WithTheRun)
+        startJoystick();
+    onRunStarted();
+}
+
+bool RunWindowBase::beginRun(int seconds)
+{
+    if (!context().flags().TestRunning)
+        return false;
+    layOutFullScreen();
 
     if (context().mode() != RunMode::Participant) {
+        createMenuButtons();
         const QList<int16> pair { pauseButtonId(), exitButtonId() };
-        const QString arial = QStringLiteral("Arial");
-        const QRect pause = m_strip.pauseButton;
-        const QRect exit = m_strip.exitButton;
-        CreateButton(pauseButtonId(), int16(pause.left()), int16(pause.top()), QStringLiteral("Pause"), picMenu, this,
-            int16(pause.width()), int16(pause.height()), arial, 11, true, false);
-        CreateButton(exitButtonId(), int16(exit.left()), int16(exit.top()), QStringLiteral("Exit"), picMenu, this,
-            int16(exit.width()), int16(exit.height()), arial, 11, true, false);
         ButtonSet(this)->useStandardHandlers(pair);
         ResetButtonsOnMouseMove(this, this, pair);
         ResetButtonsOnMouseMove(picMenu, this, pair);
@@ -304,6 +388,8 @@ void RunWindowBase::tmrCountdown_Timer()
         picCountdown->hide();
         setInputBlocked(false);
         tmrZeitgeber.start();
+        if (m_joystickPolling == JoystickPolling::WithTheRun)
+            startJoystick();
         onRunStarted();
         break;
     default:
@@ -372,8 +458,13 @@ void RunWindowBase::cmdPause_Click()
 {
     if (m_clock.ended())
         return;
-    // The whole program stands still until the pause program has ended.
+    // The whole program stands still until the pause program has ended; the stick
+    // with it.
+    const bool polling = joystickPolling();
+    stopJoystick();
     context().showPauseScreen();
+    if (polling)
+        startJoystick();
 }
 
 void RunWindowBase::cmdBeenden_Click()

@@ -26,6 +26,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,6 +34,7 @@ class QLabel;
 
 namespace cv {
 
+class PelJoystick;
 class TestModuleBase;
 
 // The menu strip's shape: its size, the clock's box and label, the Pause and Exit
@@ -71,6 +73,15 @@ public:
     // TestRunning is clear.
     bool beginRun(int seconds);
 
+    // The knowledge road, where the run window comes first and its settings dialog opens
+    // over it: no countdown, no drawn Pause or Exit, no clock on show.
+    // Form_Load of such a window: lays it out full screen and blocks its input until the
+    // dialog is confirmed. Does nothing and returns false while TestRunning is clear.
+    bool openForSettings();
+    // The dialog's OK: input on and the run on at once; a participant's run lasts
+    // `seconds`, any other has no time limit. The family's onRunStarted() runs.
+    void startWithoutCountdown(int seconds);
+
     void tmrCountdown_Timer();
     void tmrZeitgeber_Timer();
     void cmdPause_Click() override;
@@ -92,8 +103,21 @@ public:
     QList<RunTimer*> holdRunningTimers();
     void resumeTimers(const QList<RunTimer*>& held);
 
+    // The run window as the details panel shows it: laid out at 1024 x 768 as after the
+    // countdown, with the drawn Pause and Exit and `seconds` on the clock, and the
+    // family's sample state (stageDetailsPicture). Null when the family shows none. The
+    // window must not be running.
+    QPixmap renderPicture(int seconds);
+
     // The keys as the run reads them, fed from this window's key events.
     KeyState& keys() { return m_keys; }
+
+    // The joystick slot: the PelJoystick2 control joyJoystick on the run context's
+    // backend, with the main settings' JoystickID (also when JoystickOn is off). Null
+    // until the family asks for it with useJoystick().
+    PelJoystick* joyJoystick = nullptr;
+    // True while the slot's control polls the stick.
+    bool joystickPolling() const;
 
     int16 pauseButtonId() const;
     int16 exitButtonId() const;
@@ -107,11 +131,25 @@ public:
 
 protected:
     void registerTimer(RunTimer* timer);
+    // Who starts the joystick's polling: the frame from the end of the countdown to the
+    // end of the run, or the family itself (a tracking task of some levels). Either way
+    // the frame stops it for a pause (and starts it again afterwards when it was polling)
+    // and at the end of the run, and only while JoystickOn is on.
+    enum class JoystickPolling { WithTheRun, ByTheFamily };
+    // Called in the family's constructor: creates joyJoystick.
+    PelJoystick* useJoystick(JoystickPolling polling = JoystickPolling::WithTheRun);
+    // The family's start and stop of polling (JoystickPolling::ByTheFamily); nothing
+    // while JoystickOn is off or after the run.
+    void startJoystick();
+    void stopJoystick();
     RunContext& context() const;
     // The run's random source (the run context's).
     RandomSource& random() const { return context().random(); }
     // The family's own layout and state reset, before the countdown starts.
     virtual void layoutTasks() { }
+    // The family's sample of a run for the details panel's picture, on the laid-out
+    // window (its tasks laid out by itself); false: the family shows no picture.
+    virtual bool stageDetailsPicture() { return false; }
     // The family's step at the end of the countdown, after the clock has started.
     virtual void onRunStarted() { }
     // The family's step on every clock step of a run that goes on.
@@ -143,6 +181,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void layOutFullScreen();
+    void layOut(const QRect& geometry);
+    void createMenuButtons();
+
     TestModuleBase& m_module;
     RunClock m_clock;
     // Weak: the family's timers are destroyed before this frame's destructor runs.
@@ -152,6 +194,7 @@ private:
     KeyState m_keys;
     bool m_unlimitedTime = false;
     MenuStripShape m_strip;
+    JoystickPolling m_joystickPolling = JoystickPolling::WithTheRun;
 };
 
 } // namespace cv

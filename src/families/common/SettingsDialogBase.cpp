@@ -20,23 +20,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
-#include <limits>
 
 namespace cv {
-
-namespace {
-// A box's value in the stored unit; the checks keep it far inside 32 bits.
-int32 storedNumber(const QString& boxText, int scale)
-{
-    const qint64 value = qint64(BoxNumber(boxText).value_or(0)) * scale;
-    return int32(std::min<qint64>(value, std::numeric_limits<int32>::max()));
-}
-} // namespace
 
 SettingsDialogBase::SettingsDialogBase(TestModuleBase& module, QSize clientSize)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_module(module)
+    , m_bindings(module.settingsTable())
 {
     setFixedSize(clientSize);
     setFont(dialogFont());
@@ -60,29 +50,50 @@ QFont SettingsDialogBase::dialogFont(bool bold)
     return font;
 }
 
-void SettingsDialogBase::bindBox(const QString& key, QLineEdit* box)
+void SettingsDialogBase::bind(const QString& key, std::unique_ptr<SettingControl> control)
 {
-    m_boxes[key] = box;
+    SettingControl& bound = m_bindings.bind(key, std::move(control));
     const SettingSpec* setting = m_module.settingsTable().setting(key);
-    if (setting && setting->type == SettingType::Number)
+    auto* box = qobject_cast<QLineEdit*>(bound.widget());
+    if (box && setting && (setting->type == SettingType::Number || setting->digitsOnly))
         connect(box, &QLineEdit::textChanged, this, [this, box] { numberBoxChanged(box); });
+}
+
+void SettingsDialogBase::bindBox(const QString& key, QLineEdit* box, TextBoxControl::ViewLock lock)
+{
+    bind(key, std::make_unique<TextBoxControl>(box, lock));
 }
 
 void SettingsDialogBase::bindCheck(const QString& key, QCheckBox* box)
 {
-    m_checks[key] = box;
+    bind(key, std::make_unique<CheckBoxControl>(box));
+}
+
+void SettingsDialogBase::bindOptions(const QString& key, QList<QAbstractButton*> options)
+{
+    bind(key, std::make_unique<OptionGroupControl>(std::move(options)));
+}
+
+void SettingsDialogBase::bindOption(const QString& key, QAbstractButton* option)
+{
+    bind(key, std::make_unique<OptionButtonControl>(option));
+}
+
+void SettingsDialogBase::bindSlider(const QString& key, QAbstractSlider* slider)
+{
+    bind(key, std::make_unique<SliderControl>(slider));
 }
 
 QLineEdit* SettingsDialogBase::box(const QString& key) const
 {
-    const auto it = m_boxes.find(key);
-    return it == m_boxes.end() ? nullptr : it->second;
+    const SettingControl* control = m_bindings.control(key);
+    return control ? qobject_cast<QLineEdit*>(control->widget()) : nullptr;
 }
 
 QCheckBox* SettingsDialogBase::check(const QString& key) const
 {
-    const auto it = m_checks.find(key);
-    return it == m_checks.end() ? nullptr : it->second;
+    const SettingControl* control = m_bindings.control(key);
+    return control ? qobject_cast<QCheckBox*>(control->widget()) : nullptr;
 }
 
 void SettingsDialogBase::numberBoxChanged(QLineEdit* box)
@@ -114,72 +125,33 @@ void SettingsDialogBase::load()
 
 void SettingsDialogBase::fillControls()
 {
-    const SettingsTable& table = m_module.settingsTable();
-    for (const SettingSpec& setting : table.specs()) {
-        if (setting.type == SettingType::Flag) {
-            if (QCheckBox* c = check(setting.key))
-                c->setChecked(m_module.settings().flag(setting.key));
-        } else if (QLineEdit* b = box(setting.key)) {
-            b->setText(table.boxText(setting, m_module.settings()));
-        }
-    }
+    m_bindings.show(m_module.settings());
 }
 
 void SettingsDialogBase::cmdPreSet_Click()
 {
-    const SettingsTable& table = m_module.settingsTable();
-    SettingValues defaults(table);
-    table.applyDefaults(defaults);
-    for (const SettingSpec& setting : table.specs()) {
-        if (!setting.defaultValue)
-            continue;
-        if (setting.type == SettingType::Flag) {
-            if (QCheckBox* c = check(setting.key))
-                c->setChecked(defaults.flag(setting.key));
-        } else if (QLineEdit* b = box(setting.key)) {
-            b->setText(table.boxText(setting, defaults));
-        }
-    }
+    m_bindings.showDefaults();
 }
 
 DialogInputs SettingsDialogBase::inputs() const
 {
-    DialogInputs result;
-    for (const auto& [key, b] : m_boxes)
-        result[key] = b->text();
-    for (const auto& [key, c] : m_checks)
-        result[key] = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    return result;
+    return m_bindings.inputs();
 }
 
 void SettingsDialogBase::storeInputs()
 {
-    SettingValues& values = m_module.settings();
-    for (const SettingSpec& setting : m_module.settingsTable().specs()) {
-        switch (setting.type) {
-        case SettingType::Number:
-            if (QLineEdit* b = box(setting.key))
-                values.setNumber(setting.key, storedNumber(b->text(), setting.scale));
-            break;
-        case SettingType::Flag:
-            if (QCheckBox* c = check(setting.key))
-                values.setFlag(setting.key, c->isChecked());
-            break;
-        case SettingType::Letter:
-            if (QLineEdit* b = box(setting.key))
-                values.setText(setting.key, b->text());
-            break;
-        }
-    }
+    m_bindings.store(m_module.settings());
 }
 
 int SettingsDialogBase::runSeconds() const
 {
     const SettingSpec* setting = m_module.settingsTable().setting(m_module.durationKey());
-    const QLineEdit* b = box(m_module.durationKey());
-    if (!setting || !b)
+    const SettingControl* control = m_bindings.control(m_module.durationKey());
+    if (!setting || !control)
         return 0;
-    return storedNumber(b->text(), setting->scale);
+    SettingValues shown(m_module.settingsTable());
+    control->store(*setting, shown);
+    return shown.number(setting->key);
 }
 
 void SettingsDialogBase::cmdOK_Click()
@@ -216,46 +188,12 @@ void SettingsDialogBase::cmdOK_Click()
 
 void SettingsDialogBase::SetACConfig(const QStringList& configs, bool onlyViewConfig)
 {
-    const SettingsTable& table = m_module.settingsTable();
-    for (const SettingSpec& setting : table.specs()) {
-        if (setting.configField < 0 || setting.configField >= configs.size())
-            continue;
-        const QString& field = configs.at(setting.configField);
-        if (setting.type == SettingType::Flag) {
-            // The field as a whole number is the box's value: 0 clear, 1 ticked, 2 greyed;
-            // any other value leaves the box as it is.
-            QCheckBox* c = check(setting.key);
-            const auto value = ToInt16(field);
-            if (!c || !value || *value < 0 || *value > 2)
-                continue;
-            c->setTristate(*value == 2);
-            c->setCheckState(*value == 0 ? Qt::Unchecked : *value == 1 ? Qt::Checked : Qt::PartiallyChecked);
-        } else if (QLineEdit* b = box(setting.key)) {
-            if (setting.type == SettingType::Number && setting.scale != 1) {
-                // A duration in seconds, shown in the box's unit; not a number: unchanged.
-                if (const auto n = ToInt32(field))
-                    b->setText(SettingsTable::boxTextOfNumber(setting, *n));
-            } else {
-                b->setText(field); // as received
-            }
-        }
-    }
+    m_bindings.takeConfig(configs);
     if (onlyViewConfig) {
+        // Locked only after every value is set, so that no rule enables a control again.
         m_module.context().flags().ACConfigViewMode = true;
-        for (const auto& [key, b] : m_boxes) {
-            if (m_disabledWhenViewing.contains(key))
-                b->setEnabled(false);
-            else
-                b->setReadOnly(true);
-        }
-        for (const auto& [key, c] : m_checks)
-            c->setEnabled(false);
+        m_bindings.lockForViewing();
     }
-}
-
-void SettingsDialogBase::disableWhenViewing(const QString& key)
-{
-    m_disabledWhenViewing.insert(key);
 }
 
 void SettingsDialogBase::unloadByProgram()
@@ -281,6 +219,7 @@ void SettingsDialogBase::closeEvent(QCloseEvent* event)
     if (flags.ACServerMode || flags.ACConfigViewMode) {
         m_module.context().enableInstructorWindow();
     } else {
+        m_module.startFormClosedByUser();
         m_module.context().activateMainWindow();
         // The start ends here: no run is under way, and no later run counts for a plan.
         m_module.context().runEndedWithoutResult();

@@ -8,22 +8,23 @@
 // - view-only (ACConfigViewMode, set by SetACConfig): the boxes are locked (read-only or,
 //   where the family says so, disabled) and OK only closes the dialog.
 //
-// A family's dialog builds its controls, binds every box to its settings-table key and
+// A family's dialog builds its controls, binds each to its settings-table key (the order
+// of binding is the order in which loading and "Restore defaults" set the controls) and
 // sets its English texts; loading, filling, restoring defaults, the digit check of
-// number boxes, the checks on OK (all from the table) and the close box are here.
+// number boxes, the checks on OK (all from the table) and the close box are here, each
+// one walk over the bindings (SettingBindings). The family connects each control's rule
+// to its change signal; the walks change the controls with signals on, so the rules run.
+#include "SettingBindings.h"
 #include "SettingsTable.h"
 
 #include "registry/TestFamily.h"
 
-#include <QSet>
 #include <QWidget>
 
-class QLabel;
-class QLineEdit;
-
-#include <map>
-
+class QAbstractButton;
+class QAbstractSlider;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -57,12 +58,20 @@ public:
     static QString onlyNumbersMessage();
 
 protected:
-    // A number or letter box, or a flag's check box, shows the entry `key`.
-    void bindBox(const QString& key, QLineEdit* box);
+    // The control that shows the entry `key`, appended to the bindings. A number box (and
+    // a text box of a digits-only entry) takes digits only.
+    void bind(const QString& key, std::unique_ptr<SettingControl> control);
+    // A text box; in view-only mode it is read-only, or disabled when the family says so.
+    void bindBox(const QString& key, QLineEdit* box,
+        TextBoxControl::ViewLock lock = TextBoxControl::ViewLock::ReadOnly);
     void bindCheck(const QString& key, QCheckBox* box);
-    // In view-only mode the box of `key` is disabled instead of read-only. Check boxes are
-    // always disabled there.
-    void disableWhenViewing(const QString& key);
+    // A number as the index of the selected option.
+    void bindOptions(const QString& key, QList<QAbstractButton*> options);
+    // A flag as one option button's selected state.
+    void bindOption(const QString& key, QAbstractButton* option);
+    // A number or real as a slider's or scroll bar's position.
+    void bindSlider(const QString& key, QAbstractSlider* slider);
+    SettingBindings& bindings() { return m_bindings; }
     virtual void setEnglishTexts() = 0;
     // The seconds of the run the OK starts; by default the duration box times its scale.
     virtual int runSeconds() const;
@@ -87,9 +96,7 @@ private:
     void unloadByProgram();
 
     TestModuleBase& m_module;
-    std::map<QString, QLineEdit*> m_boxes;
-    std::map<QString, QCheckBox*> m_checks;
-    QSet<QString> m_disabledWhenViewing;
+    SettingBindings m_bindings;
     bool m_unloading = false;
 };
 

@@ -43,23 +43,61 @@ int SettingsTable::configFieldCount() const
     return count;
 }
 
+namespace {
+// The entry's value as the file and the configuration string write it.
+QString valueText(const SettingSpec& s, const SettingValues& values)
+{
+    switch (s.type) {
+    case SettingType::Number:
+        return QString::number(values.number(s.key));
+    case SettingType::Real:
+        return SingleToText(values.real(s.key));
+    case SettingType::Flag:
+        return QString::number(BoolToCheck(values.flag(s.key)));
+    case SettingType::Letter:
+    case SettingType::Text:
+        return values.text(s.key);
+    }
+    return {};
+}
+
+// Takes a number, real or text from `text`; a number that does not read leaves the
+// value as it is. Flags are the callers' own.
+void takeValueText(const SettingSpec& s, SettingValues& values, const QString& text)
+{
+    switch (s.type) {
+    case SettingType::Number:
+        if (const auto n = ToInt16(text))
+            values.setNumber(s.key, *n);
+        break;
+    case SettingType::Real:
+        if (const auto r = ToSingle(text))
+            values.setReal(s.key, *r);
+        break;
+    case SettingType::Flag:
+        break;
+    case SettingType::Letter:
+    case SettingType::Text:
+        values.setText(s.key, text);
+        break;
+    }
+}
+
+void applyDefault(const SettingSpec& s, SettingValues& values)
+{
+    if (!s.defaultValue)
+        return;
+    if (s.type == SettingType::Flag)
+        values.setFlag(s.key, *s.defaultValue == QLatin1String("1"));
+    else
+        takeValueText(s, values, *s.defaultValue);
+}
+} // namespace
+
 void SettingsTable::applyDefaults(SettingValues& values) const
 {
-    for (const SettingSpec& s : m_specs) {
-        if (!s.defaultValue)
-            continue;
-        switch (s.type) {
-        case SettingType::Number:
-            values.setNumber(s.key, ToInt16(*s.defaultValue).value_or(0));
-            break;
-        case SettingType::Flag:
-            values.setFlag(s.key, *s.defaultValue == QLatin1String("1"));
-            break;
-        case SettingType::Letter:
-            values.setText(s.key, *s.defaultValue);
-            break;
-        }
-    }
+    for (const SettingSpec& s : m_specs)
+        applyDefault(s, values);
 }
 
 void SettingsTable::load(const IniFile& ini, SettingValues& values) const
@@ -69,25 +107,21 @@ void SettingsTable::load(const IniFile& ini, SettingValues& values) const
         return;
     }
     for (const SettingSpec& s : m_specs) {
-        const QString value = ini.read(m_section, s.key);
-        switch (s.type) {
-        case SettingType::Number:
-            if (const auto n = ToInt16(value))
-                values.setNumber(s.key, *n);
-            break;
-        case SettingType::Flag:
-            if (s.flagFromFile)
-                values.setFlag(s.key, s.flagFromFile(value));
-            // A value that is no number counts as true, as a failed comparison would.
-            else if (const auto n = ToInt16(value))
-                values.setFlag(s.key, *n == 1);
-            else
-                values.setFlag(s.key, true);
-            break;
-        case SettingType::Letter:
-            values.setText(s.key, value);
-            break;
+        if (!s.inFile) {
+            if (s.resetOnEveryLoad)
+                applyDefault(s, values);
+            continue;
         }
+        const QString value = ini.read(m_section, s.key);
+        if (s.type != SettingType::Flag)
+            takeValueText(s, values, value);
+        else if (s.flagFromFile)
+            values.setFlag(s.key, s.flagFromFile(value));
+        // A value that is no number counts as true, as a failed comparison would.
+        else if (const auto n = ToInt16(value))
+            values.setFlag(s.key, *n == 1);
+        else
+            values.setFlag(s.key, true);
     }
 }
 
@@ -95,21 +129,9 @@ bool SettingsTable::save(IniFile& ini, const SettingValues& values) const
 {
     {
         IniFile::Batch batch(ini);
-        for (const SettingSpec& s : m_specs) {
-            QString value;
-            switch (s.type) {
-            case SettingType::Number:
-                value = QString::number(values.number(s.key));
-                break;
-            case SettingType::Flag:
-                value = QString::number(BoolToCheck(values.flag(s.key)));
-                break;
-            case SettingType::Letter:
-                value = values.text(s.key);
-                break;
-            }
-            ini.write(m_section, s.key, value);
-        }
+        for (const SettingSpec& s : m_specs)
+            if (s.inFile)
+                ini.write(m_section, s.key, valueText(s, values));
     }
     return ini.lastSaveSucceeded();
 }
@@ -117,21 +139,9 @@ bool SettingsTable::save(IniFile& ini, const SettingValues& values) const
 QString SettingsTable::configString(const SettingValues& values) const
 {
     QStringList fields(configFieldCount());
-    for (const SettingSpec& s : m_specs) {
-        if (s.configField < 0)
-            continue;
-        switch (s.type) {
-        case SettingType::Number:
-            fields[s.configField] = QString::number(values.number(s.key));
-            break;
-        case SettingType::Flag:
-            fields[s.configField] = QString::number(BoolToCheck(values.flag(s.key)));
-            break;
-        case SettingType::Letter:
-            fields[s.configField] = values.text(s.key);
-            break;
-        }
-    }
+    for (const SettingSpec& s : m_specs)
+        if (s.configField >= 0)
+            fields[s.configField] = valueText(s, values);
     QString text;
     for (const QString& f : fields)
         text += f + QLatin1Char(';');
@@ -144,19 +154,10 @@ void SettingsTable::applyConfigFields(const QStringList& fields, SettingValues& 
         const auto f = field(fields, s.configField);
         if (!f)
             continue;
-        switch (s.type) {
-        case SettingType::Number:
-            if (const auto n = ToInt16(*f))
-                values.setNumber(s.key, *n);
-            break;
-        case SettingType::Flag:
-            if (const auto n = ToInt16(*f))
-                values.setFlag(s.key, CheckToBool(*n));
-            break;
-        case SettingType::Letter:
-            values.setText(s.key, *f);
-            break;
-        }
+        if (s.type != SettingType::Flag)
+            takeValueText(s, values, *f);
+        else if (const auto n = ToInt16(*f))
+            values.setFlag(s.key, CheckToBool(*n));
     }
 }
 
@@ -209,10 +210,12 @@ QString SettingsTable::boxText(const SettingSpec& setting, const SettingValues& 
     switch (setting.type) {
     case SettingType::Number:
         return boxTextOfNumber(setting, values.number(setting.key));
+    case SettingType::Real:
+        return StandardNumberText(values.real(setting.key));
     case SettingType::Flag:
-        return QString::number(BoolToCheck(values.flag(setting.key)));
     case SettingType::Letter:
-        return values.text(setting.key);
+    case SettingType::Text:
+        return valueText(setting, values);
     }
     return {};
 }
@@ -224,27 +227,34 @@ DialogInputs SettingsTable::inputsOfConfig(const QStringList& fields, std::vecto
         if (s.configField < 0)
             continue;
         const auto f = field(fields, s.configField);
-        if (s.type == SettingType::Flag) {
+        if (!f && s.optionalField)
+            continue;
+        bool readable = f.has_value();
+        switch (s.type) {
+        case SettingType::Flag:
             if (f)
                 inputs[s.key] = CheckToBool(ToInt16(*f).value_or(0)) ? QStringLiteral("1") : QStringLiteral("0");
             continue;
+        case SettingType::Number:
+            if (const auto n = f ? ToInt32(*f) : std::nullopt)
+                inputs[s.key] = boxTextOfNumber(s, *n);
+            else
+                readable = false;
+            break;
+        case SettingType::Real:
+            if (const auto r = f ? ToSingle(*f) : std::nullopt)
+                inputs[s.key] = StandardNumberText(*r);
+            else
+                readable = false;
+            break;
+        case SettingType::Letter:
+        case SettingType::Text:
+            if (f)
+                inputs[s.key] = *f;
+            break;
         }
-        if (s.type == SettingType::Number) {
-            const auto n = f ? ToInt32(*f) : std::nullopt;
-            if (!n) {
-                if (unreadable)
-                    unreadable->push_back(s.key);
-                continue;
-            }
-            inputs[s.key] = boxTextOfNumber(s, *n);
-        } else {
-            if (!f) {
-                if (unreadable)
-                    unreadable->push_back(s.key);
-                continue;
-            }
-            inputs[s.key] = *f;
-        }
+        if (!readable && unreadable)
+            unreadable->push_back(s.key);
     }
     return inputs;
 }
@@ -289,6 +299,18 @@ int32 SettingValues::number(const QString& key) const
     return v ? v->number : 0;
 }
 
+float SettingValues::real(const QString& key) const
+{
+    const Value* v = find(key);
+    return v ? v->real : 0;
+}
+
+void SettingValues::setReal(const QString& key, float value)
+{
+    if (Value* v = find(key))
+        v->real = value;
+}
+
 bool SettingValues::flag(const QString& key) const
 {
     return number(key) != 0;
@@ -322,6 +344,7 @@ void SettingValues::zero()
     const auto& specs = m_table->specs();
     for (std::size_t i = 0; i < specs.size(); ++i) {
         m_values[i].number = 0;
+        m_values[i].real = 0;
         m_values[i].text = specs[i].type == SettingType::Letter ? QStringLiteral("0") : QString();
     }
 }

@@ -7,7 +7,8 @@
 // Values live in SettingValues, one per family (the family's settings globals). Numbers
 // are stored as the file holds them (durations in seconds); a dialog box shows them
 // divided by the entry's `scale` (minutes for a scale of 60) and its range is in the
-// box's unit.
+// box's unit. Real numbers are singles (written in their shortest text), free text is
+// taken as it stands ("" is a value of its own, e.g. "random").
 #include "core/Types.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ namespace cv {
 
 class IniFile;
 
-enum class SettingType { Number, Flag, Letter };
+enum class SettingType { Number, Real, Flag, Letter, Text };
 
 // What a failed check tells the user, and which box it names.
 struct InputProblem {
@@ -55,8 +56,18 @@ struct SettingSpec {
     std::function<bool(const QString& value)> flagFromFile;
     // Letter: exactly one character whose code lies in min..max.
     QString letterMessage;
+    // Text: the dialog's box takes digits only (an empty box passes).
+    bool digitsOnly = false;
+    // False: the entry has no key in the settings file. It is neither read nor written;
+    // a load that applies the defaults sets it, and with `resetOnEveryLoad` a load that
+    // reads the keys sets it to its default as well.
+    bool inFile = true;
+    bool resetOnEveryLoad = false;
     // Field index in the configuration string; -1: not part of it.
     int configField = -1;
+    // The field may be missing from a received configuration (a trailing field added
+    // later): its value or control then stays as it is and no check fails for it.
+    bool optionalField = false;
     // A family's own check that runs right after this entry's range check.
     std::function<std::optional<InputProblem>(const DialogInputs&)> extraCheck;
 };
@@ -81,7 +92,7 @@ public:
     // LoadConfig: the probe key missing or empty applies every default and reads
     // nothing else; otherwise each key is read in order. A number that does not read
     // stays as it is; a flag is true for the number 1, false for any other number and
-    // true when it is no number; a letter is taken as it stands.
+    // true when it is no number; a letter or text is taken as it stands.
     void load(const IniFile& ini, SettingValues& values) const;
     // SaveConfig: every key in table order, flags as "1"/"0". False when the file could
     // not be written.
@@ -121,18 +132,22 @@ public:
     const SettingsTable& table() const { return *m_table; }
 
     int32 number(const QString& key) const;
+    float real(const QString& key) const;
     bool flag(const QString& key) const;
     QString text(const QString& key) const;
     void setNumber(const QString& key, int32 value);
+    void setReal(const QString& key, float value);
     void setFlag(const QString& key, bool value);
     void setText(const QString& key, const QString& value);
 
-    // Every number 0, every letter "0", every flag false (the a/b/q ResetConfig).
+    // Every number 0, every letter "0", every text empty, every flag false (the a/b/q
+    // ResetConfig).
     void zero();
 
 private:
     struct Value {
         int32 number = 0;
+        float real = 0;
         QString text;
     };
     const Value* find(const QString& key) const;

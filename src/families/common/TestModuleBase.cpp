@@ -15,6 +15,8 @@
 #include "seminar/ConfigValidation.h"
 #include "seminar/TestRun.h"
 
+#include <memory>
+
 namespace cv {
 
 void UnloadWindow(QWidget* window)
@@ -53,6 +55,17 @@ RunWindowBase* TestModuleBase::runWindow() const
 ResultWindowBase* TestModuleBase::resultWindow() const
 {
     return m_resultWindow;
+}
+
+QPixmap TestModuleBase::detailsPicture()
+{
+    // The pictures show an eight-minute run before its first clock step.
+    constexpr int pictureSeconds = 480;
+    std::unique_ptr<RunWindowBase> window(createRunWindow());
+    const QPixmap picture = window->renderPicture(pictureSeconds);
+    if (picture.isNull())
+        return {};
+    return picture.scaled(DetailsPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void TestModuleBase::LoadConfig()
@@ -133,6 +146,22 @@ void TestModuleBase::OpenTest()
     if (m_startForm) // loaded for the instructor and never shown: start afresh
         UnloadWindow(m_startForm);
     m_startForm = nullptr;
+    if (m_knowledgeRoad) {
+        if (m_runWindow)
+            UnloadWindow(m_runWindow); // an ended participant run waiting for its unload
+        m_runWindow = createRunWindow();
+        if (!m_runWindow->openForSettings()) {
+            UnloadWindow(m_runWindow);
+            m_runWindow = nullptr;
+            return;
+        }
+        m_runWindow->show();
+        if (participant)
+            loadStartForm()->cmdOK_Click();
+        else
+            openSettingsOverRunWindow();
+        return;
+    }
     SettingsDialogBase* dialog = loadStartForm();
     if (participant) {
         dialog->cmdOK_Click();
@@ -143,8 +172,34 @@ void TestModuleBase::OpenTest()
     dialog->activateWindow();
 }
 
+void TestModuleBase::openSettingsOverRunWindow()
+{
+    if (!m_runWindow)
+        return;
+    m_runWindow->setInputBlocked(true);
+    SettingsDialogBase* dialog = loadStartForm();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void TestModuleBase::startFormClosedByUser()
+{
+    if (m_knowledgeRoad && m_runWindow) {
+        m_runWindow->stopAllTimers();
+        UnloadWindow(m_runWindow);
+        m_runWindow = nullptr;
+    }
+}
+
 RunWindowBase* TestModuleBase::startRun(int seconds)
 {
+    if (m_knowledgeRoad) {
+        if (!m_runWindow)
+            return nullptr;
+        m_runWindow->startWithoutCountdown(seconds);
+        return m_runWindow;
+    }
     if (m_runWindow)
         UnloadWindow(m_runWindow); // an ended participant run waiting for its unload
     m_runWindow = createRunWindow();

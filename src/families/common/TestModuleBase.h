@@ -6,6 +6,12 @@
 //   participant mode the result message -> result window closed -> CloseTest ->
 //   TestFinished.
 //
+// The knowledge road (setKnowledgeRoad()) differs: OpenTest loads the run window first,
+// which opens the settings dialog over itself; the dialog's OK starts the run in that
+// window without countdown or Pause; the result is shown in the run window, whose own
+// close button ends the road with CloseTest, and the dialog's close box unloads the run
+// window as well.
+//
 // A family derives from this class, names its settings table and creates its three
 // windows; everything else of the road is here. The module holds the family's settings
 // values (its settings globals) and the single instances of its windows.
@@ -19,6 +25,7 @@
 
 #include "registry/TestFamily.h"
 
+#include <QPixmap>
 #include <QPointer>
 
 namespace cv {
@@ -69,14 +76,26 @@ public:
     TestResultWindow* GetResultForm() override;
     void stopRunTimers() override;
 
+    // The details panel's 200 x 150 picture of the family's run window, rendered from a
+    // run window of its own (not the running one); null when the family shows none.
+    static constexpr QSize DetailsPictureSize { 200, 150 };
+    QPixmap detailsPicture();
+
     // The family's windows while they are loaded.
     SettingsDialogBase* startForm() const;
     RunWindowBase* runWindow() const;
     ResultWindowBase* resultWindow() const;
 
     // Step 7 of the dialog's OK: loads the run window for `seconds` and shows it. While
-    // TestRunning is clear no run starts: the window is unloaded and null returned.
+    // TestRunning is clear no run starts: the window is unloaded and null returned. On the
+    // knowledge road the run starts in the window that is already open.
     RunWindowBase* startRun(int seconds);
+    // Knowledge road: the run window takes no input and the settings dialog opens over
+    // it (its loading, and again when the user goes back to the settings after a result).
+    void openSettingsOverRunWindow();
+    // The settings dialog was closed by the user (not in the instructor's modes).
+    void startFormClosedByUser();
+    bool knowledgeRoad() const { return m_knowledgeRoad; }
     // The end of an evaluation: the result message in participant mode, otherwise the
     // result window, the booking and the main window's refresh.
     void deliverOutcome(RunWindowBase* window, const RunOutcome& outcome);
@@ -93,6 +112,12 @@ public:
 
 protected:
     void setResultPlace(ResultPlace place) { m_resultPlace = place; }
+    // The knowledge road; its results are shown in the run window.
+    void setKnowledgeRoad()
+    {
+        m_knowledgeRoad = true;
+        m_resultPlace = ResultPlace::RunWindow;
+    }
     // Runs first in OpenTest (the a/b/q module clears its settings here).
     virtual void beforeOpen() { }
     virtual SettingsDialogBase* createStartForm() = 0;
@@ -112,6 +137,7 @@ private:
     bool m_closing = false;
     RunContext* m_context = nullptr;
     ResultPlace m_resultPlace = ResultPlace::ResultWindow;
+    bool m_knowledgeRoad = false;
 };
 
 // Hides a window at once and deletes it from the event loop (never inside its own

@@ -4,6 +4,8 @@
 #include "DetTriangleArt.h"
 #include "modDET.h"
 
+#include "families/common/FrameFonts.h"
+
 #include "core/DrawnButtonStyle.h"
 #include "core/Random.h"
 #include "core/ui/DrawnButton.h"
@@ -43,19 +45,11 @@ private:
 } // namespace
 
 namespace {
-QFont arialPixels(double points, bool bold = false)
-{
-    QFont font(drawnButtonFontFamily(QStringLiteral("Arial")));
-    font.setPixelSize(fontPixelsForPoints(points));
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* captionLabel(QWidget* parent, QSize size, double points, const QColor& colour)
 {
     auto* label = new QLabel(parent);
     label->resize(size);
-    label->setFont(arialPixels(points));
+    label->setFont(ArialPixelFont(points));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TranslucentBackground);
@@ -308,36 +302,20 @@ RunOutcome frmDET::scoreRun()
     return outcome;
 }
 
-QPixmap frmDET::renderPreview()
+bool frmDET::stageDetailsPicture()
 {
-    frmDET window(detModule());
-    window.setGeometry(QRect(QPoint(0, 0), MinimumArea));
-    window.picMenu->move(window.width() - window.picMenu->width(), 0);
-    window.picCountdown->hide();
-    window.lblZeit->setText(QStringLiteral("8:00"));
-    const QString arial = QStringLiteral("Arial");
-    CreateButton(window.pauseButtonId(), 8, 8, QStringLiteral("Pause"), window.picMenu, &window, 97, 32,
-        arial, 11, true, false);
-    CreateButton(window.exitButtonId(), 112, 8, QStringLiteral("Exit"), window.picMenu, &window, 97, 32,
-        arial, 11, true, false);
-    window.layoutTasks();
-
+    layoutTasks();
     SeededRandom random(12);
-    window.m_run = DetRun(DetFeatures {}, 40, 8);
-    window.m_run.drawRules(random);
-    window.m_run.showFirstTriangle(random);
-    window.m_run.input(DetInput::Rechts, 0, random);
-    window.DreieckGenerieren();
-    window.imgDreieck->show();
-    window.cmdOben->show();
-    window.cmdRechts->show();
-    window.cmdUnten->show();
-    return window.grab();
-}
-
-QPixmap renderDetScreenshot()
-{
-    return frmDET::renderPreview().scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_run = DetRun(DetFeatures {}, 40, 8);
+    m_run.drawRules(random);
+    m_run.showFirstTriangle(random);
+    m_run.input(DetInput::Rechts, 0, random);
+    DreieckGenerieren();
+    imgDreieck->show();
+    cmdOben->show();
+    cmdRechts->show();
+    cmdUnten->show();
+    return true;
 }
 
 } // namespace cv

@@ -43,10 +43,6 @@ public:
 
     const DetRun& run() const { return m_run; }
 
-    // A run window at 1024 x 768 in the middle of a block (rules drawn, a triangle with
-    // its three buttons), without a run under way; for the details panel's picture.
-    static QPixmap renderPreview();
-
     QWidget* picHintergrund = nullptr;
     std::array<QLabel*, 2> lblAufgabe {};
     QLabel* lblAchtung = nullptr;
@@ -61,6 +57,8 @@ public:
 
 protected:
     void layoutTasks() override;
+    // Rules drawn, one answer given, the next triangle with its answer buttons.
+    bool stageDetailsPicture() override;
     void onRunStarted() override { Achtung(); }
     RunOutcome scoreRun() override;
 
@@ -84,9 +82,5 @@ private:
     const QPushButton* m_pressed = nullptr; // the answer button last pressed ...
     qint64 m_pressedAt = 0; // ... and when
 };
-
-// The details panel's 200 x 150 picture of the triangle test, scaled from a rendered run
-// window.
-QPixmap renderDetScreenshot();
 
 } // namespace cv

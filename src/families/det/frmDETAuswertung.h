@@ -30,11 +30,6 @@ public:
     QLabel* lblZeitProEingabe = nullptr;
     QLabel* lblTxtGesamtergebnis = nullptr;
     QLabel* lblGesamtergebnis = nullptr;
-
-protected:
-    // 0 the overall result, 1 right, 2 wrong, 3 colour, 4 direction, 5 dots, 6 time;
-    // missing elements leave their label as it is.
-    void setResultLabels(const QStringList& results) override;
 };
 
 } // namespace cv

@@ -66,13 +66,10 @@ frmDETStart::frmDETStart(modDET& module)
     bindCheck(det_keys::PropAlignment, chkAusrichtung);
     bindCheck(det_keys::PropColor, chkFarbe);
     bindCheck(det_keys::PropDots, chkPunkte);
-    bindBox(det_keys::ShowDuration, txtAnzeigedauer);
-    bindBox(det_keys::MaxShowTime, txtMaxAnzeigezeit);
-    bindBox(det_keys::NewRules, txtNeueRegeln);
     // Viewing a configuration: the duration is read-only, the three other boxes disabled.
-    disableWhenViewing(det_keys::ShowDuration);
-    disableWhenViewing(det_keys::MaxShowTime);
-    disableWhenViewing(det_keys::NewRules);
+    bindBox(det_keys::ShowDuration, txtAnzeigedauer, TextBoxControl::ViewLock::Disable);
+    bindBox(det_keys::MaxShowTime, txtMaxAnzeigezeit, TextBoxControl::ViewLock::Disable);
+    bindBox(det_keys::NewRules, txtNeueRegeln, TextBoxControl::ViewLock::Disable);
 }
 
 void frmDETStart::setEnglishTexts()

@@ -2,7 +2,7 @@
 
 #include "SadArt.h"
 
-#include "core/DrawnButtonStyle.h"
+#include "families/common/FrameFonts.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,14 +11,6 @@
 namespace cv {
 
 namespace {
-QFont arialPixels(double points, bool bold = false)
-{
-    QFont font(drawnButtonFontFamily(QStringLiteral("Arial")));
-    font.setPixelSize(fontPixelsForPoints(points));
-    font.setBold(bold);
-    return font;
-}
-
 void paintFlatBorder(QPainter& p, const QWidget* widget)
 {
     p.setPen(QColor(0, 0, 0));
@@ -72,7 +64,7 @@ void SadSearchBoxView::paintEvent(QPaintEvent*)
     paintFlatBorder(p, this);
     if (!m_run)
         return;
-    p.setFont(arialPixels(9.75));
+    p.setFont(ArialPixelFont(9.75));
     p.setPen(Qt::black);
     const SadSearchBox& box = m_run->searchBox();
     for (int i = 0; i < int(box.size()); ++i) {
@@ -90,7 +82,7 @@ SadWorkArea::SadWorkArea(QWidget* parent)
     resize(Size);
     lblSuchfeld = new QLabel(this);
     lblSuchfeld->setGeometry((Size.width() - 105) / 2, 16, 105, 17);
-    lblSuchfeld->setFont(arialPixels(9, true));
+    lblSuchfeld->setFont(ArialPixelFont(9, true));
     lblSuchfeld->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     picSuchfeld = new SadSearchBoxView(this);
     picSuchfeld->move(0, 32);
@@ -140,7 +132,7 @@ void SadWorkArea::paintEvent(QPaintEvent*)
     if (!m_run)
         return;
     const SadSheet& sheet = m_run->sheet();
-    p.setFont(arialPixels(9.75));
+    p.setFont(ArialPixelFont(9.75));
     p.setPen(Qt::black);
     for (int line = 1; line <= SadSheet::Lines; ++line) {
         const std::size_t li = std::size_t(line - 1);

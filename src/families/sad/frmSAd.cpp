@@ -111,39 +111,23 @@ RunOutcome frmSAd::scoreRun()
     return SadOutcome(score, clock().secondsUsed(), m_sad.SAdDauer());
 }
 
-QPixmap frmSAd::renderPreview()
+bool frmSAd::stageDetailsPicture()
 {
-    frmSAd window(sadModule());
-    window.setGeometry(QRect(QPoint(0, 0), MinimumArea));
-    window.picMenu->move(window.width() - window.picMenu->width(), 0);
-    window.picCountdown->hide();
-    window.lblZeit->setText(QStringLiteral("8:00"));
-    const QString arial = QStringLiteral("Arial");
-    CreateButton(window.pauseButtonId(), 8, 8, QStringLiteral("Pause"), window.picMenu, &window, 97, 32,
-        arial, 11, true, false);
-    CreateButton(window.exitButtonId(), 112, 8, QStringLiteral("Exit"), window.picMenu, &window, 97, 32,
-        arial, 11, true, false);
     const QSize work = SadWorkArea::Size;
     const QSize back = SadBackdrop::Size;
-    window.picBearbeitungsbereich->move(
-        (window.width() - work.width()) / 2, (window.height() - work.height()) / 2);
-    window.picHintergrund->move((window.width() - back.width()) / 2, (window.height() - back.height()) / 2);
+    picBearbeitungsbereich->move((width() - work.width()) / 2, (height() - work.height()) / 2);
+    picHintergrund->move((width() - back.width()) / 2, (height() - back.height()) / 2);
 
     SeededRandom random(9);
-    window.m_set = 1;
-    window.m_run = SadRun(16, true);
-    window.m_run.start(random);
-    window.m_run.clickOval(1, 1, 1);
-    window.m_run.clickOval(1, 2, 2);
-    window.m_run.clickOval(1, 3, 3);
-    window.showRun();
-    window.picSuchfeld->show();
-    return window.grab();
-}
-
-QPixmap renderSadScreenshot()
-{
-    return frmSAd::renderPreview().scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_set = 1;
+    m_run = SadRun(16, true);
+    m_run.start(random);
+    m_run.clickOval(1, 1, 1);
+    m_run.clickOval(1, 2, 2);
+    m_run.clickOval(1, 3, 3);
+    showRun();
+    picSuchfeld->show();
+    return true;
 }
 
 } // namespace cv

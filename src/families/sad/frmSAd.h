@@ -33,10 +33,6 @@ public:
     const SadRun& run() const { return m_run; }
     int symbolSet() const { return m_set; }
 
-    // A run window at 1024 x 768 with a search box and a sheet, a few answers marked,
-    // without a run under way; for the details panel's picture.
-    static QPixmap renderPreview();
-
     SadBackdrop* picHintergrund = nullptr;
     SadWorkArea* picBearbeitungsbereich = nullptr;
     SadSearchBoxView* picSuchfeld = nullptr;
@@ -47,6 +43,8 @@ public:
 
 protected:
     void layoutTasks() override;
+    // A search box and a sheet with a few answers marked.
+    bool stageDetailsPicture() override;
     void onRunStarted() override;
     RunOutcome scoreRun() override;
 
@@ -59,9 +57,5 @@ private:
     SadRun m_run;
     int m_set = 1;
 };
-
-// The details panel's 200 x 150 picture of the symbol addition test, scaled from a
-// rendered run window.
-QPixmap renderSadScreenshot();
 
 } // namespace cv

@@ -16,17 +16,11 @@ frmSAdAuswertung::frmSAdAuswertung(modSAd& module)
     fraTxtErgebnis->setGeometry(16, 16, 273, 153);
     fraTxtErgebnis->setFont(resultFont(true));
 
+    // Each caption on its value's line.
     auto row = [this](const QString& caption, int top, int valueLeft, bool bold, QLabel*& value) {
-        auto* text = new QLabel(caption, fraTxtErgebnis);
-        text->setGeometry(16, top, 180, 17);
-        text->setFont(resultFont(bold));
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop); // on its value's line
-        value = new QLabel(QStringLiteral("0"), fraTxtErgebnis);
-        value->setGeometry(valueLeft, top, 257 - valueLeft, 17);
-        value->setFont(resultFont(bold));
-        value->setTextFormat(Qt::PlainText); // values may come from the seminar
-        value->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        value->setAttribute(Qt::WA_TranslucentBackground);
+        QLabel* text = nullptr;
+        value = addResultRow(fraTxtErgebnis, caption, { 16, top, 180, 17 }, QStringLiteral("0"),
+            { valueLeft, top, 257 - valueLeft, 17 }, bold, &text);
         return text;
     };
     lblTxtBearbeiteteZeilen = row(QStringLiteral("Finished lines:"), 24, 168, false, lblZeilen);
@@ -36,15 +30,8 @@ frmSAdAuswertung::frmSAdAuswertung(modSAd& module)
     lblTxtFalscheEingaben = row(QStringLiteral("Wrong inputs:"), 80, 168, false, lblFalsch);
     lblTxtNichtBearbeitet = row(QStringLiteral("Non-finished tasks:"), 96, 168, false, lblNichtBearbeitet);
     lblTxtGesamtergebnis = row(QStringLiteral("Overall result:"), 120, 160, true, lblGesamtergebnis);
+    setResultValueLabels({ lblGesamtergebnis, lblZeilen, lblAufgaben, lblRichtig, lblFalsch, lblNichtBearbeitet });
     createCloseButton(QRect(104, 192, 97, 25));
-}
-
-void frmSAdAuswertung::setResultLabels(const QStringList& results)
-{
-    QLabel* const labels[]
-        = { lblGesamtergebnis, lblZeilen, lblAufgaben, lblRichtig, lblFalsch, lblNichtBearbeitet };
-    for (int i = 0; i < 6 && i < results.size(); ++i)
-        labels[i]->setText(results.at(i));
 }
 
 } // namespace cv

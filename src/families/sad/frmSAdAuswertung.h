@@ -28,11 +28,6 @@ public:
     QLabel* lblNichtBearbeitet = nullptr;
     QLabel* lblTxtGesamtergebnis = nullptr;
     QLabel* lblGesamtergebnis = nullptr;
-
-protected:
-    // 0 the overall result, 1 lines, 2 tasks per line, 3 right, 4 wrong, 5 unfinished;
-    // missing elements leave their label as it is.
-    void setResultLabels(const QStringList& results) override;
 };
 
 } // namespace cv

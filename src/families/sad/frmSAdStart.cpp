@@ -3,8 +3,6 @@
 #include "SadArt.h"
 #include "modSAd.h"
 
-#include "core/Helpers.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,10 +56,6 @@ frmSAdStart::frmSAdStart(modSAd& module)
     txtAnzahlSymbole->setGeometry(32, 80, 25, 19);
     lblVerwendeterSymbolsatz = label(32, 112, 200);
 
-    m_setValue = new QLineEdit(this);
-    m_setValue->hide();
-    m_setValue->setText(QStringLiteral("1"));
-
     // Rows top to bottom: set 1, set 2, set 0.
     const int rowTop[3] = { 184, 136, 160 };
     for (int set = 0; set < 3; ++set) {
@@ -69,10 +63,6 @@ frmSAdStart::frmSAdStart(modSAd& module)
         option->setGeometry(32, rowTop[set] + 1, 17, 17);
         optSymbolsatz[std::size_t(set)] = option;
         new SymbolRow(this, set, rowTop[set] - 1);
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                m_setValue->setText(QString::number(selectedSet()));
-        });
     }
     optSymbolsatz[1]->setChecked(true);
 
@@ -97,9 +87,10 @@ frmSAdStart::frmSAdStart(modSAd& module)
 
     bindBox(sad_keys::Dauer, txtDauer);
     bindBox(sad_keys::Symbole, txtAnzahlSymbole);
-    bindBox(sad_keys::Symbolsatz, m_setValue);
+    // A set without an option (only a received configuration can name one) selects
+    // nothing new; the selected option stays and is what OK stores.
+    bindOptions(sad_keys::Symbolsatz, { optSymbolsatz[0], optSymbolsatz[1], optSymbolsatz[2] });
     bindCheck(sad_keys::NeuAnordnen, chkNeuAnordnen);
-    connect(m_setValue, &QLineEdit::textChanged, this, &frmSAdStart::setChanged);
 }
 
 int frmSAdStart::selectedSet() const
@@ -108,20 +99,6 @@ int frmSAdStart::selectedSet() const
         if (optSymbolsatz[std::size_t(set)]->isChecked())
             return set;
     return -1;
-}
-
-void frmSAdStart::setChanged()
-{
-    // A set 0, 1 or 2 selects its option; any other value selects nothing new and the
-    // selected option stays (and is what OK stores).
-    const QString text = m_setValue->text();
-    const int set = text.size() == 1 ? text.at(0).unicode() - '0' : -1;
-    if (set >= 0 && set < 3) {
-        optSymbolsatz[std::size_t(set)]->setChecked(true);
-        return;
-    }
-    const int selected = selectedSet();
-    m_setValue->setText(QString::number(selected < 0 ? m_sad.SAdSymbolsatz() : selected));
 }
 
 void frmSAdStart::setEnglishTexts()
@@ -134,21 +111,6 @@ void frmSAdStart::setEnglishTexts()
     chkNeuAnordnen->setText(QStringLiteral("Arrange symbols in the search box after every line break"));
     cmdOK->setText(QStringLiteral("OK"));
     cmdPreSet->setText(QStringLiteral("Restore defaults"));
-}
-
-void frmSAdStart::SetACConfig(const QStringList& configs, bool onlyViewConfig)
-{
-    // The set field is read as a number to pick an option; it is never shown as text.
-    QStringList fields = configs;
-    const int setField = m_sad.settingsTable().setting(sad_keys::Symbolsatz)->configField;
-    if (setField < fields.size()) {
-        const auto set = ToInt16(fields.at(setField));
-        fields[setField] = set ? QString::number(*set) : QString();
-    }
-    SettingsDialogBase::SetACConfig(fields, onlyViewConfig);
-    if (onlyViewConfig)
-        for (QRadioButton* option : optSymbolsatz)
-            option->setEnabled(false);
 }
 
 int frmSAdStart::runSeconds() const

@@ -19,7 +19,6 @@ class frmSAdStart : public SettingsDialogBase {
 public:
     explicit frmSAdStart(modSAd& module);
 
-    void SetACConfig(const QStringList& configs, bool onlyViewConfig = false) override;
     // The selected set, -1 when none is.
     int selectedSet() const;
 
@@ -38,11 +37,7 @@ protected:
     int runSeconds() const override;
 
 private:
-    void setChanged();
-
     modSAd& m_sad;
-    // The set as the settings table reads and writes it; kept in step with the options.
-    QLineEdit* m_setValue = nullptr;
 };
 
 } // namespace cv

@@ -7,6 +7,7 @@
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
 #include "core/ui/StartupWindows.h"
+#include "seminar/ParticipantHooks.h"
 #include "seminar/SeminarSettings.h"
 #include "seminar/SeminarText.h"
 
@@ -203,16 +204,17 @@ frmACClient::frmACClient(QWidget* mainWindow)
                 "The result of the last test could not be sent: there is no connection to the instructor."));
     });
 
-    ExternalProgramHooks& hooks = externalProgramHooks();
-    hooks.participantConnected = [this] { return m_session->isConnected(); };
-    hooks.participantTestNr = [this] { return m_session->ACClientCurrTestNr; };
-    hooks.participantTestConfig = [this] { return m_session->ACClientCurrTestConfig; };
+    ParticipantHooks& hooks = participantHooks();
+    hooks.connected = [this] { return m_session->isConnected(); };
+    hooks.testNr = [this] { return m_session->ACClientCurrTestNr; };
+    hooks.testConfig = [this] { return m_session->ACClientCurrTestConfig; };
     hooks.sendToInstructor = [this](const QString& message) { m_session->sendToInstructor(message); };
-    hooks.raiseParticipantWindow = [this] {
+    hooks.raiseWindow = [this] {
         show();
         raise();
         activateWindow();
     };
+    externalProgramHooks().externalRunEnded = [] { ReportExternalRun(); };
 
     Form_Load();
 }
@@ -379,12 +381,8 @@ void frmACClient::closeEvent(QCloseEvent* event)
 void frmACClient::Form_Unload()
 {
     m_unloaded = true;
-    ExternalProgramHooks& hooks = externalProgramHooks();
-    hooks.participantConnected = nullptr;
-    hooks.participantTestNr = nullptr;
-    hooks.participantTestConfig = nullptr;
-    hooks.sendToInstructor = nullptr;
-    hooks.raiseParticipantWindow = nullptr;
+    participantHooks() = ParticipantHooks {};
+    externalProgramHooks().externalRunEnded = nullptr;
     buttonDispatcher().forget(static_cast<ParticipantButtonCommands*>(this));
     m_session->ExitButtonPressed = true;
     m_session->closeSocket();

@@ -213,8 +213,7 @@ void frmACServer::Form_Load()
     AbortConfirmed = false;
 
     instructorHooks().Enable = [this] { Enable(); };
-    externalProgramHooks().enableInstructorWindow = [this] { Enable(); };
-    externalProgramHooks().changeTestConfig = [this](const QString& config) { ChangeTestConfig(config); };
+    instructorHooks().ChangeTestConfig = [this](const QString& config) { ChangeTestConfig(config); };
     registerExternalPlaceholder();
     registerResultDetailsWindow();
 
@@ -392,8 +391,7 @@ void frmACServer::Form_Unload()
     m_tmrDisableACModeViewResult.stop();
     m_control->closeAll();
     instructorHooks().Enable = nullptr;
-    externalProgramHooks().enableInstructorWindow = nullptr;
-    externalProgramHooks().changeTestConfig = nullptr;
+    instructorHooks().ChangeTestConfig = nullptr;
     if (m_mainWindow) {
         m_mainWindow->setEnabled(true);
         m_mainWindow->activateWindow();

@@ -9,7 +9,7 @@
 
 #include "core/DrawnButtonStyle.h"
 #include "core/ui/DrawnButton.h"
-#include "mainwindow/frmMenu.h"
+#include "core/ui/PageHost.h"
 #include "registry/ResultStore.h"
 #include "registry/TestTable.h"
 #include "registry/ui/ChartInfoBox.h"
@@ -156,10 +156,11 @@ void setTextColour(QLabel* label, const QColor& colour)
 
 } // namespace
 
-PlanTab::PlanTab(frmMenu& menu, PlanModel& model, ResultStore& store, PlanTabPrompts* prompts)
-    : QObject(&menu)
-    , m_menu(menu)
-    , m_page(menu.page(3))
+PlanTab::PlanTab(PageHost& host, PlanModel& model, ResultStore& store, PlanTabPrompts* prompts)
+    : QObject(host.hostWindow())
+    , m_host(host)
+    , m_menu(host.hostWindow())
+    , m_page(host.page(3))
     , m_model(model)
     , m_store(store)
     , m_prompts(prompts)
@@ -318,8 +319,7 @@ void PlanTab::buildChart()
     picStatistics3->setInfoBox(picStatistics3Popup, picTrainingStatistics);
     // A run removed from the plan chart leaves the test lists' summaries to refresh.
     connect(picStatistics3, &ProgressChart::runRemoved, this, [this] {
-        if (m_menu.hooks.showTestResults)
-            m_menu.hooks.showTestResults();
+        m_host.showTestResults();
     });
 }
 
@@ -413,7 +413,7 @@ void PlanTab::ShowPlanList(bool SelectFirst)
         lstPlaene->setCurrentRow(-1);
         lstPlaene->clearSelection();
     }
-    SetButtonVisible(&m_menu, 16, !m_model.TrainingPlans.empty());
+    SetButtonVisible(m_menu, 16, !m_model.TrainingPlans.empty());
     if (SelectFirst && lstPlaene->count() > 0) {
         {
             const QSignalBlocker blocker(lstPlaene);
@@ -667,8 +667,8 @@ void PlanTab::ShowPlanProperties()
         for (QLabel* l : testPart)
             l->hide();
         for (int16 id : { 19, 20, 21, 17, 18, 23, 22 })
-            SetButtonVisible(&m_menu, id, false);
-        SetButtonEnabled(&m_menu, 9, false);
+            SetButtonVisible(m_menu, id, false);
+        SetButtonEnabled(m_menu, 9, false);
         return;
     }
 
@@ -688,7 +688,7 @@ void PlanTab::ShowPlanProperties()
     for (QLabel* l : planPart)
         l->show();
     for (int16 id : { 19, 20, 21, 17, 18, 23 })
-        SetButtonVisible(&m_menu, id, true);
+        SetButtonVisible(m_menu, id, true);
 
     const PlanTest* test = plan->hasTest(m_model.CurrentPlanTestIndex)
         ? &plan->Tests[std::size_t(m_model.CurrentPlanTestIndex)]
@@ -696,9 +696,9 @@ void PlanTab::ShowPlanProperties()
     if (plan->Tests.empty() || !test) {
         for (QLabel* l : testPart)
             l->hide();
-        SetButtonVisible(&m_menu, 22, false);
-        SetButtonVisible(&m_menu, 18, false);
-        SetButtonEnabled(&m_menu, 9, false);
+        SetButtonVisible(m_menu, 22, false);
+        SetButtonVisible(m_menu, 18, false);
+        SetButtonEnabled(m_menu, 9, false);
         return;
     }
     const bool knowledge = m_model.tests().isKnowledge(test->TestID);
@@ -706,16 +706,16 @@ void PlanTab::ShowPlanProperties()
         knowledge ? QString() : OneDecimalText(double(test->Target), RegionalDecimalSeparator()) + QStringLiteral(" %"));
     lblPlanTestZiel->adjustSize();
     lblTxtPlanTestZiel->setVisible(!knowledge);
-    SetButtonVisible(&m_menu, 22, !knowledge);
+    SetButtonVisible(m_menu, 22, !knowledge);
     for (QLabel* l : { lblTxtPlanPropertiesTitle, lblTxtPlanTestKonfig, lblPlanTestKonfig, lblPlanTestZiel })
         l->show();
-    SetButtonVisible(&m_menu, 18, true);
-    SetButtonEnabled(&m_menu, 9, true);
+    SetButtonVisible(m_menu, 18, true);
+    SetButtonEnabled(m_menu, 9, true);
 }
 
 void PlanTab::setMainWindowEnabled(bool enabled)
 {
-    m_menu.setEnabled(enabled);
+    m_menu->setEnabled(enabled);
 }
 
 bool PlanTab::eventFilter(QObject* watched, QEvent* event)
@@ -833,21 +833,21 @@ void PlanTab::cmdUmbenennen_Click()
 
 void PlanTab::cmdPlanImportieren_Click()
 {
-    auto* dialog = new frmTrainingFileDialog(&m_menu, m_model, *m_prompts);
+    auto* dialog = new frmTrainingFileDialog(m_menu, m_model, *m_prompts);
     dialog->setMode(0);
     openPlanDialog(dialog);
 }
 
 void PlanTab::cmdPlanExportieren_Click()
 {
-    auto* dialog = new frmTrainingFileDialog(&m_menu, m_model, *m_prompts);
+    auto* dialog = new frmTrainingFileDialog(m_menu, m_model, *m_prompts);
     dialog->setMode(1);
     openPlanDialog(dialog);
 }
 
 void PlanTab::cmdPlanTestNeu_Click()
 {
-    auto* dialog = new frmTrainingAddTest(&m_menu, m_model, *m_prompts);
+    auto* dialog = new frmTrainingAddTest(m_menu, m_model, *m_prompts);
     dialog->fill(m_model.AddableTestNames());
     openPlanDialog(dialog);
 }
@@ -864,7 +864,7 @@ void PlanTab::cmdPlanTestEntfernen_Click()
     }
     const TrainingPlan* plan = m_model.selectedPlan();
     if (!plan || plan->Tests.empty()) {
-        SetButtonVisible(&m_menu, 18, false);
+        SetButtonVisible(m_menu, 18, false);
         ShowPlanTests();
         ShowPlanProperties();
     } else {
@@ -874,12 +874,12 @@ void PlanTab::cmdPlanTestEntfernen_Click()
 
 void PlanTab::cmdPlanSchedule_Click()
 {
-    openPlanDialog(new frmTrainingSchedule(&m_menu, m_model, *m_prompts));
+    openPlanDialog(new frmTrainingSchedule(m_menu, m_model, *m_prompts));
 }
 
 void PlanTab::cmdPlanTerminAnpassen_Click()
 {
-    openPlanDialog(new frmTrainingScheduleFix(&m_menu, m_model, *m_prompts));
+    openPlanDialog(new frmTrainingScheduleFix(m_menu, m_model, *m_prompts));
 }
 
 void PlanTab::cmdPlanTestfolge_Click()
@@ -943,21 +943,17 @@ void PlanTab::cmdPlanTestZiel_Click()
     save();
 }
 
-PlanTab* installPlanTab(frmMenu& menu)
+PlanTab* installPlanTab(PageHost& host)
 {
-    return installPlanTab(menu, planModel(), resultStore(), nullptr);
+    return installPlanTab(host, planModel(), resultStore(), nullptr);
 }
 
-PlanTab* installPlanTab(frmMenu& menu, PlanModel& model, ResultStore& store, PlanTabPrompts* prompts)
+PlanTab* installPlanTab(PageHost& host, PlanModel& model, ResultStore& store, PlanTabPrompts* prompts)
 {
-    auto* tab = new PlanTab(menu, model, store, prompts);
+    auto* tab = new PlanTab(host, model, store, prompts);
     model.setView(tab);
     model.setPrompts(tab->prompts());
     QPointer<PlanTab> guard(tab);
-    menu.hooks.loadTrainingPlans = [guard] {
-        if (guard)
-            guard->loadTrainingPlans();
-    };
     using Command = void (PlanTab::*)();
     static const Command commands[15] = { &PlanTab::cmdPlanTrainieren_Click, &PlanTab::cmdPlanNeu_Click,
         &PlanTab::cmdPlanEntfernen_Click, &PlanTab::cmdPlanLeeren_Click, &PlanTab::cmdPlanKopieren_Click,
@@ -965,15 +961,21 @@ PlanTab* installPlanTab(frmMenu& menu, PlanModel& model, ResultStore& store, Pla
         &PlanTab::cmdPlanTestNeu_Click, &PlanTab::cmdPlanTestEntfernen_Click, &PlanTab::cmdPlanSchedule_Click,
         &PlanTab::cmdPlanTestfolge_Click, &PlanTab::cmdPlanAnzBestehen_Click, &PlanTab::cmdPlanTestZiel_Click,
         &PlanTab::cmdPlanTerminAnpassen_Click };
-    for (int i = 0; i < 15; ++i) {
-        const Command command = commands[i];
-        menu.hooks.planCommand[i] = [guard, command] {
+    std::vector<std::function<void()>> handlers;
+    for (const Command command : commands) {
+        handlers.push_back([guard, command] {
             if (guard)
                 (guard.data()->*command)();
-        };
+        });
     }
+    host.setPlanPageHandlers(
+        [guard] {
+            if (guard)
+                guard->loadTrainingPlans();
+        },
+        std::move(handlers));
     // The window may have opened on this tab before the tab existed.
-    if (!menu.page(3)->isHidden())
+    if (!host.page(3)->isHidden())
         tab->loadTrainingPlans();
     return tab;
 }

@@ -32,7 +32,7 @@ class PlanModel;
 class PlanTabPrompts;
 class ProgressChart;
 class ResultStore;
-class frmMenu;
+class PageHost;
 class frmTrainingAddTest;
 class frmTrainingFileDialog;
 class frmTrainingSchedule;
@@ -41,9 +41,9 @@ class frmTrainingScheduleFix;
 class PlanTab : public QObject, public PlanView {
     Q_OBJECT
 public:
-    // Builds the tab's widgets on the menu's page 3. Without prompts of its own the tab
+    // Builds the tab's widgets on the host's page 3. Without prompts of its own the tab
     // uses modal message and input boxes.
-    PlanTab(frmMenu& menu, PlanModel& model, ResultStore& store, PlanTabPrompts* prompts = nullptr);
+    PlanTab(PageHost& host, PlanModel& model, ResultStore& store, PlanTabPrompts* prompts = nullptr);
     ~PlanTab() override;
 
     static constexpr int MaxRows = 16;
@@ -165,7 +165,8 @@ private:
     void openPlanDialog(QWidget* dialog);
     void save();
 
-    frmMenu& m_menu;
+    PageHost& m_host;
+    QWidget* m_menu; // the host window
     QWidget* m_page;
     PlanModel& m_model;
     ResultStore& m_store;
@@ -185,8 +186,8 @@ private:
 // Builds the training-plan tab on the main window with the program's plans, result store
 // and message boxes, makes it the plan model's view and prompts, and routes the tab
 // switch and drawn buttons 9 to 23 to it. Call once, after the main window is loaded.
-PlanTab* installPlanTab(frmMenu& menu);
+PlanTab* installPlanTab(PageHost& host);
 // The same with other plans, store and boxes (tests).
-PlanTab* installPlanTab(frmMenu& menu, PlanModel& model, ResultStore& store, PlanTabPrompts* prompts);
+PlanTab* installPlanTab(PageHost& host, PlanModel& model, ResultStore& store, PlanTabPrompts* prompts);
 
 } // namespace cv

@@ -1,0 +1,166 @@
+#pragma once
+// The bridge between a family's settings table and its dialog's controls: one ordered
+// list of bindings, each an entry of the table and a control adapter. Showing the loaded
+// values, restoring the defaults, storing on OK and taking a configuration are each one
+// walk over that list:
+// - show, showDefaults and store walk it in the order of binding (the order in which the
+//   dialog sets its controls when it loads);
+// - takeConfig walks it in the order of the configuration's fields.
+// The adapters set their widgets the way a user would change them, with signals on, so
+// each control's own rule handler (connected to its change signal by the family) runs as
+// it changes, nested inside the walk; setting a control to the value it already has
+// raises nothing.
+#include "SettingsTable.h"
+
+#include <QList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QAbstractSlider;
+class QCheckBox;
+class QLineEdit;
+class QWidget;
+
+namespace cv {
+
+// One kind of control showing one settings entry.
+class SettingControl {
+public:
+    virtual ~SettingControl() = default;
+    // The entry's value into the control (loading, restoring defaults).
+    virtual void show(const SettingSpec& setting, const SettingValues& values) = 0;
+    // The control's state into the entry (OK).
+    virtual void store(const SettingSpec& setting, SettingValues& values) const = 0;
+    // One field of a configuration string into the control; a field the control cannot
+    // take leaves it as it is.
+    virtual void takeField(const SettingSpec& setting, const QString& field) = 0;
+    // What the dialog's checks read; none: the control is not checked.
+    virtual std::optional<QString> input() const = 0;
+    // View-only mode: nothing can be changed.
+    virtual void lockForViewing() = 0;
+    // The widget a problem names (focus, emptying).
+    virtual QWidget* widget() const = 0;
+};
+
+// A one-line text box: a number shown in its box unit, a real, a letter or free text.
+class TextBoxControl : public SettingControl {
+public:
+    // How view-only mode locks the box: read-only (it stays enabled) or disabled.
+    enum class ViewLock { ReadOnly, Disable };
+    explicit TextBoxControl(QLineEdit* box, ViewLock lock = ViewLock::ReadOnly);
+    void show(const SettingSpec& setting, const SettingValues& values) override;
+    void store(const SettingSpec& setting, SettingValues& values) const override;
+    // A scaled number (seconds shown as minutes) is converted when it reads as a number;
+    // every other field is shown as received.
+    void takeField(const SettingSpec& setting, const QString& field) override;
+    std::optional<QString> input() const override;
+    void lockForViewing() override;
+    QWidget* widget() const override;
+    QLineEdit* box() const { return m_box; }
+
+private:
+    QLineEdit* m_box;
+    ViewLock m_lock;
+};
+
+// A check box for a flag: ticked for true. A configuration field gives its value as a
+// whole number, 0 clear, 1 ticked, 2 greyed; a greyed box stores false.
+class CheckBoxControl : public SettingControl {
+public:
+    explicit CheckBoxControl(QCheckBox* box);
+    void show(const SettingSpec& setting, const SettingValues& values) override;
+    void store(const SettingSpec& setting, SettingValues& values) const override;
+    void takeField(const SettingSpec& setting, const QString& field) override;
+    std::optional<QString> input() const override;
+    void lockForViewing() override;
+    QWidget* widget() const override;
+    QCheckBox* box() const { return m_box; }
+
+private:
+    QCheckBox* m_box;
+};
+
+// A group of option buttons for a number: the value is the index of the selected button.
+// A value without a button selects nothing new; with none selected, OK stores nothing.
+class OptionGroupControl : public SettingControl {
+public:
+    explicit OptionGroupControl(QList<QAbstractButton*> options);
+    void show(const SettingSpec& setting, const SettingValues& values) override;
+    void store(const SettingSpec& setting, SettingValues& values) const override;
+    void takeField(const SettingSpec& setting, const QString& field) override;
+    std::optional<QString> input() const override;
+    void lockForViewing() override;
+    QWidget* widget() const override;
+    int selected() const;
+
+private:
+    void select(int index);
+    QList<QAbstractButton*> m_options;
+};
+
+// One option button of a group for a flag of its own: selected for true. A field
+// selects it unless its number is 0; clearing the selected button leaves the group with
+// none selected, as code may.
+class OptionButtonControl : public SettingControl {
+public:
+    explicit OptionButtonControl(QAbstractButton* option);
+    void show(const SettingSpec& setting, const SettingValues& values) override;
+    void store(const SettingSpec& setting, SettingValues& values) const override;
+    void takeField(const SettingSpec& setting, const QString& field) override;
+    std::optional<QString> input() const override;
+    void lockForViewing() override;
+    QWidget* widget() const override;
+
+private:
+    void setSelected(bool selected);
+    QAbstractButton* m_option;
+};
+
+// A slider or scroll bar for a number or a real (rounded to a whole position, a half to
+// the even one). A value outside its range is refused: the position stays.
+class SliderControl : public SettingControl {
+public:
+    explicit SliderControl(QAbstractSlider* slider);
+    void show(const SettingSpec& setting, const SettingValues& values) override;
+    void store(const SettingSpec& setting, SettingValues& values) const override;
+    void takeField(const SettingSpec& setting, const QString& field) override;
+    std::optional<QString> input() const override;
+    void lockForViewing() override;
+    QWidget* widget() const override;
+
+private:
+    void moveTo(double position);
+    QAbstractSlider* m_slider;
+};
+
+class SettingBindings {
+public:
+    explicit SettingBindings(const SettingsTable& table);
+
+    // Appends a binding; the order of binding is the order of showing and storing.
+    SettingControl& bind(const QString& key, std::unique_ptr<SettingControl> control);
+    SettingControl* control(const QString& key) const;
+
+    void show(const SettingValues& values);
+    // The table's defaults; entries without one keep their controls as they are.
+    void showDefaults();
+    void store(SettingValues& values) const;
+    // The fields of a configuration, in field order; fields beyond the list leave their
+    // controls alone.
+    void takeConfig(const QStringList& fields);
+    DialogInputs inputs() const;
+    void lockForViewing();
+
+private:
+    struct Binding {
+        const SettingSpec* setting;
+        std::unique_ptr<SettingControl> control;
+    };
+    const SettingsTable& m_table;
+    std::vector<Binding> m_bindings;
+};
+
+} // namespace cv
