@@ -307,7 +307,7 @@ TEST_F(AddonInstallTest, ResultFileThatCannotBeWrittenUndoesTheRemoval)
     const QByteArray storeFile = test::readAll(store.filePath());
     // The disk refuses the new result file.
     struct FullDisk : FileOps {
-        bool writeFile(const QString&, const QByteArray&, QString* error) override
+        bool writeFile(const QString&, const FileContents&, QString* error) override
         {
             *error = QStringLiteral("No space left on device");
             return false;

@@ -25,9 +25,9 @@ public:
     QStringList steps;
     QString failAt;
 
-    bool writeFile(const QString& path, const QByteArray& bytes, QString* error) override
+    bool writeFile(const QString& path, const FileContents& contents, QString* error) override
     {
-        return note(QStringLiteral("write ") + name(path), error) && FileOps::writeFile(path, bytes, error);
+        return note(QStringLiteral("write ") + name(path), error) && FileOps::writeFile(path, contents, error);
     }
     bool syncFile(const QString& path, QString* error) override
     {

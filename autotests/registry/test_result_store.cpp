@@ -13,8 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -98,6 +101,57 @@ QByteArray packed(std::initializer_list<int> codes)
     return out;
 }
 
+// A store larger than a save's buffer: `runs` runs of every one of 20 tests, time stamps
+// of six bytes, plan ids of 0 to `planLength` bytes, and one reserved text as long as a
+// count can say.
+Golden largeStore(int runs, int planLength)
+{
+    Golden g(20, runs);
+    g.reserved[3] = QByteArray(0xFFFF, 'r');
+    for (int t = 0; t < 20; ++t) {
+        g.count[t] = qint16(runs);
+        g.total[t] = runs * 60;
+    }
+    for (int r = 0; r < runs; ++r)
+        for (int t = 0; t < 20; ++t)
+            g.run(t, r, packed({ 26, 1 + r % 12, 1 + r % 28, t, r % 60, 0 }), qint16(60 + t), float(r % 100),
+                QByteArray((r * 7 + t) % (planLength + 1), char('A' + t)));
+    return g;
+}
+
+// The real file system with a disk that fills up after `room` bytes of the file.
+class FillingDiskOps : public FileOps {
+public:
+    qint64 room = 0;
+    qint64 writtenBeforeFailure = -1; // what the temporary file held when the write failed
+
+    bool writeFile(const QString& path, const FileContents& contents, QString* error) override
+    {
+        struct Limited : ByteSink {
+            ByteSink* disk;
+            qint64 left;
+            bool put(const char* data, qsizetype size) override
+            {
+                const qsizetype n = qsizetype(std::min<qint64>(size, left));
+                left -= n;
+                return disk->put(data, n) && n == size;
+            }
+        };
+        const bool ok = FileOps::writeFile(
+            path,
+            [&](ByteSink& disk) {
+                Limited limited;
+                limited.disk = &disk;
+                limited.left = room;
+                return contents(limited);
+            },
+            error);
+        if (!ok)
+            writtenBeforeFailure = QFileInfo(path).size();
+        return ok;
+    }
+};
+
 // The real file system with a say in each step: `before` runs ahead of every step and
 // returning false stops the save there, as a crash would (the step never happens).
 class WatchedOps : public FileOps {
@@ -105,9 +159,9 @@ public:
     std::function<bool(const char* step, const QString& path)> before;
     QStringList steps;
 
-    bool writeFile(const QString& path, const QByteArray& bytes, QString* error) override
+    bool writeFile(const QString& path, const FileContents& contents, QString* error) override
     {
-        return step("write", path, path, error) && FileOps::writeFile(path, bytes, error);
+        return step("write", path, path, error) && FileOps::writeFile(path, contents, error);
     }
     bool syncFile(const QString& path, QString* error) override
     {
@@ -164,6 +218,26 @@ private:
     rlimit m_saved {};
     bool m_active = false;
 };
+
+// A figure of /proc/self/status ("VmRSS", "VmHWM"), in bytes.
+qint64 statusBytes(const char* name)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(name) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Starts a new peak resident size at the present one.
+bool resetResidentPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
 
 QDateTime at(int y, int mo, int d, int h, int mi, int s)
 {
@@ -642,4 +716,69 @@ TEST_F(ResultStoreTest, AStoreWithoutSlotsIsWrittenAndReadBack)
     const ResultStore back = reloaded(0);
     EXPECT_EQ(back.testSlotCount(), 0);
     EXPECT_EQ(back.runCapacity(), 1);
+}
+
+// A save streams the tables to the file: across the boundaries of its buffer, with texts
+// read from the file beside texts booked since, the file is byte for byte the store's image.
+TEST_F(ResultStoreTest, ASaveWritesTheStoreImageByteForByte)
+{
+    const QByteArray stored = largeStore(3000, 200).bytes();
+    ASSERT_GT(stored.size(), 4 * 1024 * 1024);
+    test::writeAll(mainPath(), stored);
+    ASSERT_EQ(m_store.LoadStatistics().kind, StoreLoadStatus::Loaded);
+    ASSERT_TRUE(m_store.SaveStatistics());
+    EXPECT_TRUE(mainBytes() == stored); // not EXPECT_EQ: a difference would print megabytes
+
+    m_planId = QStringLiteral("Übung – €");
+    ASSERT_TRUE(m_store.AddTestResult(7, 30, 1.5f));
+    ASSERT_TRUE(m_store.DeleteTestRun(2, 5));
+    const QByteArray saved = mainBytes();
+    EXPECT_TRUE(saved == m_store.toBytes());
+    // One more run slot of 20 cells and the new run's texts; run 5 of test 2 and its texts gone.
+    EXPECT_EQ(saved.size(), stored.size() + 20 * (2 + 2 + 4 + 2) + 6 + 9 - 6 - (5 * 7 + 2) % 201);
+    const ResultStore back = reloaded();
+    EXPECT_EQ(back.StatRunPlanID(7, 3000), QStringLiteral("Übung – €"));
+    EXPECT_EQ(back.StatTestReserved(3), QString(0xFFFF, QLatin1Char('r')));
+    EXPECT_EQ(back.StatRunResult(2, 5), 6.0f);
+}
+
+// A disk that fills up in the middle of the file: the save fails, the store file stays as
+// it was, the temporary file goes, and the next save (with room again) goes through.
+TEST_F(ResultStoreTest, AWriteThatFailsHalfwayLeavesThePreviousStore)
+{
+    const QByteArray stored = largeStore(3000, 200).bytes();
+    test::writeAll(mainPath(), stored);
+    ASSERT_EQ(m_store.LoadStatistics().kind, StoreLoadStatus::Loaded);
+    FillingDiskOps ops;
+    ops.room = stored.size() / 2;
+    m_store.setFileOps(&ops);
+
+    EXPECT_FALSE(m_store.AddTestResult(4, 100, 60.0f));
+    EXPECT_FALSE(m_store.lastError().isEmpty());
+    EXPECT_EQ(ops.writtenBeforeFailure, stored.size() / 2);
+    EXPECT_TRUE(mainBytes() == stored);
+    EXPECT_EQ(folderEntries(), QStringList { QStringLiteral("cv_pil2.sav") });
+
+    ops.room = std::numeric_limits<qint64>::max();
+    ASSERT_TRUE(m_store.SaveStatistics());
+    EXPECT_EQ(reloaded().StatRunCount(4), 3001);
+}
+
+// A save needs the tables and a small buffer, never a second copy of the whole file.
+TEST_F(ResultStoreTest, ASaveNeedsNoMemoryOfTheFilesSize)
+{
+    const QByteArray stored = largeStore(3000, 200).bytes();
+    test::writeAll(mainPath(), stored);
+    ASSERT_EQ(m_store.LoadStatistics().kind, StoreLoadStatus::Loaded);
+    ASSERT_TRUE(m_store.DeleteTestRun(0, 0));
+
+    // Free heap memory goes back to the system, so that memory the save takes counts
+    // even where it reuses room the steps before left in the heap.
+    malloc_trim(0);
+    const qint64 before = statusBytes("VmRSS");
+    if (!resetResidentPeak())
+        GTEST_SKIP() << "the peak resident size cannot be reset here";
+    ASSERT_TRUE(m_store.DeleteTestRun(0, 0));
+    EXPECT_LT(statusBytes("VmHWM") - before, stored.size() / 3);
+    EXPECT_EQ(reloaded().StatRunCount(0), 2998);
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <cerrno>
@@ -41,21 +42,61 @@ bool syncPath(const QString& path, int extraFlags, QString* error)
     return ok || failWith(error, systemError(code));
 }
 
+// Writes each piece straight to a file descriptor; the first failure sticks.
+class FdSink : public ByteSink {
+public:
+    explicit FdSink(int fd)
+        : m_fd(fd)
+    {
+    }
+    bool put(const char* data, qsizetype size) override
+    {
+        while (m_error == 0 && size > 0) {
+            const ssize_t n = ::write(m_fd, data, std::size_t(size));
+            if (n < 0) {
+                if (errno != EINTR)
+                    m_error = errno;
+                continue;
+            }
+            data += n;
+            size -= n;
+        }
+        return m_error == 0;
+    }
+    int error() const { return m_error; }
+
+private:
+    int m_fd;
+    int m_error = 0;
+};
+
 } // namespace
+
+ByteSink::~ByteSink() = default;
 
 FileOps::~FileOps() = default;
 
-bool FileOps::writeFile(const QString& path, const QByteArray& bytes, QString* error)
+bool FileOps::writeFile(const QString& path, const FileContents& contents, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failWith(error, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return failWith(error, file.errorString());
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return failWith(error, file.errorString());
-    return true;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failWith(error, systemError(errno));
+    FdSink sink(fd);
+    bool produced = false;
+    {
+        // The descriptor is closed even when producing the contents throws.
+        auto closeOnThrow = qScopeGuard([fd] { ::close(fd); });
+        produced = contents(sink);
+        closeOnThrow.dismiss();
+    }
+    const int writeError = sink.error();
+    const bool closed = ::close(fd) == 0;
+    const int closeError = errno;
+    if (writeError != 0)
+        return failWith(error, systemError(writeError));
+    if (!produced)
+        return failWith(error, QStringLiteral("the contents could not be written"));
+    return closed || failWith(error, systemError(closeError));
 }
 
 bool FileOps::syncFile(const QString& path, QString* error)
@@ -87,7 +128,17 @@ FileOps& systemFileOps()
     return ops;
 }
 
+FileContents contentsOf(const QByteArray& bytes)
+{
+    return [&bytes](ByteSink& sink) { return sink.put(bytes.constData(), bytes.size()); };
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, const AtomicWriteOptions& options)
+{
+    return writeFileAtomically(path, contentsOf(bytes), error, options);
+}
+
+bool writeFileAtomically(const QString& path, const FileContents& contents, QString* error, const AtomicWriteOptions& options)
 {
     FileOps& ops = options.ops ? *options.ops : systemFileOps();
     // A short hidden name of its own beside the file, so that a file whose name is as
@@ -102,7 +153,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
               .arg(++saveCount);
 
     QString why;
-    bool ok = ops.writeFile(temp, bytes, &why);
+    bool ok = ops.writeFile(temp, contents, &why);
     // The new file keeps the access rights the user gave the old one.
     if (ok && QFileInfo::exists(path))
         QFile::setPermissions(temp, QFile::permissions(path));

@@ -110,6 +110,97 @@ private:
     char* m_p;
 };
 
+// Writes the file through a buffer of its own that goes to the sink whenever the next
+// element might not fit, so a save needs the tables and this buffer, never a second copy
+// of the whole file. Number tables go to the sink straight from the tables.
+class StreamWriter {
+public:
+    explicit StreamWriter(ByteSink& sink)
+        : m_sink(sink)
+        , m_buffer(new char[kBufferBytes])
+        , m_p(m_buffer.get())
+        , m_end(m_buffer.get() + kBufferBytes)
+    {
+    }
+
+    bool ok() const { return m_ok; }
+
+    // A buffer position with room for `n` bytes.
+    char* room(qsizetype n)
+    {
+        if (m_end - m_p < n)
+            flush();
+        return m_p;
+    }
+    void advance(char* to) { m_p = to; }
+
+    template <class Column> void texts(const Column& column)
+    {
+        char* p = m_p; // a local pointer: stores through char* could alias the members
+        for (quint32 ref : column.refs()) {
+            if (m_end - p < kLargestText) {
+                m_p = p;
+                if (!flush())
+                    return;
+                p = m_p;
+            }
+            if (ref == 0) {
+                p[0] = 0;
+                p[1] = 0;
+                p += 2;
+            } else {
+                const uchar* src = column.counted(ref);
+                const std::size_t n = 2 + Column::countAt(src);
+                std::memcpy(p, src, n);
+                p += n;
+            }
+        }
+        m_p = p;
+    }
+
+    template <class Vector> void numbers(const Vector& values)
+    {
+        using T = typename Vector::value_type;
+        if (values.empty())
+            return;
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            if (flush())
+                m_ok = m_sink.put(reinterpret_cast<const char*>(values.data()), qsizetype(values.size() * sizeof(T)));
+        } else {
+            for (T v : values) {
+                Writer w(room(4));
+                if constexpr (sizeof(T) == 2)
+                    w.i16(v);
+                else if constexpr (std::is_same_v<T, float>)
+                    w.f32(v);
+                else
+                    w.i32(v);
+                m_p += sizeof(T);
+            }
+        }
+    }
+
+    // Hands what the buffer holds to the sink.
+    bool flush()
+    {
+        if (m_ok && m_p != m_buffer.get())
+            m_ok = m_sink.put(m_buffer.get(), m_p - m_buffer.get());
+        m_p = m_buffer.get();
+        return m_ok;
+    }
+
+    static constexpr qsizetype kLargestText = 2 + kMaxTextBytes;
+
+private:
+    static constexpr qsizetype kBufferBytes = 1 << 20;
+
+    ByteSink& m_sink;
+    std::unique_ptr<char[]> m_buffer;
+    char* m_p;
+    char* m_end;
+    bool m_ok = true;
+};
+
 // Little-endian reader that never reads past the end; `ok` drops on the first overrun.
 class Reader {
 public:
@@ -495,6 +586,31 @@ QByteArray ResultStore::toBytes() const
     return out;
 }
 
+bool ResultStore::writeTables(ByteSink& sink) const
+{
+    // The same bytes as toBytes(), in the same order.
+    StreamWriter out(sink);
+    char* at = out.room(kHeaderBytes);
+    Writer header(at);
+    header.i16(int16(m_t.slotCount - 1));
+    for (int i = 0; i < 4; ++i)
+        header.i16(int16(m_t.capacity - 1));
+    out.advance(at + header.written(at));
+    for (const QString& t : m_t.reserved) {
+        at = out.room(StreamWriter::kLargestText);
+        Writer w(at);
+        w.text(t);
+        out.advance(at + w.written(at));
+    }
+    out.numbers(m_t.totalSeconds);
+    out.numbers(m_t.runCount);
+    out.texts(m_t.runTime);
+    out.numbers(m_t.runDuration);
+    out.numbers(m_t.runResult);
+    out.texts(m_t.runPlanId);
+    return out.flush();
+}
+
 bool ResultStore::fromBytes(const QByteArray& bytes, QString* error)
 {
     auto image = std::make_shared<Image>(bytes.begin(), bytes.end());
@@ -679,19 +795,20 @@ bool ResultStore::SaveStatistics()
     bool ok = true;
     do {
         m_savePending = false;
-        ok = writeFile(toBytes());
+        ok = writeFile();
     } while (ok && m_savePending);
     m_savePending = false;
     m_saving = false;
     return ok;
 }
 
-bool ResultStore::writeFile(const QByteArray& bytes)
+bool ResultStore::writeFile()
 {
     AtomicWriteOptions options;
     options.tempPath = tempFilePath();
     options.ops = m_fileOps;
-    if (!writeFileAtomically(filePath(), bytes, &m_lastError, options))
+    const FileContents contents = [this](ByteSink& sink) { return writeTables(sink); };
+    if (!writeFileAtomically(filePath(), contents, &m_lastError, options))
         return false;
     m_lastError.clear();
     return true;

@@ -44,6 +44,7 @@ struct StoreLoadStatus {
     QString message;
 };
 
+class ByteSink;
 class FileOps;
 
 class ResultStore {
@@ -170,7 +171,9 @@ private:
     };
 
     bool hasCell(int TestID, int Run) const { return hasSlot(TestID) && Run >= 0 && Run < m_t.capacity; }
-    bool writeFile(const QByteArray& bytes);
+    // Writes the file image of the tables into `sink` as it goes, without building it.
+    bool writeTables(ByteSink& sink) const;
+    bool writeFile();
     int16 testCount() const;
 
     Tables m_t;
