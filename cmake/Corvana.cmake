@@ -16,15 +16,21 @@ function(corvana_library name)
 endfunction()
 
 
-# corvana_add_test(NAME SOURCES ... LIBS ...)
-# One GoogleTest executable; every TEST becomes one CTest test, run headless.
+# corvana_add_test(NAME [LOGIC] SOURCES ... LIBS ...)
+# One GoogleTest executable; every TEST becomes one CTest test, run headless. A LOGIC
+# test runs on a Qt Core application and links no widgets.
 function(corvana_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "LOGIC" "" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_SOURCES)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE corvana_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_LOGIC)
+    set(main corvana_testmain_core)
+  else()
+    set(main corvana_testmain)
+  endif()
+  target_link_libraries(${name} PRIVATE ${main} ${ARG_LIBS} GTest::gtest GTest::gmock)
   # The shared test main sets the rest of the headless environment and the folders.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -311,3 +311,36 @@ TEST_F(FrameRoad, NoResultsShownEndsTheRoadAfterTheBooking)
 }
 
 } // namespace cv::test
+
+namespace cv::test {
+
+TEST_F(FrameRoad, SpokenProblemPlaysOnTheRunsSoundAndEndsWithTheRunForTheMentalArithmeticTest)
+{
+    sound->timedMs = 600;
+    auto window = begin(false, 60);
+    timers->advance(3000);
+    const qint64 start = clock->nowMs();
+    int finishedSteps = 0;
+    window->sequence().start({ PlayStep::play(QStringLiteral("snd/3.wav")), PlayStep::pause(200),
+                                 PlayStep::play(QStringLiteral("snd/plus.wav")) },
+        [&] { ++finishedSteps; });
+    EXPECT_EQ(sound->playedTimed, QStringList { QStringLiteral("snd/3.wav") });
+    timers->advance(799);
+    EXPECT_EQ(sound->playedTimed.size(), 1) << "the pause follows the sound's whole length";
+    timers->advance(1);
+    EXPECT_EQ(sound->playedTimed.last(), QStringLiteral("snd/plus.wav"));
+    EXPECT_EQ(clock->nowMs() - start, 800);
+    timers->advance(600);
+    EXPECT_EQ(finishedSteps, 1);
+
+    // Exit in the middle of a sequence: nothing more plays, nothing finishes.
+    window->sequence().start({ PlayStep::play(QStringLiteral("snd/7.wav")), PlayStep::play(QStringLiteral("snd/minus.wav")) },
+        [&] { ++finishedSteps; });
+    window->cmdBeenden_Click();
+    EXPECT_FALSE(window->sequence().running());
+    timers->advance(5000);
+    EXPECT_EQ(sound->playedTimed.last(), QStringLiteral("snd/7.wav"));
+    EXPECT_EQ(finishedSteps, 1);
+}
+
+} // namespace cv::test

@@ -1,5 +1,7 @@
 #include "RunWindowBase.h"
 
+#include "platform/AudioPlayer.h"
+
 #include "FrameFonts.h"
 #include "TestModuleBase.h"
 
@@ -182,7 +184,18 @@ void RunWindowBase::stopAllTimers()
         if (timer)
             timer->stop();
     }
+    if (m_sequence)
+        m_sequence->stop();
     stopJoystick();
+}
+
+PlaySequence& RunWindowBase::sequence()
+{
+    if (!m_sequence) {
+        m_sequence = std::make_unique<PlaySequence>(*context().timers,
+            [this](const QString& path) { return int(context().sound().playTimed(path)); });
+    }
+    return *m_sequence;
 }
 
 PelJoystick* RunWindowBase::useJoystick(JoystickPolling polling)

@@ -16,6 +16,7 @@
 // Ticks reach the window through tmrCountdown_Timer() and tmrZeitgeber_Timer(); tests
 // move the run context's virtual time on instead of waiting.
 #include "KeyState.h"
+#include "PlaySequence.h"
 #include "RunClock.h"
 #include "RunContext.h"
 #include "RunOutcome.h"
@@ -29,6 +30,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 
@@ -112,6 +115,11 @@ public:
     // The keys as the run reads them, fed from this window's key events.
     KeyState& keys() { return m_keys; }
 
+    // Spoken and played sequences of the run: "play file" and "pause ms" steps on the
+    // run context's sound output and timers, the event loop running meanwhile. Every
+    // stop of the window's timers (end of the run, abort) ends the sequence too.
+    PlaySequence& sequence();
+
     // The joystick slot: the PelJoystick2 control joyJoystick on the run context's
     // backend, with the main settings' JoystickID (also when JoystickOn is off). Null
     // until the family asks for it with useJoystick().
@@ -192,6 +200,7 @@ private:
     QWidget* m_inputShield = nullptr;
     QColor m_background { 224, 224, 224 };
     KeyState m_keys;
+    std::unique_ptr<PlaySequence> m_sequence;
     bool m_unlimitedTime = false;
     MenuStripShape m_strip;
     JoystickPolling m_joystickPolling = JoystickPolling::WithTheRun;
