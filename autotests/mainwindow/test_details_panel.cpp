@@ -310,8 +310,9 @@ TEST(TestDescriptions, FullTextsBeginWithTheTableSentence)
         const QString full = fullTestDescription(i);
         const QString first = QString::fromUtf8(tests[std::size_t(i)].description);
         EXPECT_TRUE(full.startsWith(first)) << i;
-        if (i < 23)
+        if (i < 23) {
             EXPECT_GT(full.size(), first.size() + 40) << i;
+        }
     }
     EXPECT_EQ(fullTestDescription(23), QString::fromUtf8(tests[23].description))
         << "the external knowledge program's one sentence is its whole description";
