@@ -169,6 +169,12 @@ void frmInS::keyPressEvent(QKeyEvent* event)
     RunWindowBase::keyPressEvent(event);
 }
 
+void frmInS::resizeEvent(QResizeEvent* event)
+{
+    RunWindowBase::resizeEvent(event);
+    placeTasks(m_n);
+}
+
 RunOutcome frmInS::scoreRun()
 {
     const InsScore score

@@ -55,6 +55,8 @@ protected:
     void onRunStarted() override;
     RunOutcome scoreRun() override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The dials and buttons stay centred on the screen the window covers.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void placeTasks(int n);
