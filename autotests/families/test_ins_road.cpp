@@ -258,3 +258,29 @@ TEST_F(InsRoad, RunWithoutAnswersScoresNothingAndTheInstructorSeesNoChart)
     QTest::mouseClick(view->cmdSchliessen, Qt::LeftButton);
     EXPECT_EQ(instructorEnables, 1);
 }
+
+TEST_F(InsRoad, ParticipantSendsTheConfiguredDurationAndTheDetails)
+{
+    program().flags.ACClientMode = true;
+    participantTestNr = test_ids::InS;
+    participantConfig = QStringLiteral("60;4;8;0;1;");
+    testRunner().StartTest(test_ids::InS);
+    frmInS* run = window();
+    ASSERT_TRUE(run);
+    EXPECT_FALSE(FindButton(run, 1901));
+    timers->advance(3000 + 1100);
+    clickAnswer(run, rightAnswer(run));
+    timers->advance(250 + 1100);
+    clickAnswer(run, wrongAnswer(run, 4));
+    timers->advance(60000);
+    ASSERT_EQ(sent.size(), 1);
+    // 1 of 2 right after 1.1 s each: (2 x 0.5 + 0.75) / 3.
+    const QStringList fields = sent.first().split(QLatin1Char(';'));
+    ASSERT_EQ(fields.size(), 4);
+    EXPECT_EQ(fields[0], QStringLiteral("0003:4"));
+    EXPECT_EQ(fields[1], QStringLiteral("60"));
+    EXPECT_NEAR(fields[2].toDouble(), 175.0 / 3.0, 1e-4);
+    EXPECT_EQ(fields[3], QStringLiteral("1  (50 %)|1  (50 %)|1.1 Sek.  (75 %)|"));
+    EXPECT_FALSE(result());
+    EXPECT_EQ(resultStore().StatRunCount(test_ids::InS), 0);
+}
