@@ -284,3 +284,29 @@ TEST_F(InsRoad, ParticipantSendsTheConfiguredDurationAndTheDetails)
     EXPECT_FALSE(result());
     EXPECT_EQ(resultStore().StatRunCount(test_ids::InS), 0);
 }
+
+TEST_F(InsRoad, InstructorEditsAndViewsAConfiguration)
+{
+    program().flags.ACServerMode = true;
+    auto* edit = static_cast<frmInSStart*>(insModule().GetStartForm());
+    edit->SetACConfig(QStringLiteral("720;6;12;1;3;").split(QLatin1Char(';')).mid(0, 5));
+    EXPECT_EQ(edit->txtDauer->text(), QStringLiteral("12"));
+    EXPECT_EQ(edit->cmbAnzInstrumente->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(edit->cmbAnzZahlen->currentText(), QStringLiteral("12"));
+    EXPECT_TRUE(edit->optModus[1]->isChecked());
+    EXPECT_TRUE(edit->txtEinblendedauer->isEnabled());
+    EXPECT_EQ(edit->txtEinblendedauer->text(), QStringLiteral("3"));
+    QTest::mouseClick(edit->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(configs, QStringList { QStringLiteral("720;6;12;1;3;") });
+    EXPECT_FALSE(window());
+    flushDeletes();
+
+    auto* view = static_cast<frmInSStart*>(insModule().GetStartForm());
+    view->SetACConfig(QStringLiteral("600;4;8;0;1;").split(QLatin1Char(';')).mid(0, 5), true);
+    EXPECT_TRUE(view->txtDauer->isReadOnly());
+    EXPECT_FALSE(view->cmbAnzInstrumente->isEnabled());
+    EXPECT_FALSE(view->cmbAnzZahlen->isEnabled());
+    EXPECT_FALSE(view->optModus[1]->isEnabled());
+    QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(configs.size(), 1) << "viewing sends nothing";
+}

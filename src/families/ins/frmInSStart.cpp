@@ -105,6 +105,15 @@ void frmInSStart::optModus_Click(int index)
     txtEinblendedauer->setEnabled(index == 1);
 }
 
+void frmInSStart::SetACConfig(const QStringList& configs, bool onlyViewConfig)
+{
+    SettingsDialogBase::SetACConfig(configs, onlyViewConfig);
+    if (onlyViewConfig) {
+        cmbAnzInstrumente->setEnabled(false);
+        cmbAnzZahlen->setEnabled(false);
+    }
+}
+
 void frmInSStart::setEnglishTexts()
 {
     setWindowTitle(QStringLiteral("Instruments Concentration Test"));

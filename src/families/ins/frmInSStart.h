@@ -35,6 +35,8 @@ public:
 
     // The display time counts only when the display is limited.
     void optModus_Click(int index);
+    // Viewing a stored result's configuration locks the lists as well as their texts.
+    void SetACConfig(const QStringList& configs, bool onlyViewConfig = false) override;
 
 protected:
     void setEnglishTexts() override;
