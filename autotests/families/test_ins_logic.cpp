@@ -184,6 +184,7 @@ TEST(InsKeys, OneNeverAnswersDigitsUpToNAndEdgesOnly)
     EXPECT_EQ(InsButtonForKey(Qt::Key_1, 8), -1);
     EXPECT_EQ(InsButtonForKey(Qt::Key_0, 2), 0);
     EXPECT_EQ(InsButtonForKey(Qt::Key_Backslash, 2), 0);
+    EXPECT_EQ(InsButtonForKey(Qt::Key_Dead_Circumflex, 2), 0);
     EXPECT_EQ(InsButtonForKey(Qt::Key_2, 2), 1);
     EXPECT_EQ(InsButtonForKey(Qt::Key_3, 2), -1);
     EXPECT_EQ(InsButtonForKey(Qt::Key_8, 8), 7);

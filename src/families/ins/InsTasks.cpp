@@ -92,7 +92,8 @@ int InsButtonValue(int index)
 
 int InsButtonForKey(int qtKey, int n)
 {
-    if (qtKey == Qt::Key_0 || qtKey == Qt::Key_Backslash || qtKey == Qt::Key_AsciiCircum)
+    if (qtKey == Qt::Key_0 || qtKey == Qt::Key_Backslash || qtKey == Qt::Key_AsciiCircum
+        || qtKey == Qt::Key_Dead_Circumflex)
         return 0;
     if (qtKey >= Qt::Key_2 && qtKey <= Qt::Key_8) {
         const int digit = qtKey - Qt::Key_0;
@@ -104,7 +105,7 @@ int InsButtonForKey(int qtKey, int n)
 const std::vector<int>& InsKeyPoll::keys()
 {
     static const std::vector<int> list { Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6,
-        Qt::Key_7, Qt::Key_8, Qt::Key_Backslash, Qt::Key_AsciiCircum };
+        Qt::Key_7, Qt::Key_8, Qt::Key_Backslash, Qt::Key_AsciiCircum, Qt::Key_Dead_Circumflex };
     return list;
 }
 

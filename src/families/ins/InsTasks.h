@@ -52,7 +52,7 @@ InsLayout InsLayoutFor(int n, int width, int height);
 int InsButtonValue(int index);
 
 // The answer keys: the digits 0 and 2 to 8 (main row or keypad) and the key left of the
-// 1 key (backslash on a US keyboard) for "0". The button a key answers with `n` dials,
+// 1 key (backslash on a US keyboard, circumflex on a German one) for "0". The button a key answers with `n` dials,
 // or -1: "1" never answers, nor a digit above n.
 int InsButtonForKey(int qtKey, int n);
 
