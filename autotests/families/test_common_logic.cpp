@@ -379,3 +379,32 @@ TEST(SettingsTable, EntriesWithoutFileKeyForTheMentalArithmeticAndGearTrainSetti
     EXPECT_EQ(values.number(QStringLiteral("KReLowerBound")), 1);
     EXPECT_EQ(values.number(QStringLiteral("ZRDauer")), 0) << "kept when the keys are read";
 }
+
+TEST(SettingsTable, EntryCheckedOnlyWhileItsOptionIsSelected)
+{
+    SettingSpec mode;
+    mode.key = QStringLiteral("Mode");
+    mode.max = 1;
+    mode.configField = 0;
+    SettingSpec time;
+    time.key = QStringLiteral("Time");
+    time.min = 1;
+    time.max = 8;
+    time.belowMessage = QStringLiteral("The display duration is invalid!");
+    time.configField = 1;
+    time.checkedWhen = [](const DialogInputs& in) { return in.at(QStringLiteral("Mode")) == QStringLiteral("1"); };
+    const SettingsTable table(QStringLiteral("T"), { mode, time });
+    auto check = [&](const char* m, const char* t) {
+        const auto problem
+            = table.checkInputs({ { QStringLiteral("Mode"), QString::fromLatin1(m) }, { QStringLiteral("Time"), QString::fromLatin1(t) } });
+        return problem ? problem->message : QString();
+    };
+    EXPECT_EQ(check("0", ""), QString()) << "not even the empty-box check";
+    EXPECT_EQ(check("0", "99"), QString());
+    EXPECT_EQ(check("1", "9"), time.belowMessage);
+    EXPECT_EQ(check("1", "0"), time.belowMessage);
+    EXPECT_EQ(check("1", ""), QStringLiteral("You have to input something."));
+    EXPECT_EQ(check("1", "8"), QString());
+    EXPECT_EQ(table.checkConfigFields({ QStringLiteral("0"), QStringLiteral("40") }), QString());
+    EXPECT_EQ(table.checkConfigFields({ QStringLiteral("1"), QStringLiteral("40") }), time.belowMessage);
+}

@@ -29,6 +29,7 @@ struct FamilyAdapter {
 const FamilyAdapter adapters[] = {
     { "ABQ", test_ids::ABQ, "60;1;14;a;b;q;", "480;0;20000;a;b;q;" },
     { "DET", test_ids::DET, "60;1;1;0;5;1;40;", "480;1;0;0;8;8;40;" },
+    { "InS", test_ids::InS, "60;4;8;0;1;", "600;8;4;0;1;" },
     { "SAd", test_ids::SAd, "60;9;0;0;", "480;21;1;1;" },
 };
 

@@ -2,6 +2,7 @@
 
 #include "families/abq/modABQ.h"
 #include "families/det/modDET.h"
+#include "families/ins/modInS.h"
 #include "families/sad/modSAd.h"
 
 #include "registry/TestFamily.h"
@@ -21,6 +22,7 @@ TestModuleBase& moduleOf()
 constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<abqModule>,
     moduleOf<detModule>,
+    moduleOf<insModule>,
     moduleOf<sadModule>,
 };
 

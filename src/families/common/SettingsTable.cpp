@@ -164,13 +164,15 @@ void SettingsTable::applyConfigFields(const QStringList& fields, SettingValues& 
 std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& inputs) const
 {
     for (const SettingSpec& s : m_specs) {
-        if (s.type != SettingType::Number || s.emptyFailsRange)
+        if (s.type != SettingType::Number || s.emptyFailsRange || (s.checkedWhen && !s.checkedWhen(inputs)))
             continue;
         const auto it = inputs.find(s.key);
         if (it != inputs.end() && it->second.isEmpty())
             return InputProblem { kNothingEntered, s.key, false, true };
     }
     for (const SettingSpec& s : m_specs) {
+        if (s.checkedWhen && !s.checkedWhen(inputs))
+            continue;
         if (s.type == SettingType::Number) {
             const auto it = inputs.find(s.key);
             if (it != inputs.end()) {

@@ -68,6 +68,9 @@ struct SettingSpec {
     // The field may be missing from a received configuration (a trailing field added
     // later): its value or control then stays as it is and no check fails for it.
     bool optionalField = false;
+    // When set, the entry's empty, range and extra checks run only while it says so
+    // (a box that matters only with some option selected).
+    std::function<bool(const DialogInputs&)> checkedWhen;
     // A family's own check that runs right after this entry's range check.
     std::function<std::optional<InputProblem>(const DialogInputs&)> extraCheck;
 };
