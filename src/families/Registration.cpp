@@ -2,6 +2,7 @@
 
 #include "families/abq/modABQ.h"
 #include "families/det/modDET.h"
+#include "families/owt/modOWT.h"
 #include "families/sad/modSAd.h"
 
 #include "registry/TestFamily.h"
@@ -22,6 +23,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<abqModule>,
     moduleOf<detModule>,
     moduleOf<sadModule>,
+    moduleOf<owtModule>,
 };
 
 } // namespace
