@@ -382,3 +382,15 @@ TEST_F(OwtRoad, ParticipantSeesTheFirstMessageDuringTheCountdownAndSendsOneResul
     EXPECT_FALSE(resultWindow());
     EXPECT_EQ(readIni(QStringLiteral("OWT"), owt_keys::Duration), QString());
 }
+
+TEST_F(OwtRoad, DetailsPictureShowsARoundOfInstruments)
+{
+    const QPixmap window = frmOWT(owtModule()).renderPicture(240);
+    EXPECT_EQ(window.size(), QSize(1024, 768));
+    const QPixmap picture = owtModule().detailsPicture();
+    EXPECT_EQ(picture.size(), QSize(200, 150));
+    ASSERT_TRUE(picture.save(shotsDir() + QStringLiteral("/owt_screenshot.png")));
+    // The centre instrument's dot lies in the middle of the screen, black or white.
+    const QColor centre = window.toImage().pixelColor(512, 384);
+    EXPECT_TRUE(centre == QColor(Qt::black) || centre == QColor(Qt::white)) << centre.name().toStdString();
+}

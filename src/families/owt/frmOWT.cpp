@@ -178,16 +178,35 @@ void frmOWT::layoutTasks()
 
 void frmOWT::InstrumenteAnordnen()
 {
-    m_round = m_arrangement->arrange(random());
+    arrangeRound(*m_arrangement, random());
+}
+
+void frmOWT::arrangeRound(OwtArrangement& arrangement, RandomSource& source)
+{
+    m_round = arrangement.arrange(source);
     std::array<OwtInstrumentPicture, 9> pictures;
     std::array<QPointF, 9> places;
     for (std::size_t i = 0; i < 9; ++i) {
         const OwtInstrument& in = m_round.instruments[i];
-        pictures[i] = OwtBuildInstrument(in, m_digits, random());
+        pictures[i] = OwtBuildInstrument(in, m_digits, source);
         places[i] = QPointF(in.x, in.y);
     }
     m_area->setInstruments(pictures, places);
     m_questionIndex = int16(m_round.recorded);
+}
+
+bool frmOWT::stageDetailsPicture()
+{
+    // A round of the default settings, uncovered.
+    picHintergrund->move((width() - AreaSize) / 2, (height() - AreaSize) / 2);
+    SeededRandom sample(7);
+    OwtArrangement arrangement { OwtRoundOptions {} };
+    m_digits = OwtDigitOptions {};
+    arrangeRound(arrangement, sample);
+    picVerdeck->hide();
+    lblText->hide();
+    picAntwort->hide();
+    return true;
 }
 
 void frmOWT::OWT_Textmeldung()

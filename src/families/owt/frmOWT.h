@@ -59,10 +59,13 @@ public:
 protected:
     void layoutTasks() override;
     void onRunStarted() override;
+    // A round of the default settings with its instruments uncovered.
+    bool stageDetailsPicture() override;
     RunOutcome scoreRun() override;
 
 private:
     void showQuestion();
+    void arrangeRound(OwtArrangement& arrangement, RandomSource& source);
 
     modOWT& m_owt;
     OwtInstrumentArea* m_area = nullptr;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace cv {
 
@@ -21,6 +23,35 @@ void setTextColour(QWidget* widget, const QColor& colour)
     pal.setColor(QPalette::WindowText, colour);
     widget->setPalette(pal);
 }
+// An option button whose caption wraps onto further lines where it is wider than the
+// button, as a long caption in this narrow dialog needs.
+class WrappingRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int width = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width();
+        QString wrapped;
+        QString line;
+        for (const QString& word : option.text.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && option.fontMetrics.horizontalAdvance(longer) > width) {
+                wrapped += line + QLatin1Char('\n');
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        option.text = wrapped + line;
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    }
+};
+
 } // namespace
 
 frmOWTStart::frmOWTStart(modOWT& module)
@@ -65,12 +96,12 @@ frmOWTStart::frmOWTStart(modOWT& module)
 
     lblForm = addLabel(32, 120, 209, 17);
     for (std::size_t i = 0; i < optForm.size(); ++i) {
-        optForm[i] = new QRadioButton(this);
+        optForm[i] = new WrappingRadioButton(this);
         optForm[i]->setFont(dialogFont());
     }
     optForm[0]->setGeometry(32, 136, 52, 17);
     optForm[1]->setGeometry(144, 136, 57, 17);
-    optForm[2]->setGeometry(32, 176, 225, 17);
+    optForm[2]->setGeometry(32, 176, 201, 33);
     optForm[2]->setChecked(true);
     picRund = new QLabel(this);
     picRund->setGeometry(84, 140, 32, 32);
@@ -87,7 +118,8 @@ frmOWTStart::frmOWTStart(modOWT& module)
 
     lblZweiStellen = addLabel(32, 332, 225, 17);
     chk2Dahinter = checkBox(32, 348, 113, false);
-    chk2Davor = checkBox(138, 348, 113, false);
+    // A little right of its designed place, so that the longer caption on its left shows.
+    chk2Davor = checkBox(146, 348, 111, false);
     chkGegenueber = checkBox(48, 365, 201, false);
     lblSichtbareZiffern = addLabel(32, 392, 225, 17);
     scrZiffern = scrollBar(408, 1, 8, 3);
