@@ -5,6 +5,7 @@
 #include "modOWT.h"
 
 #include "families/common/FrameFonts.h"
+#include "families/common/NumberText.h"
 
 #include "core/ProgramState.h"
 
@@ -148,7 +149,7 @@ void frmOWT::layoutTasks()
     // The run's options as the settings dialog left them (in participant mode, as the
     // instructor sent them).
     const SettingValues& s = m_owt.settings();
-    const int position = int(std::lround(s.real(owt_keys::ShowDuration)));
+    const int position = int(RoundHalfEven(s.real(owt_keys::ShowDuration)));
     if (position >= 0 && position <= 10)
         tmrAnzeigen.setInterval(OwtDisplayMs(position));
     OwtRoundOptions options;
