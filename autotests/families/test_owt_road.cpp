@@ -331,6 +331,20 @@ TEST_F(OwtRoad, LoadingAndConfigurationsRunTheRules)
     EXPECT_EQ(d->lblZiffern->text(), QStringLiteral("4"));
     EXPECT_TRUE(d->chkOWTTwoTargetInstrumentsNotSame->isChecked());
     EXPECT_FALSE(d->chkNullpunkt->isChecked());
+
+    // Viewing a stored configuration: set first, then every option locked; OK only closes.
+    d->SetACConfig(QStringLiteral("240;5;0;0;1;0;0;0;0;0;3;1;1;0;").split(QLatin1Char(';')), true);
+    EXPECT_EQ(d->lblZiffern->text(), QStringLiteral("3"));
+    EXPECT_TRUE(d->chkFormUndFarbe->isChecked());
+    EXPECT_TRUE(d->txtDauer->isReadOnly());
+    for (QWidget* control : std::initializer_list<QWidget*> { d->scrAnzeigen, d->optForm[0], d->optForm[1],
+             d->optForm[2], d->chkNurForm, d->chkNurFarbe, d->chkFormUndFarbe, d->chk2Dahinter, d->chk2Davor,
+             d->chkGegenueber, d->scrZiffern, d->chkNullpunkt, d->chkOWTTwoTargetInstrumentsNotSame })
+        EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+    EXPECT_TRUE(d->cmdOK->isEnabled() && d->cmdPreSet->isEnabled());
+    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(runWindow());
+    EXPECT_EQ(readIni(QStringLiteral("OWT"), owt_keys::Duration), QStringLiteral("120"));
 }
 
 // An edited file may store a critical feature beside a fixed shape; the dialog then
