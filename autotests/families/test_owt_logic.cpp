@@ -20,8 +20,7 @@ using namespace cv;
 
 namespace {
 
-// Draws the given values in turn (each as the r that picks it among `span`), then
-// repeats the last one.
+// Draws the given values in turn, then repeats the last one.
 class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<float> values)
@@ -234,8 +233,7 @@ TEST(OwtRounds, SuccessiveAskedValuesDifferWhenTheRuleIsTicked)
     options.zeroPerInstrument = true;
     const float pos4 = 4.5f / 9, pos0 = 0.5f / 9, pos8 = 8.5f / 9, pos2 = 2.5f / 9;
     const float v5 = 5.5f / 8, v3 = 3.5f / 8, half = 0.5f / 8;
-    std::vector<float> draws { half /*round zero unused*/ };
-    draws = { pos4, pos0, pos8, pos2, 0.1f /*shape*/, 0.1f /*colour*/ };
+    std::vector<float> draws { pos4, pos0, pos8, pos2, 0.1f /*shape*/, 0.1f /*colour*/ };
     auto instrument = [&](bool critical, std::vector<float> value) {
         if (!critical)
             draws.push_back(0.9f); // other shape, then its colour
