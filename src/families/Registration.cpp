@@ -3,6 +3,7 @@
 #include "families/abq/modABQ.h"
 #include "families/det/modDET.h"
 #include "families/ins/modInS.h"
+#include "families/owt/modOWT.h"
 #include "families/sad/modSAd.h"
 
 #include "registry/TestFamily.h"
@@ -24,6 +25,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<detModule>,
     moduleOf<insModule>,
     moduleOf<sadModule>,
+    moduleOf<owtModule>,
 };
 
 } // namespace
