@@ -1,6 +1,7 @@
 #include "Registration.h"
 
 #include "families/abq/modABQ.h"
+#include "families/akm/modAkM.h"
 #include "families/det/modDET.h"
 #include "families/sad/modSAd.h"
 
@@ -20,6 +21,7 @@ TestModuleBase& moduleOf()
 // Every built-in family, one line each.
 constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<abqModule>,
+    moduleOf<akmModule>,
     moduleOf<detModule>,
     moduleOf<sadModule>,
 };
