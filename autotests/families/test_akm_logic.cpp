@@ -133,8 +133,9 @@ TEST(AkmSeries, PatternsCharacterSetsAndVowels)
         EXPECT_EQ(int(seen.size()), c.expectedSymbols) << c.digits << c.noVowels;
         for (const auto& [ch, n] : seen) {
             EXPECT_TRUE(ch.isDigit() ? c.digits : (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')));
-            if (c.noVowels)
+            if (c.noVowels) {
                 EXPECT_FALSE(isVowel(ch)) << QString(ch).toStdString();
+            }
         }
     }
     // The lowest and the highest draw with digits: "0" and "Z".

@@ -274,3 +274,75 @@ TEST_F(AkmRoad, ParticipantSendsTheDetailFields)
     EXPECT_TRUE(message.match(sent.first()).hasMatch()) << sent.first().toStdString();
     EXPECT_EQ(resultStore().StatRunCount(modAkM::TestId), 0);
 }
+
+TEST_F(AkmRoad, DialogChecksRestoresAndStoresWhatTheRunUses)
+{
+    IniFile(program().paths.SettingsFile).write(QStringLiteral("AkM"), akm_keys::Dauer, QStringLiteral("30"));
+    program().SelectedTest = modAkM::TestId;
+    testRunner().StartTest(modAkM::TestId);
+    frmAkMStart* start = akmModule().startWindow();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("0")) << "30 s shows 0 minutes";
+
+    struct Case {
+        const char* typed;
+        const char* message;
+    } const cases[] = {
+        { "0", "The test must take at least 2 minutes." },
+        { "1", "The test must take at least 2 minutes." },
+        { "101", "The test must take at most 100 minutes." },
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        start->txtDauer->clear();
+        QTest::keyClicks(start->txtDauer, QString::fromLatin1(c.typed));
+        QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+        EXPECT_EQ(messages, QStringList { QString::fromLatin1(c.message) }) << c.typed;
+        EXPECT_TRUE(start->txtDauer->text().isEmpty());
+        EXPECT_FALSE(akmModule().runWindow());
+    }
+    messages.clear();
+    QTest::keyClicks(start->txtDauer, QStringLiteral("3x"));
+    EXPECT_EQ(messages, QStringList { QStringLiteral("There are only numbers allowed for input.") });
+    EXPECT_TRUE(start->txtDauer->text().isEmpty());
+
+    // The slider moves one step towards "fast" with the Left key.
+    auto faster = [start] {
+        start->sldGeschwindigkeit->setFocus();
+        QTest::keyClick(start->sldGeschwindigkeit, Qt::Key_Left);
+    };
+    QTest::mouseClick(start->optModus[0], Qt::LeftButton);
+    QTest::mouseClick(start->chkZiffern, Qt::LeftButton);
+    faster();
+    EXPECT_EQ(start->sldGeschwindigkeit->value(), 1);
+    EXPECT_FALSE(start->chkZiffern->isChecked());
+    QTest::mouseClick(start->cmdPreSet, Qt::LeftButton);
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("10"));
+    EXPECT_EQ(start->selectedPattern(), 3);
+    EXPECT_TRUE(start->chkZiffern->isChecked());
+    EXPECT_EQ(start->sldGeschwindigkeit->value(), 2);
+
+    // Elsewhere on the controls than before, so that no click reads as a double click.
+    QTest::mouseClick(start->optModus[0], Qt::LeftButton, {}, QPoint(8, 8));
+    QTest::mouseClick(start->chkZiffern, Qt::LeftButton, {}, QPoint(8, 8));
+    faster();
+    start->txtDauer->clear();
+    QTest::keyClicks(start->txtDauer, QStringLiteral("3"));
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    const IniFile ini(program().paths.SettingsFile);
+    EXPECT_EQ(ini.read(QStringLiteral("AkM"), akm_keys::Dauer), QStringLiteral("180"));
+    EXPECT_EQ(ini.read(QStringLiteral("AkM"), akm_keys::Groesse), QStringLiteral("0"));
+    EXPECT_EQ(ini.read(QStringLiteral("AkM"), akm_keys::Ziffern), QStringLiteral("0"));
+    EXPECT_EQ(ini.read(QStringLiteral("AkM"), akm_keys::KeineVokale), QStringLiteral("1"));
+    EXPECT_EQ(ini.read(QStringLiteral("AkM"), akm_keys::Geschwindigkeit), QStringLiteral("1"));
+
+    frmAkM* window = akmModule().runWindowAkM();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->blockmuster(), 0);
+    EXPECT_EQ(window->ansagetempo(), 1);
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("3:00"));
+    timers->advance(5000);
+    EXPECT_EQ(window->round().series.size(), 5);
+    for (QChar c : window->round().series)
+        EXPECT_TRUE(c.isLetter() && !QStringLiteral("AEIOU").contains(c)) << QString(c).toStdString();
+}
