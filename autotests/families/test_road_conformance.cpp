@@ -1,7 +1,7 @@
 // The road every registered family takes, checked once for all of them: the program's run
 // context with virtual time, a seeded generator and recorded sound. Each family supplies
 // a small adapter: a valid and an invalid configuration string (the valid one a run of
-// 60 seconds). Runs end the way the user ends them: the clock runs out, Exit, Close.
+// 60 seconds, or of the family's shortest run when that is longer). Runs end the way the user ends them: the clock runs out, Exit, Close.
 #include "RoadFixture.h"
 
 #include "families/common/ResultWindowBase.h"
@@ -22,8 +22,9 @@ namespace {
 struct FamilyAdapter {
     const char* name;
     int16 id;
-    const char* validConfig; // 60 seconds
+    const char* validConfig; // a run of `seconds`
     const char* invalidConfig;
+    int seconds = 60; // the valid configuration's run
 };
 
 const FamilyAdapter adapters[] = {
@@ -32,9 +33,9 @@ const FamilyAdapter adapters[] = {
     { "InS", test_ids::InS, "60;4;8;0;1;", "600;8;4;0;1;" },
     { "SAd", test_ids::SAd, "60;9;0;0;", "480;21;1;1;" },
     { "OWT", test_ids::OWT, "60;5;0;0;1;0;0;0;0;0;3;1;1;0;", "6060;5;0;0;1;0;0;0;0;0;3;1;1;0;" },
+    { "AkM", test_ids::AkM, "120;0;1;1;1;", "60;3;1;1;2;", 120 },
 };
 
-constexpr qint64 RunMs = 60 * 1000;
 constexpr qint64 CountdownMs = 3 * 1000;
 
 } // namespace
@@ -70,6 +71,7 @@ protected:
         return *m;
     }
     QString validConfig() const { return QString::fromLatin1(GetParam().validConfig); }
+    qint64 RunMs = qint64(GetParam().seconds) * 1000;
 
     // The start button: the dialog opens with the stored settings (here the valid
     // configuration's values), OK starts the run.
@@ -122,7 +124,7 @@ TEST_P(RoadConformance, ParticipantSendsExactlyOneResultMessage)
     EXPECT_FALSE(FindButton(window, window->exitButtonId()));
     timers->advance(CountdownMs + RunMs + 5000);
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:%1;60;").arg(GetParam().id))) << sent.first().toStdString();
+    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:%1;%2;").arg(GetParam().id).arg(GetParam().seconds))) << sent.first().toStdString();
     EXPECT_EQ(timers->activeCount(), 0);
     EXPECT_FALSE(program().flags.TestRunning);
     EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 0);

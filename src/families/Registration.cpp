@@ -1,6 +1,7 @@
 #include "Registration.h"
 
 #include "families/abq/modABQ.h"
+#include "families/akm/modAkM.h"
 #include "families/det/modDET.h"
 #include "families/ins/modInS.h"
 #include "families/owt/modOWT.h"
@@ -22,6 +23,7 @@ TestModuleBase& moduleOf()
 // Every built-in family, one line each.
 constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<abqModule>,
+    moduleOf<akmModule>,
     moduleOf<detModule>,
     moduleOf<insModule>,
     moduleOf<sadModule>,

@@ -1,0 +1,115 @@
+#include "AkmSheetView.h"
+
+#include "families/common/FrameFonts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace cv {
+
+AkmSheetView::AkmSheetView(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("picHintergrund"));
+    setFixedSize(Size);
+}
+
+QRect AkmSheetView::cellRect(int row, int column)
+{
+    const int left = (column - 1) * (38 + 5) + 100 + 43 * ((column - 1) / 3);
+    const int top = (row - 1) * (19 + 30) + 65;
+    return { left, top, 38, 19 };
+}
+
+QRect AkmSheetView::labelRect(int row, int variant)
+{
+    const QRect first = cellRect(row, (variant - 1) * 3 + 1);
+    return { first.left() - 15 - 5, first.top() + 1, 15, 18 };
+}
+
+bool AkmSheetView::ticked(int row, int column) const
+{
+    return m_ticks[std::size_t(row - 1)][std::size_t(column - 1)];
+}
+
+void AkmSheetView::setTicked(int row, int column, bool ticked)
+{
+    m_ticks[std::size_t(row - 1)][std::size_t(column - 1)] = ticked;
+    update(cellRect(row, column));
+}
+
+std::array<bool, AkmSheetView::Columns> AkmSheetView::rowTicks(int row) const
+{
+    return m_ticks[std::size_t(row - 1)];
+}
+
+void AkmSheetView::clear()
+{
+    m_ticks = {};
+    update();
+}
+
+void AkmSheetView::setCurrentRow(int row)
+{
+    m_currentRow = row;
+    update();
+}
+
+void AkmSheetView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || (clicksAllowed && !clicksAllowed()))
+        return;
+    const QPoint at = event->position().toPoint();
+    for (int row = 1; row <= Rows; ++row) {
+        if (m_currentRow != 0 && row != m_currentRow)
+            continue;
+        for (int column = 1; column <= Columns; ++column) {
+            if (cellRect(row, column).contains(at)) {
+                setTicked(row, column, !ticked(row, column));
+                return;
+            }
+        }
+    }
+}
+
+void AkmSheetView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(224, 224, 224));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()), 12, 12);
+
+    p.setFont(ArialPixelFont(12, true));
+    for (int row = 1; row <= Rows; ++row) {
+        p.setPen(Qt::black);
+        for (int v = 1; v <= 4; ++v)
+            p.drawText(labelRect(row, v), Qt::AlignCenter, QString(QChar('a' + v - 1)) + QLatin1Char(')'));
+        for (int column = 1; column <= Columns; ++column) {
+            const QRect cell = cellRect(row, column);
+            // A 19 x 19 box in the middle of the 38 x 19 cell.
+            const QRectF box(cell.left() + 10, cell.top() + 1, 17, 17);
+            p.setPen(QPen(Qt::black, 1.5));
+            p.setBrush(Qt::white);
+            p.drawRect(box);
+            if (!ticked(row, column))
+                continue;
+            QPainterPath tick;
+            tick.moveTo(box.left() + 3.5, box.center().y());
+            tick.lineTo(box.left() + 7.5, box.bottom() - 3.5);
+            tick.lineTo(box.right() - 3, box.top() + 3);
+            p.setPen(QPen(Qt::black, 2.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(tick);
+        }
+    }
+    if (m_currentRow > 0) {
+        p.setPen(QPen(QColor(0, 0, 192), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(54, cellRect(m_currentRow, 1).top() - 14, 700, 49), 10, 10);
+    }
+}
+
+} // namespace cv

@@ -1,0 +1,45 @@
+#pragma once
+// The answer sheet of the acoustical memory test (picHintergrund): 10 rows of four
+// groups a) to d) of three tick boxes, the row marker around the current row. A click
+// on a box of an enabled row toggles its tick.
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace cv {
+
+class AkmSheetView : public QWidget {
+public:
+    static constexpr QSize Size { 817, 585 };
+    static constexpr int Rows = 10;
+    static constexpr int Columns = 12;
+
+    explicit AkmSheetView(QWidget* parent);
+
+    // The box of row r (1 to 10) and column c (1 to 12), 38 x 19.
+    static QRect cellRect(int row, int column);
+    // The label "a)" ... "d)" of variant v (1 to 4) in row r.
+    static QRect labelRect(int row, int variant);
+
+    bool ticked(int row, int column) const;
+    void setTicked(int row, int column, bool ticked);
+    std::array<bool, Columns> rowTicks(int row) const;
+    // Every tick erased.
+    void clear();
+    // Only this row takes clicks (0: every row); the marker frames it (0: out of sight).
+    void setCurrentRow(int row);
+    int currentRow() const { return m_currentRow; }
+    // Clicks are taken only while this says so (not while a character sounds).
+    std::function<bool()> clicksAllowed;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::array<std::array<bool, Columns>, Rows> m_ticks {};
+    int m_currentRow = 0;
+};
+
+} // namespace cv
