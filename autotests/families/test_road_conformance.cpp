@@ -30,6 +30,7 @@ const FamilyAdapter adapters[] = {
     { "ABQ", test_ids::ABQ, "60;1;14;a;b;q;", "480;0;20000;a;b;q;" },
     { "DET", test_ids::DET, "60;1;1;0;5;1;40;", "480;1;0;0;8;8;40;" },
     { "SAd", test_ids::SAd, "60;9;0;0;", "480;21;1;1;" },
+    { "WSu", test_ids::WSu, "60;0;3;0;", "480;1;6;0;" },
 };
 
 constexpr qint64 RunMs = 60 * 1000;

@@ -3,6 +3,7 @@
 #include "families/abq/modABQ.h"
 #include "families/det/modDET.h"
 #include "families/sad/modSAd.h"
+#include "families/wsu/modWSu.h"
 
 #include "registry/TestFamily.h"
 #include "seminar/ConfigValidation.h"
@@ -22,6 +23,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<abqModule>,
     moduleOf<detModule>,
     moduleOf<sadModule>,
+    moduleOf<wsuModule>,
 };
 
 } // namespace
