@@ -31,6 +31,7 @@ const FamilyAdapter adapters[] = {
     { "DET", test_ids::DET, "60;1;1;0;5;1;40;", "480;1;0;0;8;8;40;" },
     { "SAd", test_ids::SAd, "60;9;0;0;", "480;21;1;1;" },
     { "WSu", test_ids::WSu, "60;0;3;0;", "480;1;6;0;" },
+    { "SGT", test_ids::SGT, "60;1;0;0;0;1;0;30;12;1;2;", "480;1;0;0;0;1;0;30;16;1;2;" },
 };
 
 constexpr qint64 RunMs = 60 * 1000;

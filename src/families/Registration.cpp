@@ -3,6 +3,7 @@
 #include "families/abq/modABQ.h"
 #include "families/det/modDET.h"
 #include "families/sad/modSAd.h"
+#include "families/sgt/modSGT.h"
 #include "families/wsu/modWSu.h"
 
 #include "registry/TestFamily.h"
@@ -24,6 +25,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<detModule>,
     moduleOf<sadModule>,
     moduleOf<wsuModule>,
+    moduleOf<sgtModule>,
 };
 
 } // namespace
