@@ -35,9 +35,10 @@ QPixmap SgtSymbolPicture(const SgtSymbol& symbol)
         p.drawEllipse(inner);
     } else if (symbol.form == 4) {
         QPainterPath triangle;
-        triangle.moveTo(size.width() / 2.0, 16);
-        triangle.lineTo(size.width() - 12, size.height() - 10);
-        triangle.lineTo(12, size.height() - 10);
+        // Inset so that the mitred corners stay inside the picture.
+        triangle.moveTo(size.width() / 2.0, 30);
+        triangle.lineTo(size.width() - 28, size.height() - 11);
+        triangle.lineTo(28, size.height() - 11);
         triangle.closeSubpath();
         p.drawPath(triangle);
     } else {
