@@ -6,6 +6,8 @@
 #include "families/ins/modInS.h"
 #include "families/owt/modOWT.h"
 #include "families/sad/modSAd.h"
+#include "families/sgt/modSGT.h"
+#include "families/wsu/modWSu.h"
 
 #include "registry/TestFamily.h"
 #include "seminar/ConfigValidation.h"
@@ -28,6 +30,8 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<insModule>,
     moduleOf<sadModule>,
     moduleOf<owtModule>,
+    moduleOf<wsuModule>,
+    moduleOf<sgtModule>,
 };
 
 } // namespace
