@@ -5,6 +5,7 @@
 #include "families/det/modDET.h"
 #include "families/ins/modInS.h"
 #include "families/owt/modOWT.h"
+#include "families/rms/modRMS.h"
 #include "families/sad/modSAd.h"
 
 #include "registry/TestFamily.h"
@@ -28,6 +29,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<insModule>,
     moduleOf<sadModule>,
     moduleOf<owtModule>,
+    moduleOf<rmsModule>,
 };
 
 } // namespace
