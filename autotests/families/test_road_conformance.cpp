@@ -36,6 +36,7 @@ const FamilyAdapter adapters[] = {
     { "AkM", test_ids::AkM, "120;0;1;1;1;", "60;3;1;1;2;", 120 },
     { "WSu", test_ids::WSu, "60;0;3;0;", "480;1;6;0;" },
     { "SGT", test_ids::SGT, "60;1;0;0;0;1;0;30;12;1;2;", "480;1;0;0;0;1;0;30;16;1;2;" },
+    { "RMS", test_ids::RMS, "60;1;0;", "60;0;0;" },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

@@ -5,6 +5,7 @@
 #include "families/det/modDET.h"
 #include "families/ins/modInS.h"
 #include "families/owt/modOWT.h"
+#include "families/rms/modRMS.h"
 #include "families/sad/modSAd.h"
 #include "families/sgt/modSGT.h"
 #include "families/wsu/modWSu.h"
@@ -32,6 +33,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<owtModule>,
     moduleOf<wsuModule>,
     moduleOf<sgtModule>,
+    moduleOf<rmsModule>,
 };
 
 } // namespace

@@ -57,6 +57,11 @@ void SettingsDialogBase::bind(const QString& key, std::unique_ptr<SettingControl
     auto* box = qobject_cast<QLineEdit*>(bound.widget());
     if (box && setting && (setting->type == SettingType::Number || setting->digitsOnly))
         connect(box, &QLineEdit::textChanged, this, [this, box] { numberBoxChanged(box); });
+    // A real number box takes the user's decimal separator as well.
+    if (box && setting && setting->type == SettingType::Real)
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            numberBoxChanged(box, DecimalSeparatorIsNotComma() ? QLatin1Char('.') : QLatin1Char(','));
+        });
 }
 
 void SettingsDialogBase::bindBox(const QString& key, QLineEdit* box, TextBoxControl::ViewLock lock)
@@ -96,11 +101,11 @@ QCheckBox* SettingsDialogBase::check(const QString& key) const
     return control ? qobject_cast<QCheckBox*>(control->widget()) : nullptr;
 }
 
-void SettingsDialogBase::numberBoxChanged(QLineEdit* box)
+void SettingsDialogBase::numberBoxChanged(QLineEdit* box, QChar separator)
 {
     const QString text = box->text();
     for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && (separator.isNull() || c != separator)) {
             m_module.context().showMessage(this, onlyNumbersMessage());
             box->clear();
             box->setFocus();

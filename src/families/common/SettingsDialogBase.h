@@ -91,7 +91,8 @@ protected:
 private:
     void fillControls();
     void storeInputs();
-    void numberBoxChanged(QLineEdit* box);
+    // Digits only, and `separator` when it is given.
+    void numberBoxChanged(QLineEdit* box, QChar separator = QChar());
     // The program's unload at the end of OK (every road).
     void unloadByProgram();
 

@@ -164,7 +164,8 @@ void SettingsTable::applyConfigFields(const QStringList& fields, SettingValues& 
 std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& inputs) const
 {
     for (const SettingSpec& s : m_specs) {
-        if (s.type != SettingType::Number || s.emptyFailsRange || (s.checkedWhen && !s.checkedWhen(inputs)))
+        const bool typed = s.type == SettingType::Number || s.type == SettingType::Real;
+        if (!typed || s.emptyFailsRange || (s.checkedWhen && !s.checkedWhen(inputs)))
             continue;
         const auto it = inputs.find(s.key);
         if (it != inputs.end() && it->second.isEmpty())
