@@ -37,6 +37,7 @@ const FamilyAdapter adapters[] = {
     { "WSu", test_ids::WSu, "60;0;3;0;", "480;1;6;0;" },
     { "SGT", test_ids::SGT, "60;1;0;0;0;1;0;30;12;1;2;", "480;1;0;0;0;1;0;30;16;1;2;" },
     { "RMS", test_ids::RMS, "60;1;0;", "60;0;0;" },
+    { "BGT", test_ids::BGT, "60;0;0;0;1;2;1;0;", "60;4;20;20;15;20;1;0;" },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

@@ -2,6 +2,7 @@
 
 #include "families/abq/modABQ.h"
 #include "families/akm/modAkM.h"
+#include "families/bgt/modBGT.h"
 #include "families/det/modDET.h"
 #include "families/ins/modInS.h"
 #include "families/owt/modOWT.h"
@@ -27,6 +28,7 @@ TestModuleBase& moduleOf()
 constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<abqModule>,
     moduleOf<akmModule>,
+    moduleOf<bgtModule>,
     moduleOf<detModule>,
     moduleOf<insModule>,
     moduleOf<sadModule>,
