@@ -34,6 +34,7 @@ const FamilyAdapter adapters[] = {
     { "SAd", test_ids::SAd, "60;9;0;0;", "480;21;1;1;" },
     { "OWT", test_ids::OWT, "60;5;0;0;1;0;0;0;0;0;3;1;1;0;", "6060;5;0;0;1;0;0;0;0;0;3;1;1;0;" },
     { "AkM", test_ids::AkM, "120;0;1;1;1;", "60;3;1;1;2;", 120 },
+    { "BTr", test_ids::BTr, "60;1;16;1;", "60;9;8;1;", 960 },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

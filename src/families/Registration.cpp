@@ -2,6 +2,7 @@
 
 #include "families/abq/modABQ.h"
 #include "families/akm/modAkM.h"
+#include "families/btr/modBTr.h"
 #include "families/det/modDET.h"
 #include "families/ins/modInS.h"
 #include "families/owt/modOWT.h"
@@ -24,6 +25,7 @@ TestModuleBase& moduleOf()
 constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<abqModule>,
     moduleOf<akmModule>,
+    moduleOf<btrModule>,
     moduleOf<detModule>,
     moduleOf<insModule>,
     moduleOf<sadModule>,
