@@ -156,6 +156,8 @@ TEST_F(BtrRoad, APartialRangeShowsNoOverallResultAndBooksNothing)
     frmBTrAuswertung* result = btrModule().resultWindowBTr();
     ASSERT_TRUE(result && result->isVisible());
     EXPECT_EQ(result->lblGesamtergebnis->text(), QStringLiteral("---"));
+    EXPECT_TRUE(messages.contains(
+        QStringLiteral("Unable to calculate overall result because there weren't done all levels.")));
     EXPECT_EQ(result->lblFalsch->text(), QStringLiteral("1 (100 %)"));
     EXPECT_EQ(resultStore().StatRunCount(modBTr::TestId), 0);
 }

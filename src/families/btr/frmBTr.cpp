@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
 #include "families/common/FrameFonts.h"
+#include "families/common/RunRoad.h"
 #include "joystick/PelJoystick.h"
 #include "platform/AudioPlayer.h"
 
@@ -375,7 +376,13 @@ RunOutcome frmBTr::scoreRun()
     StoppeTrackling();
     const BtrScore score = ScoreBtr(m_answers, m_ersteStufe, m_letzteStufe, trackingRunning,
         m_tracking.targetPoints(), m_tracking.penaltyPoints());
-    return BtrOutcome(score, m_ersteStufe, m_letzteStufe, clock().secondsUsed(), clock().duration());
+    RunOutcome outcome = BtrOutcome(score, m_ersteStufe, m_letzteStufe, clock().secondsUsed(), clock().duration());
+    // Only a run over every level is assessed; the participant's instructor gets the
+    // result all the same.
+    if (!outcome.book && context().mode() != RunMode::Participant)
+        ShowRoadMessage(this,
+            QStringLiteral("Unable to calculate overall result because there weren't done all levels."));
+    return outcome;
 }
 
 bool frmBTr::stageDetailsPicture()
