@@ -173,3 +173,42 @@ TEST_F(BtrRoad, AReversedRangeIsRefused)
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), BtrReversedRangeMessage);
 }
+
+TEST_F(BtrRoad, TwoChannelQueriesAnnounceTheEarAndTakeNoAnswerWhilePlaying)
+{
+    frmBTrStart* start = openDialog();
+    ASSERT_TRUE(start);
+    start->txtDauer->clear();
+    QTest::keyClicks(start->txtDauer, QStringLiteral("1"));
+    start->sldEinstieg->setValue(13);
+    start->sldAusstieg->setValue(13);
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmBTr* window = btrModule().runWindowBTr();
+    ASSERT_TRUE(window);
+    timers->advance(CountdownMs + 2500);
+    ASSERT_EQ(window->stufenSchritt(), 0);
+    sound->played.clear();
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_EQ(sound->played.size(), 1);
+    EXPECT_TRUE(sound->played[0].endsWith(QStringLiteral("snd/voice1e/stereo/signal_l.wav"))
+        || sound->played[0].endsWith(QStringLiteral("snd/voice1e/stereo/signal_r.wav")));
+    const QChar ear = sound->played[0].at(sound->played[0].size() - 5);
+    EXPECT_TRUE(window->akustikAbfrageLaeuft());
+    // An answer before the last letter is ignored.
+    timers->advance(4000);
+    QTest::keyClick(window, Qt::Key_Y);
+    EXPECT_EQ(window->stufenSchritt(), 1);
+    timers->advance(1000);
+    EXPECT_FALSE(window->akustikAbfrageLaeuft());
+    // Five pairs, one a second: the query letter in the announced ear, another in the other.
+    ASSERT_EQ(sound->played.size(), 11);
+    for (int i = 0; i < 5; ++i) {
+        const QString heard = sound->played[1 + 2 * i];
+        const QString other = sound->played[2 + 2 * i];
+        EXPECT_TRUE(heard.endsWith(QString(ear) + window->abfrage().letters.at(i).toLower() + QStringLiteral(".wav")))
+            << heard.toStdString();
+        EXPECT_FALSE(other.endsWith(QString(ear) + other.right(5)));
+    }
+    QTest::keyClick(window, Qt::Key_Y);
+    EXPECT_EQ(window->stufenSchritt(), 2);
+}
