@@ -38,6 +38,7 @@ const FamilyAdapter adapters[] = {
     { "SGT", test_ids::SGT, "60;1;0;0;0;1;0;30;12;1;2;", "480;1;0;0;0;1;0;30;16;1;2;" },
     { "RMS", test_ids::RMS, "60;1;0;", "60;0;0;" },
     { "BGT", test_ids::BGT, "60;0;0;0;1;2;1;0;", "60;4;20;20;15;20;1;0;" },
+    { "BTr", test_ids::BTr, "60;1;16;1;", "60;9;8;1;", 960 },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

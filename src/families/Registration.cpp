@@ -3,6 +3,7 @@
 #include "families/abq/modABQ.h"
 #include "families/akm/modAkM.h"
 #include "families/bgt/modBGT.h"
+#include "families/btr/modBTr.h"
 #include "families/det/modDET.h"
 #include "families/ins/modInS.h"
 #include "families/owt/modOWT.h"
@@ -29,6 +30,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<abqModule>,
     moduleOf<akmModule>,
     moduleOf<bgtModule>,
+    moduleOf<btrModule>,
     moduleOf<detModule>,
     moduleOf<insModule>,
     moduleOf<sadModule>,
