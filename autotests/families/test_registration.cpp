@@ -30,7 +30,7 @@ TEST(FamilyRegistration, EachFamilyTakesItsIdentityFromItsTestTableRow)
         EXPECT_EQ(RunWindowName(module->windowNumber()), QStringLiteral("frm") + module->code());
         EXPECT_EQ(familyTable().family(module->fixedId()), module);
     }
-    EXPECT_EQ(ids, (std::set<int16> { test_ids::ABQ, test_ids::SAd, test_ids::DET, test_ids::InS, test_ids::OWT, test_ids::AkM }));
+    EXPECT_EQ(ids, (std::set<int16> { test_ids::ABQ, test_ids::SAd, test_ids::DET, test_ids::InS, test_ids::OWT, test_ids::AkM, test_ids::FPT, test_ids::Kur }));
 }
 
 TEST(FamilyRegistration, EveryRunWindowNumberOfTheTableNamesThatTestsWindow)

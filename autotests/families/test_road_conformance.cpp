@@ -34,6 +34,8 @@ const FamilyAdapter adapters[] = {
     { "SAd", test_ids::SAd, "60;9;0;0;", "480;21;1;1;" },
     { "OWT", test_ids::OWT, "60;5;0;0;1;0;0;0;0;0;3;1;1;0;", "6060;5;0;0;1;0;0;0;0;0;3;1;1;0;" },
     { "AkM", test_ids::AkM, "120;0;1;1;1;", "60;3;1;1;2;", 120 },
+    { "FPT", test_ids::FPT, "60;5;", "60;8;" },
+    { "Kur", test_ids::Kur, "60;8;2;", "60;13;2;" },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

@@ -3,7 +3,9 @@
 #include "families/abq/modABQ.h"
 #include "families/akm/modAkM.h"
 #include "families/det/modDET.h"
+#include "families/fpt/modFPT.h"
 #include "families/ins/modInS.h"
+#include "families/kur/modKur.h"
 #include "families/owt/modOWT.h"
 #include "families/sad/modSAd.h"
 
@@ -28,6 +30,8 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<insModule>,
     moduleOf<sadModule>,
     moduleOf<owtModule>,
+    moduleOf<fptModule>,
+    moduleOf<kurModule>,
 };
 
 } // namespace

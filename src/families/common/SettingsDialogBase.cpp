@@ -101,7 +101,7 @@ void SettingsDialogBase::numberBoxChanged(QLineEdit* box)
     const QString text = box->text();
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            m_module.context().showMessage(this, onlyNumbersMessage());
+            m_module.context().showMessage(this, digitsOnlyMessage());
             box->clear();
             box->setFocus();
             return;
