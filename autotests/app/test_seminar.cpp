@@ -216,7 +216,7 @@ TEST_F(SeminarProgram, MainWindowStaysDisabledUnderTheParticipantWindowWhenAStar
     QTcpSocket* connection = instructor.nextPendingConnection();
     ASSERT_TRUE(waitFor([&] { return connection->canReadLine(); }));
     EXPECT_EQ(connection->readLine(), QByteArray("0001:ben\n"));
-    connection->write("0002:3;\n");
+    connection->write("0002:18;\n");
     ASSERT_TRUE(waitFor([&] { return !program().flags.TestRunning && participant->lblTestName->text().isEmpty(); }));
 
     EXPECT_FALSE(menu->isEnabled());

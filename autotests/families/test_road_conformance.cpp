@@ -39,6 +39,8 @@ const FamilyAdapter adapters[] = {
     { "RMS", test_ids::RMS, "60;1;0;", "60;0;0;" },
     { "BGT", test_ids::BGT, "60;0;0;0;1;2;1;0;", "60;4;20;20;15;20;1;0;" },
     { "BTr", test_ids::BTr, "60;1;16;1;", "60;9;8;1;", 960 },
+    { "FPT", test_ids::FPT, "60;5;", "60;8;" },
+    { "Kur", test_ids::Kur, "60;8;2;", "60;13;2;" },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

@@ -5,7 +5,9 @@
 #include "families/bgt/modBGT.h"
 #include "families/btr/modBTr.h"
 #include "families/det/modDET.h"
+#include "families/fpt/modFPT.h"
 #include "families/ins/modInS.h"
+#include "families/kur/modKur.h"
 #include "families/owt/modOWT.h"
 #include "families/rms/modRMS.h"
 #include "families/sad/modSAd.h"
@@ -38,6 +40,8 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<wsuModule>,
     moduleOf<sgtModule>,
     moduleOf<rmsModule>,
+    moduleOf<fptModule>,
+    moduleOf<kurModule>,
 };
 
 } // namespace

@@ -106,7 +106,7 @@ void SettingsDialogBase::numberBoxChanged(QLineEdit* box, QChar separator)
     const QString text = box->text();
     for (const QChar c : text) {
         if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && (separator.isNull() || c != separator)) {
-            m_module.context().showMessage(this, onlyNumbersMessage());
+            m_module.context().showMessage(this, digitsOnlyMessage());
             box->clear();
             box->setFocus();
             return;

@@ -75,6 +75,8 @@ protected:
     virtual void setEnglishTexts() = 0;
     // The seconds of the run the OK starts; by default the duration box times its scale.
     virtual int runSeconds() const;
+    // What a number box says when something else than a digit is typed into it.
+    virtual QString digitsOnlyMessage() const { return onlyNumbersMessage(); }
 
     // Building blocks of the dialogs' layouts: the small filled circle that marks a group,
     // a top-left aligned label and a number or letter box (25 x 19 unless given).

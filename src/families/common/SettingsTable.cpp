@@ -169,7 +169,7 @@ std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& input
             continue;
         const auto it = inputs.find(s.key);
         if (it != inputs.end() && it->second.isEmpty())
-            return InputProblem { kNothingEntered, s.key, false, true };
+            return InputProblem { s.emptyMessage.isEmpty() ? kNothingEntered : s.emptyMessage, s.key, false, true };
     }
     for (const SettingSpec& s : m_specs) {
         if (s.checkedWhen && !s.checkedWhen(inputs))

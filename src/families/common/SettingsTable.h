@@ -51,6 +51,8 @@ struct SettingSpec {
     // Number: an empty box fails this entry's lower range check (belowMessage) instead
     // of the "nothing entered" check that runs before every range.
     bool emptyFailsRange = false;
+    // The "nothing entered" message for this entry's box; empty: the English standard.
+    QString emptyMessage;
     // Flag: how a value read from the settings file becomes the flag. Empty: true for
     // the number 1, false for any other number, true for a value that is no number.
     std::function<bool(const QString& value)> flagFromFile;
