@@ -1,6 +1,7 @@
 // The dice folding test's task generator: net tables checked against a 3-D folding of
 // the nets, turns, the pattern filter, and properties of generated tasks over many
 // seeds, with the true cube checked against an independent fold of the drawn net.
+#include "families/ppt/PptScoring.h"
 #include "families/ppt/PptTasks.h"
 
 #include "core/Random.h"
@@ -310,4 +311,38 @@ TEST(PptGenerate, TasksHoldOverManySeeds)
     EXPECT_EQ(wideTurns, (std::set<int> { 0, 1, 2, 3 }));
     EXPECT_EQ(kinds, (std::set<int> { 0, 1, 2 }));
     EXPECT_EQ(correctSlots, (std::set<int> { 0, 1, 2, 3, 4 }));
+}
+
+TEST(PptScoring, MessageAndResultTexts)
+{
+    // 12 right, 3 wrong in a 300-second run that ran out.
+    const RunOutcome outcome = PptOutcome(12, 3, 300, 0, true);
+    EXPECT_EQ(outcome.bookedSeconds, 300);
+    EXPECT_EQ(outcome.overallText, QStringLiteral("86.67 %"));
+    EXPECT_EQ(ParticipantResultMessage(13, outcome),
+        QStringLiteral("0003:13;300;86.6666666666667;12 (80 %)|3 (20 %)|20 sec (100 %)|"));
+
+    // 1 of 3 right: the wrong share is 100 minus the rounded right share.
+    const RunOutcome third = PptOutcome(1, 2, 300, 180, true);
+    EXPECT_EQ(third.bookedSeconds, 120);
+    EXPECT_EQ(third.details,
+        (QStringList { QStringLiteral("1 (33.3 %)"), QStringLiteral("2 (66.7 %)"), QStringLiteral("40 sec (50 %)") }));
+}
+
+TEST(PptScoring, EdgeResults)
+{
+    // Exit at once: nothing divided, nothing earned.
+    const RunOutcome none = PptOutcome(0, 0, 300, 297, true);
+    EXPECT_EQ(none.percent, 0);
+    EXPECT_EQ(none.overallText, QStringLiteral("0 %"));
+    EXPECT_EQ(none.details,
+        (QStringList { QStringLiteral("0 (0 %)"), QStringLiteral("0 (100 %)"), QStringLiteral("0 sec (0 %)") }));
+
+    // 10 right in 400 s: 40 s a task, half the time score.
+    EXPECT_EQ(PptOutcome(10, 0, 600, 200, true).overallText, QStringLiteral("83.33 %"));
+    // Fast and right: full marks, four fifths of them with simplification.
+    EXPECT_DOUBLE_EQ(ScorePpt(10, 0, 100, true).overall, 100);
+    EXPECT_DOUBLE_EQ(ScorePpt(10, 0, 100, false).overall, 80);
+    // Answers before the first tick: no time score.
+    EXPECT_DOUBLE_EQ(ScorePpt(2, 0, 0, true).timeScore, 0);
 }
