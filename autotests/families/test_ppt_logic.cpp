@@ -1,10 +1,15 @@
 // The dice folding test's task generator: net tables checked against a 3-D folding of
 // the nets, turns, the pattern filter, and properties of generated tasks over many
 // seeds, with the true cube checked against an independent fold of the drawn net.
+#include "SettingsCheckCases.h"
 #include "families/ppt/PptScoring.h"
+#include "families/ppt/PptSettings.h"
 #include "families/ppt/PptTasks.h"
 
 #include "core/Random.h"
+#include "platform/IniFile.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -345,4 +350,61 @@ TEST(PptScoring, EdgeResults)
     EXPECT_DOUBLE_EQ(ScorePpt(10, 0, 100, false).overall, 80);
     // Answers before the first tick: no time score.
     EXPECT_DOUBLE_EQ(ScorePpt(2, 0, 0, true).timeScore, 0);
+}
+
+TEST(PptSettings, FileDefaultsAndConfigurationString)
+{
+    const SettingsTable& table = pptSettingsTable();
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(QStringLiteral("settings.ini")));
+    // Without a duration every default applies, whatever the other keys hold.
+    ini.write(QStringLiteral("PPT"), ppt_keys::Layer(1), QStringLiteral("0"));
+    SettingValues values(table);
+    table.load(ini, values);
+    EXPECT_EQ(table.configString(values), QStringLiteral("300;1;1;1;1;1;1;1;1;1;0;1;"));
+
+    // A duration alone: every flag reads as allowed, the simplification too.
+    QTemporaryDir other;
+    IniFile bare(other.filePath(QStringLiteral("settings.ini")));
+    bare.write(QStringLiteral("PPT"), ppt_keys::Duration, QStringLiteral("600"));
+    bare.write(QStringLiteral("PPT"), ppt_keys::Layer(3), QStringLiteral("-1"));
+    bare.write(QStringLiteral("PPT"), ppt_keys::Feedback, QStringLiteral("0"));
+    table.load(bare, values);
+    EXPECT_EQ(table.configString(values), QStringLiteral("600;1;1;1;0;1;1;1;1;1;1;0;"));
+    const auto nets = PptNetsAllowed(values);
+    EXPECT_FALSE(nets[5]);
+    EXPECT_FALSE(nets[6]);
+    EXPECT_TRUE(nets[7]);
+
+    ASSERT_TRUE(table.save(ini, values));
+    EXPECT_EQ(ini.read(QStringLiteral("PPT"), ppt_keys::Layer(3)), QStringLiteral("0"));
+    EXPECT_EQ(ini.read(QStringLiteral("PPT"), ppt_keys::Simplification), QStringLiteral("1"));
+}
+
+TEST(PptSettings, DialogAndReceivedConfigurationChecks)
+{
+    const SettingsTable& table = pptSettingsTable();
+    auto in = [](const char* minutes, bool anyCategory) {
+        DialogInputs inputs { { ppt_keys::Duration, QString::fromLatin1(minutes) },
+            { ppt_keys::Simplification, QStringLiteral("0") }, { ppt_keys::Feedback, QStringLiteral("1") } };
+        for (int category = 0; category < PptNetCategories; ++category)
+            inputs[ppt_keys::Layer(category)] = anyCategory && category == 4 ? QStringLiteral("1") : QStringLiteral("0");
+        return inputs;
+    };
+    test::expectInputChecks(table,
+        {
+            { "5 minutes", in("5", true), {}, {}, false },
+            { "0100", in("0100", true), {}, {}, false },
+            { "empty", in("", true), QStringLiteral("You have to input something."), ppt_keys::Duration, false },
+            { "0", in("0", true), QStringLiteral("The test must take at least 1 minute."), ppt_keys::Duration, true },
+            { "101", in("101", true), QStringLiteral("The duration is only allowed to be maximal 100 minutes."),
+                ppt_keys::Duration, true },
+            { "no category", in("5", false), PptNoCategoryMessage(), ppt_keys::Layer(0), false },
+        });
+    auto check = [&](const char* config) { return test::checkConfig(table, config, 12); };
+    EXPECT_EQ(check("300;1;1;1;1;1;1;1;1;1;0;1;"), QString());
+    EXPECT_EQ(check("600;1;0;1;1;1;1;1;1;1;1;0;"), QString());
+    // A received configuration without a net category never starts a run.
+    EXPECT_EQ(check("300;0;0;0;0;0;0;0;0;0;0;1;"), PptNoCategoryMessage());
+    EXPECT_FALSE(check("x;1;1;1;1;1;1;1;1;1;0;1;").isEmpty());
 }
