@@ -184,6 +184,31 @@ TEST(PptNets, GridTurnsClockwiseAndCategoriesAllowTheirNets)
         EXPECT_EQ(allowed[net], net <= 1 || net >= 14) << net;
 }
 
+TEST(PptNets, SquaresAndDotsStandWhereTheTaskAreaDrawsThem)
+{
+    // Net 2 turned once stands in columns 2 to 4: Left 138, 194, 250; Top 80 to 248.
+    const PptGrid turned = PptTurnedGrid(2, 1);
+    EXPECT_EQ(PptSquarePlace(turned, 2, 0), (PptPoint { 138, 80 }));
+    EXPECT_EQ(PptSquarePlace(turned, 4, 3), (PptPoint { 250, 248 }));
+    // Two rows of three turned once: columns 3 and 4 at 137 and 193.
+    EXPECT_EQ(PptSquarePlace(PptTurnedGrid(14, 1), 3, 0), (PptPoint { 137, 80 }));
+    // A half turn moves the net's corner to (139, 78).
+    EXPECT_EQ(PptSquarePlace(PptTurnedGrid(0, 2), 1, 2), (PptPoint { 139, 78 }));
+    EXPECT_EQ(PptSquarePlace(PptTurnedGrid(0, 0), 0, 0), (PptPoint { 140, 80 }));
+
+    EXPECT_EQ(PptNetDotOffset(0), (PptPoint { 7, 7 }));
+    EXPECT_EQ(PptNetDotOffset(8), (PptPoint { 41, 41 }));
+    const std::tuple<PptFaceKind, int, PptPoint> cubeDots[] = {
+        { PptFaceKind::Front, 0, { 7, 32 } }, { PptFaceKind::Front, 8, { 41, 66 } },
+        { PptFaceKind::Top, 0, { 27, 4 } }, { PptFaceKind::Top, 2, { 63, 4 } }, { PptFaceKind::Top, 6, { 11, 18 } },
+        { PptFaceKind::Top, 4, { 37, 11 } }, { PptFaceKind::Right, 0, { 60, 27 } },
+        { PptFaceKind::Right, 2, { 74, 13 } }, { PptFaceKind::Right, 6, { 60, 63 } },
+        { PptFaceKind::Right, 7, { 67, 56 } },
+    };
+    for (const auto& [kind, cell, place] : cubeDots)
+        EXPECT_EQ(PptCubeDotOffset(kind, cell), place) << int(kind) << " " << cell;
+}
+
 TEST(PptTurns, TopAndRightTurnsMatchTheWorkedCases)
 {
     // net, grid turn, front, other face, expected turn

@@ -222,6 +222,42 @@ bool PptLooksTrue(const PptTask& task, const PptCube& cube)
     return false;
 }
 
+PptPoint PptSquarePlace(const PptGrid& grid, int x, int y)
+{
+    int firstColumn = 0;
+    while (firstColumn < 4 && grid[firstColumn] == std::array<int, 5> {})
+        ++firstColumn;
+    int firstRow = 0;
+    auto rowEmpty = [&](int row) {
+        for (int column = 0; column < 5; ++column)
+            if (grid[column][row] != 0)
+                return false;
+        return true;
+    };
+    while (firstRow < 4 && rowEmpty(firstRow))
+        ++firstRow;
+    constexpr int side = 57;
+    return { (side - 1) * x + 140 - side * firstColumn, (side - 1) * y + 80 - side * firstRow };
+}
+
+PptPoint PptNetDotOffset(int cell)
+{
+    return { 7 + 17 * (cell % 3), 7 + 17 * (cell / 3) };
+}
+
+PptPoint PptCubeDotOffset(PptFaceKind kind, int cell)
+{
+    const int row = cell / 3, column = cell % 3;
+    switch (kind) {
+    case PptFaceKind::Front:
+        return { 7 + 17 * column, 32 + 17 * row };
+    case PptFaceKind::Top:
+        return { 9 + 18 * column + 18 - 8 * row, 4 + 7 * row };
+    default:
+        return { 82 - 22 + 7 * column, 27 + 18 * row - 7 * column };
+    }
+}
+
 std::optional<PptTask> PptGenerate(RandomSource& random, const std::array<bool, PptNetTypes>& netAllowed,
     bool turnsAllowed)
 {

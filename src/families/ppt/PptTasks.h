@@ -77,6 +77,24 @@ PptCube PptTrueCube(const PptTask& task, int frontFace, int frontTurn);
 // True when the cube looks exactly like some view of the true folding.
 bool PptLooksTrue(const PptTask& task, const PptCube& cube);
 
+// Places in the task area, in pixels from its top left corner.
+struct PptPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PptPoint&) const = default;
+};
+enum class PptFaceKind { Front, Top, Right };
+
+// Top left corner of the 57-pixel square of grid cell (x, y): a pitch of 56 pixels,
+// the net's first occupied column and row moved to (140, 80) less one pixel each.
+PptPoint PptSquarePlace(const PptGrid& grid, int x, int y);
+// A net dot's offset from its square's corner (9-pixel dots 17 pixels apart).
+PptPoint PptNetDotOffset(int cell);
+// A cube dot's offset from the cube picture's corner (82 x 82 pixels): the front face
+// as on a square, the top face sliding left toward the front, the right face rising
+// toward the back.
+PptPoint PptCubeDotOffset(PptFaceKind kind, int cell);
+
 // One task. Empty when no net type is allowed.
 std::optional<PptTask> PptGenerate(RandomSource& random, const std::array<bool, PptNetTypes>& netAllowed,
     bool turnsAllowed);
