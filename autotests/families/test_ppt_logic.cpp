@@ -79,8 +79,8 @@ std::map<int, Frame> fold(const PptGrid& grid)
 
 // What the folded cube shows on the face with outward normal `normal`, read in the
 // drawn face's own columns (dir `cols`) and rows (dir `rows`).
-PptPattern look(const std::map<int, Frame>& frames, const std::array<PptPattern, 7>& patterns, const Vec& normal,
-    const Vec& cols, const Vec& rows)
+PptPattern look(const std::map<int, Frame>& frames, const std::array<PptPattern, 7>& patterns,
+    const Vec& normal, const Vec& cols, const Vec& rows)
 {
     for (const auto& [face, f] : frames) {
         if (!(f.n == normal))
@@ -199,10 +199,15 @@ TEST(PptNets, SquaresAndDotsStandWhereTheTaskAreaDrawsThem)
     EXPECT_EQ(PptNetDotOffset(0), (PptPoint { 7, 7 }));
     EXPECT_EQ(PptNetDotOffset(8), (PptPoint { 41, 41 }));
     const std::tuple<PptFaceKind, int, PptPoint> cubeDots[] = {
-        { PptFaceKind::Front, 0, { 7, 32 } }, { PptFaceKind::Front, 8, { 41, 66 } },
-        { PptFaceKind::Top, 0, { 27, 4 } }, { PptFaceKind::Top, 2, { 63, 4 } }, { PptFaceKind::Top, 6, { 11, 18 } },
-        { PptFaceKind::Top, 4, { 37, 11 } }, { PptFaceKind::Right, 0, { 60, 27 } },
-        { PptFaceKind::Right, 2, { 74, 13 } }, { PptFaceKind::Right, 6, { 60, 63 } },
+        { PptFaceKind::Front, 0, { 7, 32 } },
+        { PptFaceKind::Front, 8, { 41, 66 } },
+        { PptFaceKind::Top, 0, { 27, 4 } },
+        { PptFaceKind::Top, 2, { 63, 4 } },
+        { PptFaceKind::Top, 6, { 11, 18 } },
+        { PptFaceKind::Top, 4, { 37, 11 } },
+        { PptFaceKind::Right, 0, { 60, 27 } },
+        { PptFaceKind::Right, 2, { 74, 13 } },
+        { PptFaceKind::Right, 6, { 60, 63 } },
         { PptFaceKind::Right, 7, { 67, 56 } },
     };
     for (const auto& [kind, cell, place] : cubeDots)
@@ -213,14 +218,28 @@ TEST(PptTurns, TopAndRightTurnsMatchTheWorkedCases)
 {
     // net, grid turn, front, other face, expected turn
     const std::tuple<int, int, int, int, int> tops[] = {
-        { 0, 0, 1, 3, 3 }, { 0, 1, 2, 4, 2 }, { 0, 0, 1, 2, 3 }, { 2, 3, 1, 4, 3 }, { 12, 2, 6, 3, 1 },
-        { 12, 0, 1, 3, 1 }, { 13, 0, 1, 5, 3 }, { 14, 0, 3, 5, 1 },
+        { 0, 0, 1, 3, 3 },
+        { 0, 1, 2, 4, 2 },
+        { 0, 0, 1, 2, 3 },
+        { 2, 3, 1, 4, 3 },
+        { 12, 2, 6, 3, 1 },
+        { 12, 0, 1, 3, 1 },
+        { 13, 0, 1, 5, 3 },
+        { 14, 0, 3, 5, 1 },
     };
     for (const auto& [net, gridTurn, front, top, turn] : tops)
         EXPECT_EQ(PptTopTurn(net, gridTurn, front, top), turn) << net << " " << front << " " << top;
     const std::tuple<int, int, int, int, int> rights[] = {
-        { 0, 0, 1, 2, 0 }, { 0, 1, 1, 3, 3 }, { 0, 0, 1, 4, 1 }, { 2, 3, 1, 5, 3 }, { 12, 2, 6, 5, 3 },
-        { 0, 3, 1, 5, 3 }, { 10, 0, 1, 3, 1 }, { 10, 0, 1, 4, 0 }, { 13, 0, 1, 5, 0 }, { 15, 0, 3, 5, 0 },
+        { 0, 0, 1, 2, 0 },
+        { 0, 1, 1, 3, 3 },
+        { 0, 0, 1, 4, 1 },
+        { 2, 3, 1, 5, 3 },
+        { 12, 2, 6, 5, 3 },
+        { 0, 3, 1, 5, 3 },
+        { 10, 0, 1, 3, 1 },
+        { 10, 0, 1, 4, 0 },
+        { 13, 0, 1, 5, 0 },
+        { 15, 0, 3, 5, 0 },
     };
     for (const auto& [net, gridTurn, front, right, turn] : rights)
         EXPECT_EQ(PptRightTurn(net, gridTurn, front, right), turn) << net << " " << front << " " << right;
@@ -356,7 +375,8 @@ TEST(PptScoring, MessageAndResultTexts)
     const RunOutcome third = PptOutcome(1, 2, 300, 180, true);
     EXPECT_EQ(third.bookedSeconds, 120);
     EXPECT_EQ(third.details,
-        (QStringList { QStringLiteral("1 (33.3 %)"), QStringLiteral("2 (66.7 %)"), QStringLiteral("40 sec (50 %)") }));
+        (QStringList {
+            QStringLiteral("1 (33.3 %)"), QStringLiteral("2 (66.7 %)"), QStringLiteral("40 sec (50 %)") }));
 }
 
 TEST(PptScoring, EdgeResults)
@@ -366,7 +386,8 @@ TEST(PptScoring, EdgeResults)
     EXPECT_EQ(none.percent, 0);
     EXPECT_EQ(none.overallText, QStringLiteral("0 %"));
     EXPECT_EQ(none.details,
-        (QStringList { QStringLiteral("0 (0 %)"), QStringLiteral("0 (100 %)"), QStringLiteral("0 sec (0 %)") }));
+        (QStringList {
+            QStringLiteral("0 (0 %)"), QStringLiteral("0 (100 %)"), QStringLiteral("0 sec (0 %)") }));
 
     // 10 right in 400 s: 40 s a task, half the time score.
     EXPECT_EQ(PptOutcome(10, 0, 600, 200, true).overallText, QStringLiteral("83.33 %"));
@@ -413,17 +434,21 @@ TEST(PptSettings, DialogAndReceivedConfigurationChecks)
         DialogInputs inputs { { ppt_keys::Duration, QString::fromLatin1(minutes) },
             { ppt_keys::Simplification, QStringLiteral("0") }, { ppt_keys::Feedback, QStringLiteral("1") } };
         for (int category = 0; category < PptNetCategories; ++category)
-            inputs[ppt_keys::Layer(category)] = anyCategory && category == 4 ? QStringLiteral("1") : QStringLiteral("0");
+            inputs[ppt_keys::Layer(category)]
+                = anyCategory && category == 4 ? QStringLiteral("1") : QStringLiteral("0");
         return inputs;
     };
     test::expectInputChecks(table,
         {
             { "5 minutes", in("5", true), {}, {}, false },
             { "0100", in("0100", true), {}, {}, false },
-            { "empty", in("", true), QStringLiteral("You have to input something."), ppt_keys::Duration, false },
-            { "0", in("0", true), QStringLiteral("The test must take at least 1 minute."), ppt_keys::Duration, true },
-            { "101", in("101", true), QStringLiteral("The duration is only allowed to be maximal 100 minutes."),
-                ppt_keys::Duration, true },
+            { "empty", in("", true), QStringLiteral("You have to input something."), ppt_keys::Duration,
+                false },
+            { "0", in("0", true), QStringLiteral("The test must take at least 1 minute."), ppt_keys::Duration,
+                true },
+            { "101", in("101", true),
+                QStringLiteral("The duration is only allowed to be maximal 100 minutes."), ppt_keys::Duration,
+                true },
             { "no category", in("5", false), PptNoCategoryMessage(), ppt_keys::Layer(0), false },
         });
     auto check = [&](const char* config) { return test::checkConfig(table, config, 12); };

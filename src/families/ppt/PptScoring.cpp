@@ -33,7 +33,8 @@ RunOutcome PptOutcome(int32 right, int32 wrong, int durationSeconds, int remaini
     outcome.percent = score.overall;
     outcome.overallText = StandardNumberText(RoundHalfEven(score.overall, 2)) + QStringLiteral(" %");
     outcome.details = {
-        QString::number(right) + QStringLiteral(" (") + StandardNumberText(shownRight) + QStringLiteral(" %)"),
+        QString::number(right) + QStringLiteral(" (") + StandardNumberText(shownRight)
+            + QStringLiteral(" %)"),
         QString::number(wrong) + QStringLiteral(" (") + StandardNumberText(100.0 - shownRight)
             + QStringLiteral(" %)"),
         StandardNumberText(RoundHalfEven(score.secondsPerTask, 0)) + QStringLiteral(" sec (")

@@ -50,8 +50,27 @@ constexpr const char* kNeighbours[PptNetTypes][6] = {
 
 // Patterns that look alike after a half turn, checked dot for dot.
 constexpr const char* kExcluded[21] = {
-    "4", "26", "08", "048", "246", "0268", "02468", "023568", "012678", "01235678",
-    "1357", "17", "35", "0178", "1267", "12467", "01478", "0358", "2356", "23456", "03458",
+    "4",
+    "26",
+    "08",
+    "048",
+    "246",
+    "0268",
+    "02468",
+    "023568",
+    "012678",
+    "01235678",
+    "1357",
+    "17",
+    "35",
+    "0178",
+    "1267",
+    "12467",
+    "01478",
+    "0358",
+    "2356",
+    "23456",
+    "03458",
 };
 
 // Source cell of result cell c for a clockwise turn by q quarter turns.
@@ -258,8 +277,8 @@ PptPoint PptCubeDotOffset(PptFaceKind kind, int cell)
     }
 }
 
-std::optional<PptTask> PptGenerate(RandomSource& random, const std::array<bool, PptNetTypes>& netAllowed,
-    bool turnsAllowed)
+std::optional<PptTask> PptGenerate(
+    RandomSource& random, const std::array<bool, PptNetTypes>& netAllowed, bool turnsAllowed)
 {
     bool anyNet = false;
     for (bool allowed : netAllowed)
@@ -272,7 +291,14 @@ std::optional<PptTask> PptGenerate(RandomSource& random, const std::array<bool, 
         task.netType = PptDraw(random, 0, 15);
     } while (!netAllowed[task.netType]);
     switch (task.netType) {
-    case 2: case 5: case 6: case 7: case 8: case 9: case 12: case 13:
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 12:
+    case 13:
         task.gridTurn = PptDraw(random, 0, 3);
         break;
     default:

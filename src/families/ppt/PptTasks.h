@@ -96,7 +96,7 @@ PptPoint PptNetDotOffset(int cell);
 PptPoint PptCubeDotOffset(PptFaceKind kind, int cell);
 
 // One task. Empty when no net type is allowed.
-std::optional<PptTask> PptGenerate(RandomSource& random, const std::array<bool, PptNetTypes>& netAllowed,
-    bool turnsAllowed);
+std::optional<PptTask> PptGenerate(
+    RandomSource& random, const std::array<bool, PptNetTypes>& netAllowed, bool turnsAllowed);
 
 } // namespace cv
