@@ -321,8 +321,9 @@ TEST(PptGenerate, TasksHoldOverManySeeds)
         correctSlots.insert(task.correctCube);
         const PptCube& truth = task.cubes[task.correctCube];
         ASSERT_EQ(truth.errorKind, -1);
-        if (!turnsAllowed)
+        if (!turnsAllowed) {
             ASSERT_EQ(truth.frontTurn, 0);
+        }
         const View view = foldedView(task, truth.frontFace, truth.frontTurn);
         ASSERT_TRUE(showsView(truth, view));
         ASSERT_EQ(truth.topFace, view.top);
@@ -335,8 +336,9 @@ TEST(PptGenerate, TasksHoldOverManySeeds)
             ASSERT_GE(cube.errorKind, 0);
             ASSERT_LE(cube.errorKind, 2);
             kinds.insert(cube.errorKind);
-            if (!turnsAllowed)
+            if (!turnsAllowed) {
                 ASSERT_EQ(cube.frontTurn, 0);
+            }
             // True faces in their true places; only the kind's faces turned wrongly.
             const View own = foldedView(task, cube.frontFace, cube.frontTurn);
             const PptCube right = PptTrueCube(task, cube.frontFace, cube.frontTurn);
@@ -345,10 +347,12 @@ TEST(PptGenerate, TasksHoldOverManySeeds)
             ASSERT_EQ(cube.rightFace, own.right);
             ASSERT_EQ(cube.topTurn != right.topTurn, cube.errorKind != 2);
             ASSERT_EQ(cube.rightTurn != right.rightTurn, cube.errorKind != 1);
-            if (cube.errorKind == 2)
+            if (cube.errorKind == 2) {
                 ASSERT_EQ(cube.top, own.topPattern);
-            if (cube.errorKind == 1)
+            }
+            if (cube.errorKind == 1) {
                 ASSERT_EQ(cube.right, own.rightPattern);
+            }
             ASSERT_EQ(cube.top, PptTurnPattern(task.facePattern[cube.topFace], cube.topTurn));
             ASSERT_EQ(cube.right, PptTurnPattern(task.facePattern[cube.rightFace], cube.rightTurn));
             // No second right answer: the distractor matches no view of the true cube.
