@@ -212,3 +212,24 @@ TEST_F(BtrRoad, TwoChannelQueriesAnnounceTheEarAndTakeNoAnswerWhilePlaying)
     QTest::keyClick(window, Qt::Key_Y);
     EXPECT_EQ(window->stufenSchritt(), 2);
 }
+
+TEST_F(BtrRoad, AnArrowMoveThatFindsTheWindowHiddenShutsTheRunDown)
+{
+    frmBTrStart* start = openDialog();
+    ASSERT_TRUE(start);
+    start->sldEinstieg->setValue(3);
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmBTr* window = btrModule().runWindowBTr();
+    ASSERT_TRUE(window);
+    timers->advance(CountdownMs + 500 + 2000);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(window->trackingAktiv());
+    QTest::keyPress(window, Qt::Key_Left);
+    window->hide();
+    timers->advance(40);
+    EXPECT_FALSE(window->trackingAktiv());
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_TRUE(window->timers().isEmpty() || std::none_of(window->timers().begin(), window->timers().end(),
+        [](RunTimer* t) { return t->isActive(); }));
+    EXPECT_EQ(resultStore().StatRunCount(modBTr::TestId), 0);
+}

@@ -119,6 +119,11 @@ frmBTr::frmBTr(modBTr& module)
     // The held-key state ends a while after the last arrow key, should its release be lost.
     connect(&tmrTastendruck, &RunTimer::timeout, this, [this] { m_tastendruck = false; });
     connect(&tmrBewegung, &RunTimer::timeout, this, [this] {
+        // A window hidden between two steps of a move is shut down.
+        if (!isVisible()) {
+            TracklingFormEntladen();
+            return;
+        }
         if (m_bewegungSchritte == 0) {
             tmrBewegung.stop();
             return;
