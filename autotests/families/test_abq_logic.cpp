@@ -1,5 +1,6 @@
 // The a/b/q test's logic: settings table and configuration string, the dialog's and the
 // participant's checks, the letter sheet and the scoring.
+#include "ScriptedRandom.h"
 #include "SettingsCheckCases.h"
 #include "families/abq/AbqScoring.h"
 #include "families/abq/AbqSettings.h"
@@ -15,27 +16,9 @@
 #include <deque>
 
 using namespace cv;
+using cv::test::ScriptedRandom;
 
 namespace {
-
-// Hands out the given draws, then repeats the last one.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<float> draws)
-        : m_draws(std::move(draws))
-    {
-    }
-    float next() override
-    {
-        const float value = m_draws.front();
-        if (m_draws.size() > 1)
-            m_draws.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<float> m_draws;
-};
 
 const AbqTargets kDefaultTargets { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("q") };
 

@@ -1,5 +1,6 @@
 // The acoustical memory test's logic: settings table and configuration string, series
 // and variants, the spoken round with its pauses, row judging and scoring.
+#include "ScriptedRandom.h"
 #include "SettingsCheckCases.h"
 #include "families/akm/AkmScoring.h"
 #include "families/akm/AkmSeries.h"
@@ -17,27 +18,9 @@
 #include <map>
 
 using namespace cv;
+using cv::test::ScriptedRandom;
 
 namespace {
-
-// Hands out the given draws, then repeats the last one.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<float> draws)
-        : m_draws(std::move(draws))
-    {
-    }
-    float next() override
-    {
-        const float value = m_draws.front();
-        if (m_draws.size() > 1)
-            m_draws.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<float> m_draws;
-};
 
 // The draw r that makes Int(n * r + low) give `value`.
 float drawFor(int value, int low, int high)

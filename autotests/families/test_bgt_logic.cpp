@@ -1,6 +1,7 @@
 // The character memory test's logic: settings table and configuration string, memory
 // sets and probes, judging with the feedback texts, the key poll, the run's order of
 // sets and probes, and scoring.
+#include "ScriptedRandom.h"
 #include "SettingsCheckCases.h"
 #include "families/bgt/BgtScoring.h"
 #include "families/bgt/BgtSets.h"
@@ -16,27 +17,9 @@
 #include <set>
 
 using namespace cv;
+using cv::test::ScriptedRandom;
 
 namespace {
-
-// Hands out the given draws, then repeats the last one.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<float> draws)
-        : m_draws(std::move(draws))
-    {
-    }
-    float next() override
-    {
-        const float value = m_draws.front();
-        if (m_draws.size() > 1)
-            m_draws.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<float> m_draws;
-};
 
 // The draw that gives letter `c`.
 float drawOf(char c)

@@ -1,5 +1,6 @@
 // The character tracking test's logic: the level ladder and the run's timing, letter sets
 // and queries, the tracking task's bands, drift and joystick steering, and the scoring.
+#include "ScriptedRandom.h"
 #include "families/btr/BtrLevels.h"
 #include "SettingsCheckCases.h"
 #include "families/btr/BtrScoring.h"
@@ -18,27 +19,9 @@
 #include <deque>
 
 using namespace cv;
+using cv::test::ScriptedRandom;
 
 namespace {
-
-// Hands out the given draws, then repeats the last one.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<float> draws)
-        : m_draws(std::move(draws))
-    {
-    }
-    float next() override
-    {
-        const float value = m_draws.front();
-        if (m_draws.size() > 1)
-            m_draws.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<float> m_draws;
-};
 
 // Installs a generator for one test and puts the program's back afterwards.
 class WithRandom {

@@ -1,6 +1,7 @@
 // The symbol addition test's logic: settings table and configuration string, the
 // dialog's and the participant's checks, the search box, the task lines, the answers and
 // line change, and the scoring with its texts.
+#include "ScriptedRandom.h"
 #include "SettingsCheckCases.h"
 #include "families/common/NumberText.h"
 #include "families/common/RunOutcome.h"
@@ -20,27 +21,9 @@
 #include <map>
 
 using namespace cv;
+using cv::test::ScriptedRandom;
 
 namespace {
-
-// Hands out the given draws, then repeats the last one.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<float> draws)
-        : m_draws(std::move(draws))
-    {
-    }
-    float next() override
-    {
-        const float value = m_draws.front();
-        if (m_draws.size() > 1)
-            m_draws.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<float> m_draws;
-};
 
 DialogInputs inputs(const char* dauer, const char* symbole)
 {

@@ -1,6 +1,7 @@
 // The dice arithmetic test's logic: settings table and configuration string, the
 // dialog's and the participant's checks, the dice generator and its invariants, the
 // dice-count policies, the layout, and the scoring with its chart.
+#include "ScriptedRandom.h"
 #include "SettingsCheckCases.h"
 #include "families/common/NumberText.h"
 #include "families/common/RunOutcome.h"
@@ -19,27 +20,9 @@
 #include <set>
 
 using namespace cv;
+using cv::test::ScriptedRandom;
 
 namespace {
-
-// Hands out the given draws, then repeats the last one.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<float> draws)
-        : m_draws(std::move(draws))
-    {
-    }
-    float next() override
-    {
-        const float value = m_draws.front();
-        if (m_draws.size() > 1)
-            m_draws.pop_front();
-        return value;
-    }
-
-private:
-    std::deque<float> m_draws;
-};
 
 // The draw that makes Int(6 * Rnd + 1) give `face`.
 float faceDraw(int face)
