@@ -208,7 +208,8 @@ TEST_F(SeminarProgram, MainWindowStaysDisabledUnderTheParticipantWindowWhenAStar
     ASSERT_TRUE(participant);
     EXPECT_FALSE(menu->isEnabled());
 
-    // An instructor that starts a test this program has not built.
+    // An instructor that starts a test this program has no module for (the seminar-only
+    // knowledge entry).
     QTcpServer instructor;
     ASSERT_TRUE(instructor.listen(QHostAddress::LocalHost, 0));
     connectParticipant(participant, QStringLiteral("ben"), instructor.serverPort());
@@ -216,7 +217,7 @@ TEST_F(SeminarProgram, MainWindowStaysDisabledUnderTheParticipantWindowWhenAStar
     QTcpSocket* connection = instructor.nextPendingConnection();
     ASSERT_TRUE(waitFor([&] { return connection->canReadLine(); }));
     EXPECT_EQ(connection->readLine(), QByteArray("0001:ben\n"));
-    connection->write("0002:18;\n");
+    connection->write("0002:23;\n");
     ASSERT_TRUE(waitFor([&] { return !program().flags.TestRunning && participant->lblTestName->text().isEmpty(); }));
 
     EXPECT_FALSE(menu->isEnabled());
