@@ -17,6 +17,7 @@ namespace {
 void asDetail(QLabel* value)
 {
     value->setAttribute(Qt::WA_TranslucentBackground, false);
+    value->setAttribute(Qt::WA_NoSystemBackground, false);
     value->setAutoFillBackground(true);
     value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

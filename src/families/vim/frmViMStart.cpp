@@ -315,7 +315,7 @@ void frmViMStart::setEnglishTexts()
     fraSchwierigkeitsgrad->setTitle(QStringLiteral("Degree of difficulty"));
     lblErklaerung->setText(QStringLiteral("The bigger it is the rounds you have to reminisce are more."));
     optLevel[0]->setText(QStringLiteral("Select degree"));
-    optLevel[1]->setText(QStringLiteral("Interrogation is done by random;\nmore difficult"));
+    optLevel[1]->setText(QStringLiteral("Interrogation is done by\nrandom; more difficult"));
     cmdOK->setText(QStringLiteral("OK"));
     cmdPreSet->setText(QStringLiteral("Restore defaults"));
 }
