@@ -254,6 +254,33 @@ TEST_F(VimRoad, RoundsAskEarlierItemsAndTypedNumbersAreJudged)
     EXPECT_FALSE(program().flags.TestRunning);
 }
 
+TEST_F(VimRoad, HeldDigitRepeatsUpToTwoDigitsAndTheKeypadPointClears)
+{
+    frmViMStart* start = openDialog();
+    ASSERT_TRUE(start);
+    click(start->optGeschwindigkeit[0]); // 20 s per round
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmViM* window = vimModule().runWindowViM();
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 2 * 20000); // the countdown and two rounds without questions
+    ASSERT_EQ(window->lblZahl[2]->text(), QStringLiteral("?"));
+
+    // Held for half a second: typed at each 150 ms poll, the third time ignored.
+    QTest::keyPress(window, Qt::Key_4);
+    timers->advance(500);
+    QTest::keyRelease(window, Qt::Key_4);
+    EXPECT_EQ(window->lblZahl[2]->text(), QStringLiteral("44"));
+    QTest::keyClick(window, Qt::Key_Period, Qt::KeypadModifier);
+    timers->advance(150);
+    EXPECT_EQ(window->lblZahl[2]->text(), QStringLiteral("?"));
+    // The number row's full stop is no key of this test.
+    typeKeys(window, QStringLiteral("4"));
+    QTest::keyClick(window, Qt::Key_Period);
+    timers->advance(150);
+    EXPECT_EQ(window->lblZahl[2]->text(), QStringLiteral("4"));
+    EXPECT_EQ(window->run()->anzahlRichtig() + window->run()->anzahlFalsch(), 0);
+}
+
 TEST_F(VimRoad, InstructorsViewOfAStoredResultGreysNothing)
 {
     program().flags.ACServerMode = true;
