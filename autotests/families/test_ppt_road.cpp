@@ -208,7 +208,6 @@ TEST_F(PptRoad, PauseBetweenTasksTakesNoAnswerButKeepsTheWindowGoing)
         EXPECT_FALSE(button->isEnabled());
     }
     QTest::mouseClick(window->cmdEingabe[0], Qt::LeftButton);
-    window->cmdEingabe_Click(window->CorrectDie());
     EXPECT_EQ(window->RightCount(), 1);
     EXPECT_EQ(window->WrongCount(), 0);
     timers->advance(300);

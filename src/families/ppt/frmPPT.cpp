@@ -164,7 +164,7 @@ void frmPPT::AufgabeGenerieren()
         return;
     m_correctDie = task->correctCube;
     picHintergrund->showTask(*task);
-    if (!cmdEingabe[0]->isVisible()) {
+    if (cmdEingabe[0]->isHidden()) {
         for (QPushButton* button : cmdEingabe)
             button->show();
     }
