@@ -335,3 +335,28 @@ TEST_F(PptRoad, DialogChecksAndInstructorConfigurations)
     QTest::mouseClick(view->cmdOK, Qt::LeftButton);
     EXPECT_EQ(configs.size(), 1) << "view only: OK only closes";
 }
+
+// The run aborted while the solution is on show: nothing of it goes on afterwards.
+TEST_F(PptRoad, AbortWhileTheSolutionIsShownResumesNothing)
+{
+    startFromList(PPT);
+    QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    frmPPT* window = runWindow();
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    runRoadHooks().showMessage = [&](QWidget*, const QString& text) {
+        messages << text;
+        testRunner().AbortTest(PPT);
+    };
+    const PptTask answered = *window->task();
+    answer(window, false);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(program().flags.TestRunning);
+    timers->advance(400000);
+    ASSERT_TRUE(window->task());
+    EXPECT_EQ(window->task()->facePattern, answered.facePattern) << "no next task";
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("5:00")) << "the clock stays stopped";
+    EXPECT_EQ(resultStore().StatRunCount(PPT), 0);
+    flushDeletes();
+    EXPECT_FALSE(runWindow());
+}
