@@ -9,6 +9,7 @@
 #include "families/ins/modInS.h"
 #include "families/kur/modKur.h"
 #include "families/owt/modOWT.h"
+#include "families/ppt/modPPT.h"
 #include "families/rms/modRMS.h"
 #include "families/sad/modSAd.h"
 #include "families/sgt/modSGT.h"
@@ -44,6 +45,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<fptModule>,
     moduleOf<kurModule>,
     moduleOf<vimModule>,
+    moduleOf<pptModule>,
 };
 
 } // namespace
