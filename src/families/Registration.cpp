@@ -12,6 +12,7 @@
 #include "families/rms/modRMS.h"
 #include "families/sad/modSAd.h"
 #include "families/sgt/modSGT.h"
+#include "families/tom/modTOM.h"
 #include "families/wsu/modWSu.h"
 
 #include "registry/TestFamily.h"
@@ -42,6 +43,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<rmsModule>,
     moduleOf<fptModule>,
     moduleOf<kurModule>,
+    moduleOf<tomModule>,
 };
 
 } // namespace
