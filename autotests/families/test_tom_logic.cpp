@@ -222,6 +222,24 @@ TEST(TomTracking, CrossesReverseAtTheLimitsAndReticlesStopBeyondTheEdges)
     EXPECT_EQ(run.richtungYVisierRechts, QStringLiteral("N"));
 }
 
+TEST(TomTracking, ANewRunStartsWithTheReticlesStanding)
+{
+    TomRun run;
+    run.keyDown(tom_vk::A);
+    run.keyDown(tom_vk::Left);
+    run.keyDown(tom_vk::Up);
+    run.lampenRichtig = 4;
+    run.resetForRun();
+    run.visierLinksTop = 100;
+    run.visierRechtsLeft = 100;
+    run.visierRechtsTop = 100;
+    run.moveTick();
+    EXPECT_EQ(run.visierLinksTop, 100);
+    EXPECT_EQ(run.visierRechtsLeft, 100);
+    EXPECT_EQ(run.visierRechtsTop, 100);
+    EXPECT_EQ(run.lampenRichtig, 0);
+}
+
 TEST(TomTracking, CoverageCountsTouchingAsHit)
 {
     struct Case {
