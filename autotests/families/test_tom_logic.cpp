@@ -58,6 +58,8 @@ TEST(TomSettings, DefaultsFileAndDialogChecks)
     // A received configuration passes the same checks as the dialog.
     EXPECT_TRUE(checkConfig(table, "600;", 1).isEmpty());
     EXPECT_TRUE(checkConfig(table, "6000;", 1).isEmpty());
+    EXPECT_TRUE(checkConfig(table, "45;", 1).isEmpty()) << "0.75 minutes show as 1";
+    EXPECT_EQ(checkConfig(table, "30;", 1), below);
     EXPECT_EQ(checkConfig(table, "6060;", 1), above);
     EXPECT_EQ(checkConfig(table, "0;", 1), below);
     EXPECT_FALSE(checkConfig(table, "ten;", 1).isEmpty());
@@ -350,9 +352,15 @@ TEST(TomArithmetic, ProblemsAreWholeAndExact)
         const int k = 1 + i % 4;
         const TomProblem p = TomMakeProblem(k, random);
         switch (k) {
-        case 1: ASSERT_TRUE(p.a >= 1 && p.a <= 80 && p.b >= 1 && p.b <= 80 && p.result == p.a + p.b); break;
-        case 2: ASSERT_TRUE(p.a >= 1 && p.a <= 120 && p.b >= 1 && p.result >= 0 && p.result == p.a - p.b); break;
-        case 3: ASSERT_TRUE(p.a >= 1 && p.a <= 10 && p.b <= 10 && p.result == p.a * p.b); break;
+        case 1:
+            ASSERT_TRUE(p.a >= 1 && p.a <= 80 && p.b >= 1 && p.b <= 80 && p.result == p.a + p.b);
+            break;
+        case 2:
+            ASSERT_TRUE(p.a >= 1 && p.a <= 120 && p.b >= 1 && p.result >= 0 && p.result == p.a - p.b);
+            break;
+        case 3:
+            ASSERT_TRUE(p.a >= 1 && p.a <= 10 && p.b <= 10 && p.result == p.a * p.b);
+            break;
         case 4:
             ASSERT_EQ(p.a % p.b, 0);
             ASSERT_TRUE(p.a >= 1 && p.a <= 100 && p.result >= 1 && p.result <= 10 && p.a / p.b == p.result);
@@ -417,13 +425,15 @@ TEST(TomScoring, SharesMeanAndResultMessage)
     struct Case {
         int right, wrong, percent;
     };
-    for (const Case& c : { Case { 5, 3, 62 }, Case { 7, 1, 88 }, Case { 0, 0, 0 }, Case { 3, 1, 75 }, Case { 0, 4, 0 } })
+    for (const Case& c :
+        { Case { 5, 3, 62 }, Case { 7, 1, 88 }, Case { 0, 0, 0 }, Case { 3, 1, 75 }, Case { 0, 4, 0 } })
         EXPECT_EQ(TomPercent(c.right, c.wrong), c.percent) << c.right << "/" << c.wrong;
 
     const RunOutcome outcome = TomOutcome({ 75, 80, 100, 0 }, 600, 600);
     EXPECT_DOUBLE_EQ(outcome.percent, 63.75);
     EXPECT_EQ(outcome.overallText, QStringLiteral("63.8 %"));
     EXPECT_EQ(outcome.bookedSeconds, 600);
-    EXPECT_EQ(ParticipantResultMessage(10, outcome), QStringLiteral("0003:10;600;63.75;75 %|80 %|100 %|0 %|"));
+    EXPECT_EQ(
+        ParticipantResultMessage(10, outcome), QStringLiteral("0003:10;600;63.75;75 %|80 %|100 %|0 %|"));
     EXPECT_DOUBLE_EQ((TomScore { 80, 60, 0, 0 }.overall()), 35);
 }

@@ -83,7 +83,8 @@ protected:
 
 // A key event as the X11 platform delivers it: Qt's key and modifiers with the
 // physical key's scan code.
-void sendKey(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mods, quint32 scan, bool autoRepeat = false)
+void sendKey(
+    QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mods, quint32 scan, bool autoRepeat = false)
 {
     QKeyEvent event(type, key, mods, scan, 0, 0, QString(), autoRepeat);
     QApplication::sendEvent(w, &event);
@@ -101,13 +102,13 @@ public:
     void act()
     {
         const TomRun& run = m_w->run();
-        steer(m_left, run.richtungVisierLinks, run.visierLinksTop + 34 - (run.kreuzLinksTop + 12.5), Qt::Key_A,
-            Qt::Key_Q);
+        steer(m_left, run.richtungVisierLinks, run.visierLinksTop + 34 - (run.kreuzLinksTop + 12.5),
+            Qt::Key_A, Qt::Key_Q);
         steer(m_x, run.richtungXVisierRechts, run.visierRechtsLeft + 32 - (run.kreuzRechtsLeft + 12.5),
             Qt::Key_Right, Qt::Key_Left);
         // The up arrow steers down.
-        steer(m_y, run.richtungYVisierRechts, run.visierRechtsTop + 34 - (run.kreuzRechtsTop + 12.5), Qt::Key_Up,
-            Qt::Key_Down);
+        steer(m_y, run.richtungYVisierRechts, run.visierRechtsTop + 34 - (run.kreuzRechtsTop + 12.5),
+            Qt::Key_Up, Qt::Key_Down);
         if (run.litLamp() != 0)
             QTest::keyClick(m_w, Qt::Key(Qt::Key_F1 + run.litLamp() - 1));
         if (run.problemShown() && run.answer().isEmpty())
@@ -155,7 +156,8 @@ TEST_F(TomRoad, RunPlayedWellIsScoredShownAndBooked)
     ASSERT_TRUE(FindButton(window, 1401));
     ASSERT_TRUE(FindButton(window, 1402));
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("10:00"));
-    EXPECT_EQ(window->picHintergrund->pos(), QPoint((window->width() - 800) / 2, (window->height() - 600) / 2));
+    EXPECT_EQ(
+        window->picHintergrund->pos(), QPoint((window->width() - 800) / 2, (window->height() - 600) / 2));
     EXPECT_EQ(window->picLinkerRand->geometry(), QRect(40, 168, 100, 409));
     EXPECT_EQ(window->picRechterRand->geometry(), QRect(200, 168, 560, 409));
     EXPECT_EQ(window->picRechterKasten->geometry(), QRect(1, 1, 558, 407));
@@ -188,10 +190,12 @@ TEST_F(TomRoad, RunPlayedWellIsScoredShownAndBooked)
     EXPECT_EQ(window->imgVisierLinks->y(), top - 12);
 
     GoodPlayer player(window);
-    ASSERT_TRUE(advanceUntil([&] {
-        player.act();
-        return window->run().lampenRichtig >= 3 && window->run().rechnenRichtig >= 2;
-    }, 300000));
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            player.act();
+            return window->run().lampenRichtig >= 3 && window->run().rechnenRichtig >= 2;
+        },
+        300000));
     ASSERT_TRUE(window->grab().save(shotsDir() + QStringLiteral("/tom_run.png")));
     const int secondsUsed = window->clock().secondsUsed();
     const TomRun counts = window->run();
@@ -204,7 +208,8 @@ TEST_F(TomRoad, RunPlayedWellIsScoredShownAndBooked)
     frmTOMAuswertung* result = resultWindow();
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->isVisible());
-    EXPECT_EQ(result->lblTxtDeckungRechts->text(), QStringLiteral("Overlap of right recticle with right cross:"));
+    EXPECT_EQ(
+        result->lblTxtDeckungRechts->text(), QStringLiteral("Overlap of right recticle with right cross:"));
     const int left = TomPercent(counts.deckungLinksTreffer, counts.deckungLinksFehler);
     const int right = TomPercent(counts.deckungRechtsTreffer, counts.deckungRechtsFehler);
     EXPECT_EQ(result->lblLinks->text(), QStringLiteral("%1 %").arg(left));

@@ -27,17 +27,28 @@ int digitOfScan(unsigned scanCode, bool& keypad)
 int keypadDigitOfNavigation(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_Insert: return 0;
-    case Qt::Key_End: return 1;
-    case Qt::Key_Down: return 2;
-    case Qt::Key_PageDown: return 3;
-    case Qt::Key_Left: return 4;
-    case Qt::Key_Clear: return 5;
-    case Qt::Key_Right: return 6;
-    case Qt::Key_Home: return 7;
-    case Qt::Key_Up: return 8;
-    case Qt::Key_PageUp: return 9;
-    default: return -1;
+    case Qt::Key_Insert:
+        return 0;
+    case Qt::Key_End:
+        return 1;
+    case Qt::Key_Down:
+        return 2;
+    case Qt::Key_PageDown:
+        return 3;
+    case Qt::Key_Left:
+        return 4;
+    case Qt::Key_Clear:
+        return 5;
+    case Qt::Key_Right:
+        return 6;
+    case Qt::Key_Home:
+        return 7;
+    case Qt::Key_Up:
+        return 8;
+    case Qt::Key_PageUp:
+        return 9;
+    default:
+        return -1;
     }
 }
 
@@ -60,18 +71,27 @@ int TomKeyCode(int qtKey, Qt::KeyboardModifiers modifiers, unsigned scanCode)
             return tom_vk::Numpad0 + digit;
     }
     switch (qtKey) {
-    case Qt::Key_Backspace: return tom_vk::Back;
-    case Qt::Key_Left: return tom_vk::Left;
-    case Qt::Key_Up: return tom_vk::Up;
-    case Qt::Key_Right: return tom_vk::Right;
-    case Qt::Key_Down: return tom_vk::Down;
-    case Qt::Key_Q: return tom_vk::Q;
-    case Qt::Key_A: return tom_vk::A;
+    case Qt::Key_Backspace:
+        return tom_vk::Back;
+    case Qt::Key_Left:
+        return tom_vk::Left;
+    case Qt::Key_Up:
+        return tom_vk::Up;
+    case Qt::Key_Right:
+        return tom_vk::Right;
+    case Qt::Key_Down:
+        return tom_vk::Down;
+    case Qt::Key_Q:
+        return tom_vk::Q;
+    case Qt::Key_A:
+        return tom_vk::A;
     case Qt::Key_F1:
     case Qt::Key_F2:
     case Qt::Key_F3:
-    case Qt::Key_F4: return tom_vk::F1 + (qtKey - Qt::Key_F1);
-    default: return tom_vk::None;
+    case Qt::Key_F4:
+        return tom_vk::F1 + (qtKey - Qt::Key_F1);
+    default:
+        return tom_vk::None;
     }
 }
 

@@ -135,18 +135,27 @@ void TomRun::place(RandomSource& random)
 int TomRun::step(TomStep which) const
 {
     switch (which) {
-    case TomStep::Left: return m_schrittweiteKreuzLinks;
-    case TomStep::RightX: return m_schrittweiteXKreuzRechts;
-    default: return m_schrittweiteYKreuzRechts;
+    case TomStep::Left:
+        return m_schrittweiteKreuzLinks;
+    case TomStep::RightX:
+        return m_schrittweiteXKreuzRechts;
+    default:
+        return m_schrittweiteYKreuzRechts;
     }
 }
 
 void TomRun::setStep(TomStep which, int value)
 {
     switch (which) {
-    case TomStep::Left: m_schrittweiteKreuzLinks = value; break;
-    case TomStep::RightX: m_schrittweiteXKreuzRechts = value; break;
-    default: m_schrittweiteYKreuzRechts = value; break;
+    case TomStep::Left:
+        m_schrittweiteKreuzLinks = value;
+        break;
+    case TomStep::RightX:
+        m_schrittweiteXKreuzRechts = value;
+        break;
+    default:
+        m_schrittweiteYKreuzRechts = value;
+        break;
     }
 }
 
@@ -164,14 +173,14 @@ int TomRun::nextStep(TomStep which, RandomSource& random)
 void TomRun::moveTick()
 {
     drift(kreuzLinksTop, m_schrittweiteKreuzLinks, BoxHeight);
-    steer(visierLinksTop, richtungVisierLinks == QLatin1String("N"), richtungVisierLinks == QLatin1String("S"), 1.0f,
-        ReticleHeight, BoxHeight);
+    steer(visierLinksTop, richtungVisierLinks == QLatin1String("N"),
+        richtungVisierLinks == QLatin1String("S"), 1.0f, ReticleHeight, BoxHeight);
     drift(kreuzRechtsLeft, m_schrittweiteXKreuzRechts, RightBoxWidth);
     drift(kreuzRechtsTop, m_schrittweiteYKreuzRechts, BoxHeight);
-    steer(visierRechtsLeft, richtungXVisierRechts == QLatin1String("W"), richtungXVisierRechts == QLatin1String("O"),
-        faktorXVisierRechts, ReticleWidth, RightBoxWidth);
-    steer(visierRechtsTop, richtungYVisierRechts == QLatin1String("N"), richtungYVisierRechts == QLatin1String("S"),
-        faktorYVisierRechts, ReticleHeight, BoxHeight);
+    steer(visierRechtsLeft, richtungXVisierRechts == QLatin1String("W"),
+        richtungXVisierRechts == QLatin1String("O"), faktorXVisierRechts, ReticleWidth, RightBoxWidth);
+    steer(visierRechtsTop, richtungYVisierRechts == QLatin1String("N"),
+        richtungYVisierRechts == QLatin1String("S"), faktorYVisierRechts, ReticleHeight, BoxHeight);
 }
 
 void TomRun::sampleCoverage()
@@ -191,13 +200,25 @@ void TomRun::keyDown(int code, bool autoRepeat)
 {
     m_lampAnswered = false;
     switch (code) {
-    case tom_vk::Q: richtungVisierLinks = QStringLiteral("N"); break;
-    case tom_vk::A: richtungVisierLinks = QStringLiteral("S"); break;
-    case tom_vk::Left: richtungXVisierRechts = QStringLiteral("W"); break;
-    case tom_vk::Right: richtungXVisierRechts = QStringLiteral("O"); break;
+    case tom_vk::Q:
+        richtungVisierLinks = QStringLiteral("N");
+        break;
+    case tom_vk::A:
+        richtungVisierLinks = QStringLiteral("S");
+        break;
+    case tom_vk::Left:
+        richtungXVisierRechts = QStringLiteral("W");
+        break;
+    case tom_vk::Right:
+        richtungXVisierRechts = QStringLiteral("O");
+        break;
     // The vertical arrows steer against their direction.
-    case tom_vk::Up: richtungYVisierRechts = QStringLiteral("S"); break;
-    case tom_vk::Down: richtungYVisierRechts = QStringLiteral("N"); break;
+    case tom_vk::Up:
+        richtungYVisierRechts = QStringLiteral("S");
+        break;
+    case tom_vk::Down:
+        richtungYVisierRechts = QStringLiteral("N");
+        break;
     default:
         if (code >= tom_vk::F1 && code <= tom_vk::F4) {
             // A held key is one answer, not a stream of them.

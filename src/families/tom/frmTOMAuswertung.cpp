@@ -22,7 +22,8 @@ frmTOMAuswertung::frmTOMAuswertung(modTOM& module)
             { valueLeft, top, 273 - valueLeft, 17 }, bold, &text);
         return text;
     };
-    lblTxtDeckungLinks = row(QStringLiteral("Overlap of left reticle with left cross:"), 24, 184, false, lblLinks);
+    lblTxtDeckungLinks
+        = row(QStringLiteral("Overlap of left reticle with left cross:"), 24, 184, false, lblLinks);
     lblTxtDeckungRechts
         = row(QStringLiteral("Overlap of right recticle with right cross:"), 40, 184, false, lblRechts);
     lblTxtLampchen = row(QStringLiteral("Flash at the four lamps recognized:"), 56, 176, false, lblLampen);
