@@ -43,6 +43,7 @@ const FamilyAdapter adapters[] = {
     { "Kur", test_ids::Kur, "60;8;2;", "60;13;2;" },
     { "ViM", test_ids::ViM, "60;20;0;2;", "60;20;0;7;" },
     { "PPT", test_ids::PPT, "60;1;1;1;1;1;1;1;1;1;0;1;", "60;0;0;0;0;0;0;0;0;0;0;1;" },
+    { "TOM", test_ids::TOM, "60;", "6060;" },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

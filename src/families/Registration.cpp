@@ -14,6 +14,7 @@
 #include "families/sad/modSAd.h"
 #include "families/sgt/modSGT.h"
 #include "families/vim/modViM.h"
+#include "families/tom/modTOM.h"
 #include "families/wsu/modWSu.h"
 
 #include "registry/TestFamily.h"
@@ -46,6 +47,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<kurModule>,
     moduleOf<vimModule>,
     moduleOf<pptModule>,
+    moduleOf<tomModule>,
 };
 
 } // namespace
