@@ -25,6 +25,7 @@ struct FamilyAdapter {
     const char* validConfig; // a run of `seconds`
     const char* invalidConfig;
     int seconds = 60; // the valid configuration's run
+    bool books = true; // false: that run shows its result but is not booked
 };
 
 const FamilyAdapter adapters[] = {
@@ -41,6 +42,8 @@ const FamilyAdapter adapters[] = {
     { "BTr", test_ids::BTr, "60;1;16;1;", "60;9;8;1;", 960 },
     { "FPT", test_ids::FPT, "60;5;", "60;8;" },
     { "Kur", test_ids::Kur, "60;8;2;", "60;13;2;" },
+    // One level of the instrument coordination test is not booked; only all twelve are.
+    { "MIC", test_ids::MIC, "60;0;0;0;;;;1;5;5;5;5;0;0;", "60;0;0;9;;;;1;5;5;5;5;0;0;", 60, false },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;
@@ -116,7 +119,7 @@ TEST_P(RoadConformance, SettingsCloseBoxStartsNothingAndHandsTheMainWindowBack)
     timers->advance(CountdownMs + RunMs + 1000);
     QTest::mouseClick(module().resultWindow()->cmdSchliessen, Qt::LeftButton);
     EXPECT_EQ(planResults, 0);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
 }
 
 TEST_P(RoadConformance, ParticipantSendsExactlyOneResultMessage)
@@ -189,7 +192,7 @@ TEST_P(RoadConformance, ExitEvaluatesOnceAndCloseFinishesOnce)
     ButtonClick(window, window->exitButtonId());
     ButtonClick(window, window->exitButtonId());
     timers->advance(RunMs);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
     EXPECT_EQ(detailUpdates, 1);
     EXPECT_EQ(timers->activeCount(), 0);
     ResultWindowBase* result = module().resultWindow();
@@ -207,7 +210,7 @@ TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
     RunWindowBase* window = startNormalRun();
     ASSERT_TRUE(window);
     timers->advance(CountdownMs + RunMs + 1000);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
     ResultWindowBase* result = module().resultWindow();
     ASSERT_TRUE(result);
     result->close();

@@ -227,3 +227,31 @@ void MicFlightModel::turbulence(RandomSource& random)
 }
 
 } // namespace cv
+
+namespace cv {
+
+namespace {
+qint64 roundedAltitude(float altitude)
+{
+    return qint64(std::nearbyint(double(altitude)));
+}
+} // namespace
+
+QString MicAltimeterCounter(float altitude)
+{
+    const QString s = QString::number(roundedAltitude(altitude));
+    switch (s.size()) {
+    case 1: return QStringLiteral("00 00") + s;
+    case 2: return QStringLiteral("00 0") + s;
+    case 3: return QStringLiteral("00 ") + s;
+    case 4: return QStringLiteral("0") + s.left(1) + QStringLiteral(" ") + s.right(3);
+    default: return s.left(s.size() - 3) + QStringLiteral(" ") + s.right(3);
+    }
+}
+
+int MicAltimeterNeedle(float altitude)
+{
+    return int(((roundedAltitude(altitude) % 1000) + 1000) % 1000);
+}
+
+} // namespace cv

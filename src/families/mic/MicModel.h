@@ -109,3 +109,12 @@ public:
 };
 
 } // namespace cv
+
+namespace cv {
+
+// The altimeter's counter: the altitude rounded (a half to even) as "07 524".
+QString MicAltimeterCounter(float altitude);
+// The hundreds needle's value: the rounded altitude's last three digits.
+int MicAltimeterNeedle(float altitude);
+
+} // namespace cv
