@@ -496,3 +496,19 @@ TEST(MicScoring, SeriesAreBoundedAndGraphsClamped)
     single.add(3, 1);
     EXPECT_TRUE(MicGraphSegments(single, MicGraphBandOf(MicInstrument::Speed), 569).empty());
 }
+
+TEST(MicModel, AltimeterCounterAndNeedle)
+{
+    struct Row {
+        float altitude;
+        const char* counter;
+        int needle;
+    };
+    const Row rows[] = { { 5, "00 005", 5 }, { 57, "00 057", 57 }, { 500, "00 500", 500 },
+        { 7524.5f, "07 524", 524 }, { 7525.5f, "07 526", 526 }, { 12345, "12 345", 345 }, { 999.6f, "01 000", 0 },
+        { 0.3f, "00 000", 0 } };
+    for (const Row& r : rows) {
+        EXPECT_EQ(MicAltimeterCounter(r.altitude), QString::fromLatin1(r.counter)) << r.altitude;
+        EXPECT_EQ(MicAltimeterNeedle(r.altitude), r.needle) << r.altitude;
+    }
+}
