@@ -11,6 +11,7 @@
 #include "families/mic/modMIC.h"
 
 #include "core/ui/DrawnButton.h"
+#include "joystick/PelJoystick.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -260,4 +261,31 @@ TEST(MicInstruments, PixelProbes)
     // A face the font system lacks is refused before anything is drawn with it.
     EXPECT_FALSE(MicInstrumentPainter::fontAvailable(QFont(QStringLiteral("No Such Face Anywhere"))));
     EXPECT_TRUE(MicInstrumentPainter::fontAvailable(QFont(QStringLiteral("DejaVu Sans"))));
+}
+
+TEST_F(MicRoad, StickSteersAndALostStickCountsAsCentre)
+{
+    mainSettings().JoystickOn = true;
+    mainSettings().JoystickID = 0;
+    joystick.plug(0);
+    joystick.setAxes(0, 0, AxisCentre); // full left
+    frmMIC* run = startRun(2);
+    ASSERT_TRUE(run);
+    ASSERT_TRUE(run->joystickPolling());
+    // The control's own poll timer is a real one: its steps are taken here.
+    const auto poll = [run](int times) {
+        for (int i = 0; i < times; ++i)
+            run->joyJoystick->PollJoystick();
+    };
+    poll(10);
+    const float rate = run->model().turnRate;
+    EXPECT_LT(rate, -0.1f);
+    EXPECT_FLOAT_EQ(run->model().climbRate, 0);
+    // Pulled out: the reads fail and the rates stay as they were.
+    joystick.unplug(0);
+    poll(10);
+    EXPECT_FLOAT_EQ(run->model().turnRate, rate);
+    EXPECT_FLOAT_EQ(run->model().climbRate, 0);
+    ButtonClick(run, run->exitButtonId());
+    EXPECT_FALSE(run->joystickPolling());
 }
