@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 using namespace cv;
 using namespace cv::test;
@@ -288,4 +289,46 @@ TEST_F(MicRoad, StickSteersAndALostStickCountsAsCentre)
     EXPECT_FLOAT_EQ(run->model().climbRate, 0);
     ButtonClick(run, run->exitButtonId());
     EXPECT_FALSE(run->joystickPolling());
+}
+
+TEST_F(MicRoad, DialogRulesAndTheInstructorsConfiguration)
+{
+    startFromList(test_ids::MIC);
+    frmMICStart* start = dialog();
+    ASSERT_TRUE(start);
+    QTest::mouseClick(start->chkUnbegrenzt, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_FALSE(start->txtDauer->isEnabled());
+    start->sldTraegheit->setValue(9);
+    // All levels: unlimited time cleared, levels, duration, turbulence, acoustics and two
+    // sliders off, every slider at 5, the inertia slider still movable.
+    QTest::mouseClick(start->chkGesamt, Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_FALSE(start->chkUnbegrenzt->isChecked());
+    EXPECT_FALSE(start->optModus[3]->isEnabled());
+    EXPECT_FALSE(start->txtDauer->isEnabled());
+    EXPECT_FALSE(start->chkTurbulenzen->isEnabled());
+    EXPECT_FALSE(start->chkAkustik->isEnabled());
+    EXPECT_FALSE(start->sldMaxRate->isEnabled());
+    EXPECT_TRUE(start->sldTraegheit->isEnabled());
+    EXPECT_EQ(start->sldTraegheit->value(), 5);
+    // "Restore defaults" clears it and so enables everything again.
+    QTest::mouseClick(start->cmdPreSet, Qt::LeftButton);
+    EXPECT_FALSE(start->chkGesamt->isChecked());
+    EXPECT_TRUE(start->optModus[3]->isEnabled());
+    EXPECT_TRUE(start->txtDauer->isEnabled());
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("3"));
+    start->close();
+    flushDeletes();
+
+    // The instructor's all-levels entry keeps its own rates on the sliders.
+    program().flags.ACServerMode = true;
+    auto* edit = static_cast<frmMICStart*>(micModule().GetStartForm());
+    edit->SetACConfig(QStringLiteral("180;1;1;4;;;;1;3;7;2;9;0").split(QLatin1Char(';')));
+    EXPECT_EQ(edit->sldTurbulenzen->value(), 3);
+    EXPECT_EQ(edit->sldMaxRate->value(), 7);
+    EXPECT_EQ(edit->sldTraegheit->value(), 2);
+    EXPECT_EQ(edit->sldPunkt->value(), 9);
+    EXPECT_FALSE(edit->chkUnbegrenzt->isChecked());
+    EXPECT_FALSE(edit->optModus[0]->isEnabled());
+    QTest::mouseClick(edit->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(configs, QStringList { QStringLiteral("180;0;1;4;;;;1;3;7;2;9;0;0;") });
 }

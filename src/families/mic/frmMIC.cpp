@@ -377,12 +377,6 @@ void frmMIC::tmrModusInfo_Timer()
         return;
     picModusInfo->hide();
     setInputBlocked(false);
-    // Keys pressed during the information do not count in the level.
-    keys().releaseAll();
-    for (int key : { int(Qt::Key_CapsLock), int(Qt::Key_Q), int(Qt::Key_Control), int(Qt::Key_A),
-             int(Qt::Key_Alt), int(Qt::Key_Space), int(Qt::Key_Up), int(Qt::Key_Down), int(Qt::Key_Left),
-             int(Qt::Key_Right) })
-        keys().pressedSinceLastRead(key);
     resumeTimers(m_heldTimers);
     m_heldTimers.clear();
     if (auto then = std::exchange(m_afterInfo, nullptr))

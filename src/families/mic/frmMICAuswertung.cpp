@@ -108,7 +108,7 @@ frmMICAuswertung::frmMICAuswertung(modMIC& module)
     fraAkustikaufgabe->setGeometry(216, 352, 185, 99);
     fraAkustikaufgabe->setFont(resultFont());
     const auto row = [this](QWidget* frame, const char* caption, int top, const char* value) {
-        return addResultRow(frame, QString::fromLatin1(caption), { 16, top, 80, 17 }, QString::fromLatin1(value),
+        return addResultRow(frame, QString::fromLatin1(caption), { 16, top, 160, 17 }, QString::fromLatin1(value),
             { 96, top, 65, 17 });
     };
     lblKompass = row(fraInstrumente, "Compass", 24, "0 %");
