@@ -332,3 +332,33 @@ TEST_F(MicRoad, DialogRulesAndTheInstructorsConfiguration)
     QTest::mouseClick(edit->cmdOK, Qt::LeftButton);
     EXPECT_EQ(configs, QStringList { QStringLiteral("180;0;1;4;;;;1;3;7;2;9;0;0;") });
 }
+
+TEST_F(MicRoad, RandomRatesAtEveryLevelStartLeaveTheSavedOnes)
+{
+    startFromList(test_ids::MIC);
+    frmMICStart* start = dialog();
+    ASSERT_TRUE(start);
+    start->sldMaxRate->setValue(10);
+    QTest::mouseClick(start->chkAutoParameters, Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmMIC* run = window();
+    ASSERT_TRUE(run);
+    timers->advance(3000 + 50);
+    ASSERT_TRUE(run->levelRunning());
+    const SettingValues& s = micModule().settings();
+    const MicConstants drawn = MicConstantsOf(s.number(mic_keys::ClimbRate), s.number(mic_keys::GreenDotsRate),
+        s.number(mic_keys::LazinessRate));
+    for (const QString& key :
+        { mic_keys::TurbulencesRate, mic_keys::ClimbRate, mic_keys::LazinessRate, mic_keys::GreenDotsRate }) {
+        EXPECT_GE(s.number(key), 1);
+        EXPECT_LE(s.number(key), 10);
+    }
+    // Not the sliders' 5, 10, 5, 5: the level flies with the drawn rates.
+    EXPECT_NE(QList<int32>({ s.number(mic_keys::TurbulencesRate), s.number(mic_keys::ClimbRate),
+                  s.number(mic_keys::LazinessRate), s.number(mic_keys::GreenDotsRate) }),
+        QList<int32>({ 5, 10, 5, 5 }));
+    EXPECT_FLOAT_EQ(run->model().constants.maxTurnRate, drawn.maxTurnRate);
+    EXPECT_DOUBLE_EQ(run->model().constants.turnGain, drawn.turnGain);
+    EXPECT_EQ(readIni(QStringLiteral("MIC"), mic_keys::ClimbRate), QStringLiteral("10"));
+    ButtonClick(run, run->exitButtonId());
+}
