@@ -183,6 +183,7 @@ TEST_F(MicRoad, AllLevelsGoBehindTheInformationPanelAndExitBooks)
     // Level 1's information, with the model and the clock held.
     ASSERT_TRUE(run->picModusInfo->isVisible());
     EXPECT_EQ(run->lblNaechste->text(), QStringLiteral("1 / 12"));
+    EXPECT_EQ(run->lblTxtNextLevel->text(), QStringLiteral("Next level:"));
     EXPECT_EQ(run->lblAufgaben->text(), QStringLiteral("- only keep constant heading"));
     EXPECT_FALSE(run->levelRunning());
     EXPECT_FALSE(run->tmrRefreshScreen.isActive());

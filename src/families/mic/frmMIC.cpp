@@ -174,6 +174,7 @@ frmMIC::frmMIC(modMIC& module)
     shape->setGeometry(16, 10, 243, 85);
     shape->setStyleSheet(QStringLiteral("background: #404040; border: 1px solid white; border-radius: 8px;"));
     lblTxtNextLevel = whiteLabel(picModusInfo, { 27, 13, 168, 25 }, ArialPixelFont(12, true), Qt::AlignLeft);
+    lblTxtNextLevel->setText(QStringLiteral("Next level:"));
     lblNaechste = whiteLabel(picModusInfo, { 157, 13, 88, 25 }, verdana(11.25, true), Qt::AlignRight | Qt::AlignTop);
     lblAufgaben = whiteLabel(picModusInfo, { 27, 36, 225, 55 }, verdana(8.25), Qt::AlignLeft | Qt::AlignTop);
     picModusInfo->hide();
