@@ -363,3 +363,24 @@ TEST_F(MicRoad, RandomRatesAtEveryLevelStartLeaveTheSavedOnes)
     EXPECT_EQ(readIni(QStringLiteral("MIC"), mic_keys::ClimbRate), QStringLiteral("10"));
     ButtonClick(run, run->exitButtonId());
 }
+
+TEST_F(MicRoad, UnlimitedTimeRunsOnUntilExit)
+{
+    startFromList(test_ids::MIC);
+    frmMICStart* start = dialog();
+    ASSERT_TRUE(start);
+    start->txtDauer->clear();
+    QTest::keyClicks(start->txtDauer, QStringLiteral("1"));
+    QTest::mouseClick(start->chkUnbegrenzt, Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmMIC* run = window();
+    ASSERT_TRUE(run);
+    timers->advance(3000 + 90 * 1000);
+    EXPECT_FALSE(run->runEnded());
+    EXPECT_FALSE(run->lblZeit->isVisible());
+    EXPECT_TRUE(run->levelRunning());
+    ButtonClick(run, run->exitButtonId());
+    ASSERT_TRUE(run->runEnded());
+    EXPECT_EQ(run->clock().secondsUsed(), 90);
+    EXPECT_GE(run->headingSeries().count(), 890);
+}
