@@ -25,6 +25,7 @@ struct FamilyAdapter {
     const char* validConfig; // a run of `seconds`
     const char* invalidConfig;
     int seconds = 60; // the valid configuration's run
+    bool books = true; // false: that run shows its result but is not booked
 };
 
 const FamilyAdapter adapters[] = {
@@ -44,6 +45,8 @@ const FamilyAdapter adapters[] = {
     { "ViM", test_ids::ViM, "60;20;0;2;", "60;20;0;7;" },
     { "PPT", test_ids::PPT, "60;1;1;1;1;1;1;1;1;1;0;1;", "60;0;0;0;0;0;0;0;0;0;0;1;" },
     { "TOM", test_ids::TOM, "60;", "6060;" },
+    // One level of the instrument coordination test is not booked; only all twelve are.
+    { "MIC", test_ids::MIC, "60;0;0;0;;;;1;5;5;5;5;0;0;", "60;0;0;9;;;;1;5;5;5;5;0;0;", 60, false },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;
@@ -119,7 +122,7 @@ TEST_P(RoadConformance, SettingsCloseBoxStartsNothingAndHandsTheMainWindowBack)
     timers->advance(CountdownMs + RunMs + 1000);
     QTest::mouseClick(module().resultWindow()->cmdSchliessen, Qt::LeftButton);
     EXPECT_EQ(planResults, 0);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
 }
 
 TEST_P(RoadConformance, ParticipantSendsExactlyOneResultMessage)
@@ -192,7 +195,7 @@ TEST_P(RoadConformance, ExitEvaluatesOnceAndCloseFinishesOnce)
     ButtonClick(window, window->exitButtonId());
     ButtonClick(window, window->exitButtonId());
     timers->advance(RunMs);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
     EXPECT_EQ(detailUpdates, 1);
     EXPECT_EQ(timers->activeCount(), 0);
     ResultWindowBase* result = module().resultWindow();
@@ -210,7 +213,7 @@ TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
     RunWindowBase* window = startNormalRun();
     ASSERT_TRUE(window);
     timers->advance(CountdownMs + RunMs + 1000);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
     ResultWindowBase* result = module().resultWindow();
     ASSERT_TRUE(result);
     result->close();

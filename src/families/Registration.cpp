@@ -8,6 +8,7 @@
 #include "families/fpt/modFPT.h"
 #include "families/ins/modInS.h"
 #include "families/kur/modKur.h"
+#include "families/mic/modMIC.h"
 #include "families/owt/modOWT.h"
 #include "families/ppt/modPPT.h"
 #include "families/rms/modRMS.h"
@@ -48,6 +49,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<vimModule>,
     moduleOf<pptModule>,
     moduleOf<tomModule>,
+    moduleOf<micModule>,
 };
 
 } // namespace
