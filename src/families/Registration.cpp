@@ -8,6 +8,7 @@
 #include "families/fpt/modFPT.h"
 #include "families/ins/modInS.h"
 #include "families/kur/modKur.h"
+#include "families/mtc/modMTC.h"
 #include "families/owt/modOWT.h"
 #include "families/rms/modRMS.h"
 #include "families/sad/modSAd.h"
@@ -42,6 +43,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<rmsModule>,
     moduleOf<fptModule>,
     moduleOf<kurModule>,
+    moduleOf<mtcModule>,
 };
 
 } // namespace
