@@ -455,6 +455,7 @@ TEST(MtcScoring, TheWorkedExampleAndTheLevelsShowOnlyWhatRan)
         EXPECT_EQ(o.details, texts(l.details)) << l.level;
         EXPECT_EQ(o.overallText, QStringLiteral("---"));
         EXPECT_FALSE(o.book);
+        EXPECT_FALSE(o.refreshDetails);
         EXPECT_DOUBLE_EQ(o.percent, l.percent) << l.level;
     }
     // Participant message of a level-3 run with the load's horizon sample.

@@ -50,6 +50,7 @@ RunOutcome MtcOutcome(const MtcCounters& counters, int level, int bookedSeconds,
     outcome.overallText = all ? PercentText(s.g) : none;
     outcome.percent = all ? s.g : horizon ? s.h : instruments ? s.i : callSigns ? s.c : 0;
     outcome.book = all;
+    outcome.refreshDetails = all;
     return outcome;
 }
 
