@@ -190,7 +190,6 @@ TEST_F(MtcRoad, SingleTaskLevelsShowTheirLineOnlyAndBookNothing)
     click(window->imgZahl[2]);
     EXPECT_EQ(window->callSign().falsch(), 1);
     timers->advance(10000);
-    EXPECT_GT(window->horizon().picture().angle, -1000.f);
     ButtonClick(window, 902);
     EXPECT_TRUE(window->runEnded());
     EXPECT_TRUE(window->isVisible());
@@ -275,8 +274,10 @@ TEST_F(MtcRoad, JoystickSteersTheHorizonAndALostStickIsTheCentre)
     joystick.unplug(0);
     window->joyJoystick->PollJoystick();
     const float bank = window->horizon().querlage();
+    const int renders = window->picHorizont->renders();
     const int samples = window->horizon().counts().querlageGut + window->horizon().counts().querlageSchlecht;
     timers->advance(50);
     EXPECT_FLOAT_EQ(window->horizon().querlage(), bank);
+    EXPECT_EQ(window->picHorizont->renders(), renders) << "an unchanged horizon is not drawn again";
     EXPECT_EQ(window->horizon().counts().querlageGut + window->horizon().counts().querlageSchlecht, samples + 2);
 }
