@@ -47,6 +47,7 @@ const FamilyAdapter adapters[] = {
     { "TOM", test_ids::TOM, "60;", "6060;" },
     // One level of the instrument coordination test is not booked; only all twelve are.
     { "MIC", test_ids::MIC, "60;0;0;0;;;;1;5;5;5;5;0;0;", "60;0;0;9;;;;1;5;5;5;5;0;0;", 60, false },
+    { "MTC", test_ids::MTC, "120;5;0;", "240;6;0;", 120 },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

@@ -9,6 +9,7 @@
 #include "families/ins/modInS.h"
 #include "families/kur/modKur.h"
 #include "families/mic/modMIC.h"
+#include "families/mtc/modMTC.h"
 #include "families/owt/modOWT.h"
 #include "families/ppt/modPPT.h"
 #include "families/rms/modRMS.h"
@@ -50,6 +51,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<pptModule>,
     moduleOf<tomModule>,
     moduleOf<micModule>,
+    moduleOf<mtcModule>,
 };
 
 } // namespace

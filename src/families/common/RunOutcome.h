@@ -17,6 +17,7 @@ struct RunOutcome {
     QString overallText; // the result window's overall label ("85.7 %")
     QStringList details; // detail values in message order (also the result labels)
     bool book = true; // false: the run shows its result but books nothing
+    bool refreshDetails = true; // false: the main window's details are not refreshed either
 };
 
 // "0003:" id ";" seconds ";" result ";" and each detail followed by "|". The result is

@@ -239,7 +239,8 @@ void TestModuleBase::deliverOutcome(RunWindowBase* window, const RunOutcome& out
     }
     if (outcome.book)
         c.book(c.selectedTest(), outcome.bookedSeconds, float(outcome.percent));
-    c.refreshDetails();
+    if (outcome.refreshDetails)
+        c.refreshDetails();
     if (m_resultPlace == ResultPlace::None)
         CloseTest();
 }
