@@ -1,0 +1,488 @@
+// The word-problem task generator: number texts and helpers, the answer check, the
+// engine's drawing and redraw rules, the topic rules on their worked examples, and
+// property runs over many generated tasks per topic, degree and type.
+#include "families/ta/TaAnswerCheck.h"
+#include "families/ta/TaGenerator.h"
+#include "families/ta/TaNumbers.h"
+
+#include "testsupport.h"
+#include "core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+using namespace cv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kTasksPerCase = 1000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kTasksPerCase = 1000;
+#else
+constexpr int kTasksPerCase = 10000;
+#endif
+#else
+constexpr int kTasksPerCase = 10000;
+#endif
+
+const QChar kPoint = QLatin1Char('.');
+const QChar kComma = QLatin1Char(',');
+
+// Every whole number written in `text`, in order.
+std::vector<double> numbersIn(const QString& text)
+{
+    std::vector<double> numbers;
+    QString digits;
+    for (const QChar c : text + QLatin1Char(' ')) {
+        if (c.isDigit() || (c == QLatin1Char('.') && !digits.isEmpty())) {
+            digits += c;
+        } else if (!digits.isEmpty()) {
+            if (digits.endsWith(QLatin1Char('.')))
+                digits.chop(1);
+            numbers.push_back(digits.toDouble());
+            digits.clear();
+        }
+    }
+    return numbers;
+}
+
+TaTexts textsOf(const QString& question)
+{
+    TaTexts texts;
+    texts.question = question;
+    return texts;
+}
+
+} // namespace
+
+TEST(TaNumbers, DisplaySteps)
+{
+    EXPECT_EQ(TaWithDecimals(7, TaUnset, kPoint), u"7"_s);
+    EXPECT_EQ(TaWithDecimals(7.25f, TaUnset, kPoint), u"7.25"_s);
+    EXPECT_EQ(TaWithDecimals(7.25f, TaUnset, kComma), u"7,25"_s);
+    EXPECT_EQ(TaWithDecimals(7, 2, kPoint), u"7.00"_s);
+    EXPECT_EQ(TaWithDecimals(2.5f, 0, kPoint), u"3"_s); // halves away from zero
+    EXPECT_EQ(TaWithDecimals(-2.5f, 0, kPoint), u"-3"_s);
+    EXPECT_EQ(TaWithDecimals(0.456f, 1, kPoint), u"0.5"_s);
+    EXPECT_EQ(TaWithDecimals(-1.5f, 2, kComma), u"-1,50"_s);
+
+    EXPECT_EQ(TaWithLeadingDigits(u"7"_s, 2), u"07"_s);
+    EXPECT_EQ(TaWithLeadingDigits(u"7.5"_s, 3), u"007.5"_s);
+    EXPECT_EQ(TaWithLeadingDigits(u"7,5"_s, 3), u"007,5"_s);
+    EXPECT_EQ(TaWithLeadingDigits(u"123"_s, 2), u"123"_s);
+    EXPECT_EQ(TaWithLeadingDigits(u"7"_s, TaUnset), u"7"_s);
+
+    EXPECT_EQ(TaAsCurrency(u"4.5"_s, true, kPoint), u"4.50"_s);
+    EXPECT_EQ(TaAsCurrency(u"0.75"_s, true, kPoint), u".75"_s);
+    EXPECT_EQ(TaAsCurrency(u"0,5"_s, true, kComma), u",50"_s);
+    EXPECT_EQ(TaAsCurrency(u"3"_s, true, kPoint), u"3.00"_s);
+    EXPECT_EQ(TaAsCurrency(u"4.5"_s, false, kPoint), u"4.5"_s);
+
+    const std::pair<QString, QString> clock[] = { { u"60"_s, u"01:00"_s }, { u"1439"_s, u"23:59"_s },
+        { u"1440"_s, u"24:00"_s }, { u"485"_s, u"08:05"_s }, { u"0"_s, u"00:00"_s }, { u"-5"_s, u"23:55"_s }, { u"1500"_s, u"25:00"_s } };
+    for (const auto& [minutes, text] : clock)
+        EXPECT_EQ(TaMinutesAsClock(minutes, true, kPoint), text) << minutes.toStdString();
+    EXPECT_EQ(TaMinutesAsClock(u"60"_s, false, kPoint), u"60"_s);
+
+    EXPECT_EQ(TaHourOfMinutes(1500), 1);
+    EXPECT_EQ(TaHourOfMinutes(1440), 0);
+    EXPECT_EQ(TaHourOfMinutes(-1), 23);
+    EXPECT_EQ(TaMinuteOfMinutes(485), 5);
+    EXPECT_EQ(TaMinuteOfMinutes(1440), 0);
+    EXPECT_EQ(TaMinuteOfMinutes(-1), 59);
+}
+
+TEST(TaNumbers, NumberTextFormHasSevenDigitsAndNoExponent)
+{
+    EXPECT_EQ(TaNumberText(2.5f, kPoint), u"2.5"_s);
+    EXPECT_EQ(TaNumberText(2.5f, kComma), u"2,5"_s);
+    EXPECT_EQ(TaNumberText(-0.125f, kPoint), u"-0.125"_s);
+    EXPECT_EQ(TaNumberText(1.0f / 3.0f, kPoint), u"0.3333333"_s);
+    EXPECT_EQ(TaNumberText(123.456789f, kPoint), u"123.4568"_s);
+    EXPECT_EQ(TaNumberText(float(TaUnset), kPoint), u"-32766"_s);
+    // Whole numbers beyond seven digits keep every digit instead of an exponent form.
+    EXPECT_EQ(TaNumberText(12345678.0f, kPoint), u"12345678"_s);
+    EXPECT_EQ(TaNumberText(1.0e15f, kPoint), u"999999986991104"_s);
+}
+
+TEST(TaNumbers, CommonFactorAndMultiple)
+{
+    struct Case {
+        double a, b;
+        int32 gcd, lcm;
+    };
+    const Case cases[] = { { 12, 18, 6, 36 }, { -4, 6, 2, -12 }, { 7, 1, 1, 7 }, { 4, 6, 2, 12 }, { 0, 5, 0, 0 },
+        { 2.5, 5, 0, 0 }, { 10, 15, 5, 30 }, { 100000, 99999, 1, 0 } };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TaGcd(c.a, c.b), c.gcd) << c.a << " " << c.b;
+        EXPECT_EQ(TaLcm(c.a, c.b), c.lcm) << c.a << " " << c.b;
+    }
+}
+
+TEST(TaAnswerCheck, CharactersFormsAndExactText)
+{
+    struct Case {
+        QChar point;
+        QString input;
+        QString solution;
+        TaAnswerVerdict verdict;
+    };
+    using V = TaAnswerVerdict;
+    const Case cases[] = {
+        { kPoint, u"-5"_s, u"-5"_s, V::Right },
+        { kPoint, u"0.5"_s, u"0.5"_s, V::Right },
+        { kPoint, u"12"_s, u"12"_s, V::Right },
+        { kPoint, u"1,5"_s, u"1.5"_s, V::BadCharacter },
+        { kPoint, u"12 "_s, u"12"_s, V::BadCharacter },
+        { kPoint, u"1a"_s, u"1"_s, V::BadCharacter },
+        { kPoint, u"5-"_s, u"5"_s, V::InvalidInput },
+        { kPoint, u".5"_s, u"0.5"_s, V::InvalidInput },
+        { kPoint, u"5."_s, u"5"_s, V::InvalidInput },
+        { kPoint, u"2.50"_s, u"2.5"_s, V::Wrong },
+        { kPoint, u"02.5"_s, u"2.5"_s, V::Wrong },
+        { kPoint, u""_s, u"0"_s, V::Right }, // an empty box counts as 0
+        { kPoint, u"1.2.3"_s, u"7"_s, V::Wrong }, // several separators pass the checks
+        { kComma, u"2,5"_s, u"2,5"_s, V::Right },
+        { kComma, u"2.5"_s, u"2,5"_s, V::BadCharacter },
+        { kComma, u",5"_s, u"0,5"_s, V::InvalidInput },
+    };
+    for (const Case& c : cases) {
+        std::array<QString, 5> inputs { c.input };
+        std::array<QString, 5> solutions { c.solution, u"-32766"_s, u"-32766"_s, u"-32766"_s, u"-32766"_s };
+        EXPECT_EQ(TaCheckAnswer(inputs, solutions, c.point), c.verdict) << c.input.toStdString();
+    }
+
+    // Every box in use must match; unused boxes are not compared.
+    std::array<QString, 5> solutions { u"4"_s, u"3"_s, u"2"_s, u"-32766"_s, u"-32766"_s };
+    std::array<QString, 5> right { u"4"_s, u"3"_s, u"2"_s, u""_s, u"9"_s };
+    EXPECT_EQ(TaCheckAnswer(right, solutions, kPoint), TaAnswerVerdict::Right);
+    EXPECT_EQ(right[3], u"0"_s);
+    std::array<QString, 5> secondWrong { u"4"_s, u"4"_s, u"2"_s };
+    EXPECT_EQ(TaCheckAnswer(secondWrong, solutions, kPoint), TaAnswerVerdict::Wrong);
+}
+
+// The engine, on templates of its own (a topic without a rule leaves the solutions unset).
+class TaEngine : public ::testing::Test {
+protected:
+    SeededRandom random { 7 };
+    TaGenerator generator { random };
+    TaTaskSetup setup;
+    TaTexts texts;
+};
+
+TEST_F(TaEngine, PlaceholderCountAndHiddenValues)
+{
+    EXPECT_EQ(TaPlaceholderCount(u"$1 : $2 = ? : $3"_s), 3);
+    EXPECT_EQ(TaPlaceholderCount(u"costs $ 5 and $1"_s), 1);
+    EXPECT_EQ(TaPlaceholderCount(u"$1 costs $"_s), 1);
+
+    setup.setRanges(0, { { { 3, 3 }, { 3, 3 }, { 3, 3 } } });
+    setup.params[1].stage[1].min = 4;
+    setup.params[2].stage[1].min = 5;
+    setup.paramCount = 3;
+    texts.question = u"What is the highest common factor of $1 and $2?"_s;
+    const TaTask task = generator.generate(setup, texts, 1);
+    EXPECT_EQ(task.placeholderCount, 3);
+    EXPECT_EQ(task.drawn[2], 5); // drawn, seen by the rule only
+    EXPECT_EQ(task.question, u"What is the highest common factor of 3 and 4?"_s);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_FALSE(task.boxUsed(k));
+        EXPECT_EQ(task.solutionTexts[std::size_t(k)], u"-32766"_s);
+    }
+}
+
+TEST_F(TaEngine, BoundsStepsFixedValuesAndDecimals)
+{
+    texts.question = u"$1 $2 $3"_s;
+    setup.params[0].stage[0].min = 3; // max unset: always 3
+    setup.params[1].stage[0] = { 37, 120, 5 };
+    setup.params[2].stage[0] = { 1, 9 };
+    setup.params[2].decimals = 2;
+    setup.equalValuesAllowed = true;
+    std::set<float> stepped;
+    for (int i = 0; i < 2000; ++i) {
+        const TaTask task = generator.generate(setup, texts, 0);
+        EXPECT_EQ(task.values[0], 3);
+        stepped.insert(task.values[1]);
+        const float d = task.values[2];
+        EXPECT_NEAR(d * 100, std::round(d * 100), 1e-3);
+        const QStringList parts = task.question.split(QLatin1Char(' '));
+        EXPECT_EQ(parts[2], TaWithDecimals(d, 2, kPoint));
+        EXPECT_EQ(parts[2].section(QLatin1Char('.'), 1).size(), 2);
+    }
+    std::set<float> multiples;
+    for (float v = 40; v <= 120; v += 5)
+        multiples.insert(v);
+    EXPECT_EQ(stepped, multiples);
+
+    TaTaskSetup fixed;
+    fixed.fixedValues = true;
+    fixed.params[0].stage[2] = { 37, TaUnset, 5 };
+    fixed.params[1].stage[2].min = 12.5f;
+    fixed.params[1].decimals = 1;
+    const TaTask task = generator.generate(fixed, textsOf(u"$1 and $2"_s), 2);
+    EXPECT_EQ(task.question, u"40 and 12.5"_s);
+}
+
+// A source that always gives the same draw and counts them: every attempt draws equal
+// values and repeats the question before.
+class ConstantRandom : public RandomSource {
+public:
+    float next() override
+    {
+        ++draws;
+        return 0.5f;
+    }
+    int draws = 0;
+};
+
+TEST_F(TaEngine, RedrawLimitsForEqualValuesRepeatsAndTheSolutionLimit)
+{
+    ConstantRandom constant;
+    TaGenerator same { constant };
+    // Two equal whole numbers: the second is redrawn ten times (three draws each), then
+    // the equal values stand.
+    texts.question = u"$1 $2"_s;
+    setup.params[0].stage[0] = { 1, 9 };
+    setup.params[1].stage[0] = { 1, 9 };
+    TaTask task = same.generate(setup, texts, 0);
+    EXPECT_EQ(constant.draws, 3 * (1 + 1 + 10));
+    EXPECT_EQ(task.values[0], task.values[1]);
+
+    // The same question again: ten new attempts, then it is accepted.
+    constant.draws = 0;
+    const TaTask again = same.generate(setup, texts, 0);
+    EXPECT_EQ(constant.draws, 11 * 3 * 12);
+    EXPECT_EQ(again.question, task.question);
+
+    // Allowed equal values and a solution above the limit: a hundred new attempts.
+    same.clearHistory();
+    constant.draws = 0;
+    TaTaskSetup cogs;
+    cogs.topic = TaLowestCommonMultiple;
+    cogs.taskId = 1;
+    cogs.equalValuesAllowed = true;
+    cogs.setRanges(0, { { { 10, 10 }, { 10, 10 }, { 10, 10 } } });
+    cogs.params[1].stage[0] = { 10, 10 };
+    cogs.solutionLimit = { 0.5f, 0.5f, 0.5f };
+    task = same.generate(cogs, textsOf(u"$1 $2"_s), 0);
+    EXPECT_EQ(constant.draws, 101 * 3 * 2);
+    EXPECT_EQ(task.solutions[0], 1);
+}
+
+TEST_F(TaEngine, NoQuestionRepeatsOneOfTheLastSeven)
+{
+    texts.question = u"$1"_s;
+    setup.params[0].stage[0] = { 1, 60 };
+    QStringList shown;
+    for (int i = 0; i < 500; ++i) {
+        const TaTask task = generator.generate(setup, texts, 0);
+        EXPECT_FALSE(shown.mid(std::max<qsizetype>(0, shown.size() - 7)).contains(task.question)) << i;
+        shown << task.question;
+    }
+    // Five values from four cannot all differ: equal values remain.
+    texts.question = u"$1 $2 $3 $4 $5"_s;
+    setup.equalRanges = true;
+    setup.setRanges(0, { { { 3, 6 }, { 3, 6 }, { 3, 6 } } });
+    const TaTask task = generator.generate(setup, texts, 0);
+    EXPECT_LT(std::set<float>(task.values.begin(), task.values.end()).size(), 5u);
+}
+
+TEST_F(TaEngine, SolutionsAboveTheLimitAreDrawnAgain)
+{
+    // Three cyclists from 3 to 8 minutes: the limit keeps every answer at 16 rounds or
+    // fewer, though many draws exceed it.
+    TaTaskSetup cyclists;
+    cyclists.topic = TaLowestCommonMultiple;
+    cyclists.taskId = 2;
+    cyclists.equalRanges = true;
+    cyclists.setRanges(0, { { { 3, 8 }, { 3, 8 }, { 3, 8 } } });
+    cyclists.solutionLimit = { 16, 16, 16 };
+    for (int i = 0; i < 3000; ++i) {
+        const TaTask task = generator.generate(cyclists, textsOf(u"$1 $2 $3"_s), 0);
+        for (std::size_t k = 0; k < 3; ++k)
+            ASSERT_LE(task.solutions[k], 16) << task.question.toStdString();
+    }
+}
+
+TEST(TaTopicRules, WorkedExamples)
+{
+    struct Case {
+        int16 topic;
+        int32 id;
+        int count;
+        std::array<float, 5> drawn;
+        std::array<float, 4> shown; // the values in the question
+        std::array<float, 3> solutions;
+    };
+    const Case cases[] = {
+        // g = 3 with 4 and 6 shows 12 and 18, whose factor is 6.
+        { TaHighestCommonFactor, TaUnset, 3, { 3, 4, 6 }, { 12, 18 }, { 6, TaUnset, TaUnset } },
+        { TaHighestCommonFactor, 3, 3, { 3, 4, 6 }, { 12, 18 }, { 10, TaUnset, TaUnset } },
+        { TaHighestCommonFactor, 4, 3, { 3, 4, 6 }, { 12, 18 }, { 6, TaUnset, TaUnset } },
+        { TaHighestCommonFactor, 5, 3, { 3, 4, 6 }, { 12, 18 }, { 6, TaUnset, TaUnset } },
+        { TaHighestCommonFactor, 6, 3, { 3, 4, 6 }, { 12, 18 }, { 6, TaUnset, TaUnset } },
+        { TaHighestCommonFactor, TaUnset, 5, { 3, 4, 6, 8, 10 }, { 12, 18, 24, 30 }, { 6, TaUnset, TaUnset } },
+        { TaLowestCommonMultiple, TaUnset, 2, { 12, 18 }, { 12, 18 }, { 36, TaUnset, TaUnset } },
+        { TaLowestCommonMultiple, TaUnset, 4, { 4, 6, 10, 15 }, { 4, 6, 10, 15 }, { 60, TaUnset, TaUnset } },
+        { TaLowestCommonMultiple, TaUnset, 4, { 2, 2, 3, 5 }, { 2, 2, 3, 5 }, { 30, TaUnset, TaUnset } },
+        { TaLowestCommonMultiple, 1, 2, { 12, 18 }, { 12, 18 }, { 3, 2, TaUnset } },
+        { TaLowestCommonMultiple, 72, 2, { 40, 60 }, { 60, 40 }, { 3, 2, TaUnset } },
+        { TaLowestCommonMultiple, 72, 2, { 50, 50 }, { 50, 50 }, { 1, 1, TaUnset } },
+        { TaLowestCommonMultiple, 2, 3, { 3, 4, 6 }, { 3, 4, 6 }, { 4, 3, 2 } },
+        { TaLowestCommonMultiple, 73, 3, { 10, 15, 20 }, { 10, 15, 20 }, { 6, 4, 3 } },
+    };
+    for (const Case& c : cases) {
+        TaTaskSetup setup;
+        setup.topic = c.topic;
+        setup.taskId = c.id;
+        TaAttempt attempt { setup, TaTexts {} };
+        attempt.count = c.count;
+        attempt.drawn = c.drawn;
+        attempt.values = c.drawn;
+        attempt.solutions.fill(TaUnset);
+        const bool kept = c.topic == TaHighestCommonFactor ? TaSolveHighestCommonFactor(attempt)
+                                                            : TaSolveLowestCommonMultiple(attempt);
+        EXPECT_TRUE(kept);
+        const std::string what = std::to_string(c.topic) + "/" + std::to_string(c.id);
+        for (std::size_t k = 0; k < 4 && c.shown[k] != 0; ++k)
+            EXPECT_EQ(attempt.values[k], c.shown[k]) << what;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(attempt.solutions[k], c.solutions[k]) << what << " box " << k;
+        for (std::size_t k = 3; k < 10; ++k)
+            EXPECT_EQ(attempt.solutions[k], TaUnset) << what;
+    }
+}
+
+TEST(TaTopicChoice, EnabledTopicsAndTaskTypes)
+{
+    SeededRandom random { 11 };
+    TaGenerator generator { random };
+    EXPECT_EQ(generator.next({}, 2, 0).topic, -1);
+
+    std::array<int, 2> types {};
+    std::set<int16> topics;
+    for (int i = 0; i < 2000; ++i) {
+        const TaTask task = generator.next({ TaLowestCommonMultiple, TaHighestCommonFactor }, 2, 1);
+        topics.insert(task.topic);
+        ++types[std::size_t(task.type)];
+    }
+    EXPECT_EQ(topics, (std::set<int16> { TaLowestCommonMultiple, TaHighestCommonFactor }));
+    EXPECT_NEAR(types[1], 1000, 120);
+    for (int i = 0; i < 100; ++i) {
+        const TaTask task = generator.next({ TaHighestCommonFactor }, 1, 0);
+        EXPECT_EQ(task.topic, TaHighestCommonFactor);
+        EXPECT_EQ(task.type, TaStory);
+    }
+}
+
+// Many tasks per topic, degree and type: the stored solutions typed into the boxes are
+// judged right, and each topic's invariants hold.
+struct TaPropertyCase {
+    int16 topic;
+    std::function<void(const TaTask&, int16 level)> check;
+};
+
+class TaProperties : public ::testing::TestWithParam<TaPropertyCase> { };
+
+TEST_P(TaProperties, TypedSolutionsAreRightAndInvariantsHold)
+{
+    const TaPropertyCase& c = GetParam();
+    for (const QChar point : { kPoint, kComma }) {
+        SeededRandom random { 2026 + std::uint64_t(c.topic) };
+        TaGenerator generator { random, point };
+        const int count = point == kPoint ? kTasksPerCase : kTasksPerCase / 10;
+        for (int16 level = 0; level < 3; ++level) {
+            for (int16 type = 0; type < 2; ++type) {
+                for (int i = 0; i < count; ++i) {
+                    const TaTask task = generator.generate(c.topic, type, level);
+                    ASSERT_EQ(task.topic, c.topic);
+                    ASSERT_TRUE(task.boxUsed(0)) << task.question.toStdString();
+                    std::array<QString, 5> typed;
+                    for (std::size_t k = 0; k < 5; ++k)
+                        typed[k] = task.boxUsed(int(k)) ? task.solutionTexts[k] : QString();
+                    ASSERT_EQ(TaCheckAnswer(typed, task.solutionTexts, point), TaAnswerVerdict::Right)
+                        << task.question.toStdString() << " / " << task.solutionTexts[0].toStdString();
+                    EXPECT_FALSE(task.question.contains(QLatin1Char('$'))) << task.question.toStdString();
+                    c.check(task, level);
+                    if (::testing::Test::HasFailure())
+                        return;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+void checkHighestCommonFactor(const TaTask& task, int16 level)
+{
+    const std::vector<double> shown = numbersIn(task.question);
+    ASSERT_GE(shown.size(), 2u);
+    double h = TaGcd(shown[0], shown[1]);
+    for (std::size_t k = 2; k < shown.size(); ++k)
+        h = TaGcd(h, shown[k]);
+    const float g = task.drawn[0];
+    // The hidden factor divides every shown number.
+    EXPECT_GE(h, 3);
+    EXPECT_EQ(std::fmod(h, g), 0) << task.question.toStdString();
+    if (task.type == TaStory) {
+        EXPECT_GE(g, (std::array<float, 3> { 3, 5, 7 })[std::size_t(level)]);
+    }
+    double expected = h;
+    if (task.taskId == 3)
+        expected = 2 * shown[0] / h + 2 * shown[1] / h;
+    else if (task.taskId == 5)
+        expected = shown[0] / h * (shown[1] / h);
+    EXPECT_EQ(task.solutions[0], float(expected)) << task.question.toStdString();
+    for (int k = 1; k < 5; ++k)
+        EXPECT_FALSE(task.boxUsed(k));
+}
+
+void checkLowestCommonMultiple(const TaTask& task, int16 level)
+{
+    const std::vector<double> shown = numbersIn(task.question);
+    if (task.type == TaCalculation) {
+        double l = shown[0];
+        for (std::size_t k = 1; k < shown.size(); ++k)
+            l = TaLcm(l, shown[k]);
+        EXPECT_EQ(task.solutions[0], float(l)) << task.question.toStdString();
+        EXPECT_FALSE(task.boxUsed(1));
+        return;
+    }
+    // Each answer times its number is the same common multiple, and no smaller one
+    // works: the answers share no factor.
+    std::vector<double> numbers = shown;
+    if (task.taskId == 72) {
+        EXPECT_GE(shown[0], shown[1]); // big wheels first
+        numbers = { shown[1], shown[0] };
+    }
+    if (task.taskId == 1)
+        numbers = { shown[0], shown[1] };
+    const std::size_t boxes = numbers.size();
+    ASSERT_TRUE(boxes == 2 || boxes == 3) << task.question.toStdString();
+    for (std::size_t k = 0; k < 5; ++k)
+        EXPECT_EQ(task.boxUsed(int(k)), k < boxes);
+    const double l = task.solutions[0] * numbers[0];
+    double common = 0;
+    for (std::size_t k = 0; k < boxes; ++k) {
+        EXPECT_EQ(task.solutions[k] * numbers[k], l) << task.question.toStdString();
+        common = k == 0 ? task.solutions[0] : TaGcd(common, task.solutions[k]);
+        EXPECT_FALSE(task.before[k].isEmpty());
+    }
+    EXPECT_EQ(common, 1) << task.question.toStdString();
+    Q_UNUSED(level);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
+    ::testing::Values(TaPropertyCase { TaLowestCommonMultiple, checkLowestCommonMultiple },
+        TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor }),
+    [](const auto& info) { return std::to_string(info.param.topic); });
