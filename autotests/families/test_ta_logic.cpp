@@ -4,6 +4,7 @@
 #include "families/ta/TaAnswerCheck.h"
 #include "families/ta/TaGenerator.h"
 #include "families/ta/TaNumbers.h"
+#include "families/ta/TaPickers.h"
 
 #include "testsupport.h"
 #include "core/Random.h"
@@ -382,6 +383,87 @@ TEST(TaTopicChoice, EnabledTopicsAndTaskTypes)
     }
 }
 
+TEST(TaPickers, ProductPairs)
+{
+    int32 to = 20;
+    const std::vector<TaQuadruple> easy = TaProductPairCandidates(8, to);
+    ASSERT_EQ(easy.size(), 11u);
+    EXPECT_EQ(easy.front(), (TaQuadruple { 15, 8, 12, 10 }));
+    for (const TaQuadruple& q : easy) {
+        EXPECT_EQ(q[0] * q[1], q[2] * q[3]);
+        EXPECT_LT(q[1], q[0]);
+        EXPECT_LT(q[3], q[2]);
+        EXPECT_EQ(std::set<double>(q.begin(), q.end()).size(), 4u);
+    }
+    to = 90;
+    EXPECT_EQ(TaProductPairCandidates(16, to).size(), 1377u);
+    to = 150;
+    EXPECT_EQ(TaProductPairCandidates(70, to).size(), 793u);
+
+    to = 2000;
+    const std::vector<TaQuadruple> wide = TaProductPairCandidates(1, to);
+    EXPECT_EQ(to, 1000);
+    for (const TaQuadruple& q : wide)
+        ASSERT_LE(q[0], 1000);
+
+    SeededRandom random { 3 };
+    to = 5;
+    EXPECT_EQ(TaPickProductPairs(random, 1, to), (TaQuadruple { 0, 0, 0, 0 }));
+}
+
+TEST(TaPickers, RatiosAndTheirCandidateCounts)
+{
+    float to1 = 12, to2 = 12;
+    const std::vector<TaQuadruple> small = TaRatioCandidates(3, to1, 3, to2, 1, 1);
+    EXPECT_NE(std::find(small.begin(), small.end(), TaQuadruple { 8, 3, 6, 4 }), small.end());
+    // The direct order of that candidate: 6 : 8 = 3 : 4.
+    struct FirstOf : RandomSource {
+        float next() override { return 0; }
+    } first;
+    const TaQuadruple direct = TaPickRatio(first, 3, to1, 3, to2, 1, 1, true);
+    EXPECT_LT(direct[0], direct[2]);
+    EXPECT_LT(direct[1], direct[3]);
+    EXPECT_EQ(direct[0] * direct[3], direct[1] * direct[2]);
+
+    to1 = 6000, to2 = 120;
+    const std::vector<TaQuadruple> cut = TaRatioCandidates(400, to1, 30, to2, 100, 5);
+    EXPECT_EQ(to1, 5398);
+    for (const TaQuadruple& q : cut) {
+        ASSERT_LE(std::max(q[0], q[2]), 5300);
+        // No pair whose values lie at the same offset from their lower bounds.
+        ASSERT_NE(q[0] - 400, q[1] - 30);
+    }
+
+    // The candidate counts of the story ranges, easy / normal / difficult.
+    struct Ranges {
+        int id;
+        std::array<std::array<float, 6>, 3> byDegree; // from1, to1, step1, from2, to2, step2
+        std::array<std::size_t, 3> counts;
+    };
+    const Ranges stories[] = {
+        { 7, { { { 100, 1000, 40, 25, 150, 25 }, { 1000, 2000, 40, 25, 150, 25 }, { 1000, 2000, 4, 25, 150, 25 } } },
+            { 35, 44, 392 } },
+        { 12, { { { 8, 30, 2, 20, 100, 5 }, { 12, 80, 2, 30, 120, 5 }, { 30, 100, 1, 30, 150, 2.5f } } },
+            { 151, 508, 2500 } },
+        { 14, { { { 10, 100, 20, 20, 100, 20 }, { 20, 200, 5, 30, 160, 10 }, { 60, 260, 2.5f, 60, 200, 10 } } },
+            { 6, 336, 704 } },
+        { 15, { { { 500, 4000, 500, 30, 90, 10 }, { 400, 6000, 100, 30, 120, 5 }, { 1000, 5000, 50, 60, 120, 4 } } },
+            { 42, 708, 766 } },
+        { 17, { { { 2, 10, 1, 20, 60, 10 }, { 3, 20, 1, 15, 100, 5 }, { 5, 50, 1, 25, 200, 5 } } },
+            { 30, 303, 1414 } },
+    };
+    for (const Ranges& r : stories) {
+        for (std::size_t d = 0; d < 3; ++d) {
+            const auto& b = r.byDegree[d];
+            float t1 = b[1], t2 = b[4];
+            const std::vector<TaQuadruple> found = TaRatioCandidates(b[0], t1, b[3], t2, b[2], b[5]);
+            EXPECT_EQ(found.size(), r.counts[d]) << r.id << " degree " << d;
+            for (const TaQuadruple& q : found)
+                ASSERT_EQ(float(q[0]) * float(q[1]), float(q[2]) * float(q[3])) << r.id;
+        }
+    }
+}
+
 // Many tasks per topic, degree and type: the stored solutions typed into the boxes are
 // judged right, and each topic's invariants hold.
 struct TaPropertyCase {
@@ -480,9 +562,62 @@ void checkLowestCommonMultiple(const TaTask& task, int16 level)
     Q_UNUSED(level);
 }
 
+void checkRuleOfThree(const TaTask& task, int16 level)
+{
+    Q_UNUSED(level);
+    const auto& v = task.values;
+    const double answer = task.solutions[0];
+    if (task.type == TaCalculation) {
+        // The number in place of "?" completes the proportion or the product equation.
+        const std::vector<double> shown = numbersIn(task.question);
+        ASSERT_EQ(shown.size(), 3u) << task.question.toStdString();
+        const bool product = task.question.contains(QChar(0x00d7));
+        const QStringList sides = task.question.split(u" = "_s);
+        ASSERT_EQ(sides.size(), 2);
+        QString full = task.question;
+        full.replace(u"?"_s, TaNumberText(float(answer), kPoint));
+        const std::vector<double> n = numbersIn(full);
+        if (product)
+            EXPECT_EQ(n[0] * n[1], n[2] * n[3]) << full.toStdString();
+        else
+            EXPECT_EQ(n[0] * n[3], n[1] * n[2]) << full.toStdString();
+        EXPECT_EQ(answer, v[3]);
+        EXPECT_EQ(answer, std::floor(answer));
+        return;
+    }
+    double expected = 0;
+    switch (task.taskId) {
+    case 7: expected = double(v[1]) * v[2] / v[0]; break;
+    case 8: expected = double(v[4]) * v[3] / (double(v[1]) + v[3]); break;
+    case 9: expected = double(v[0]) * v[1] / v[3]; break;
+    case 10: expected = double(v[4]) * v[1] / (double(v[1]) + v[3]); break;
+    case 11: expected = double(v[3]) - double(v[3]) * v[0] / v[2]; break;
+    case 12: expected = double(v[0]) * v[1] / v[2]; break;
+    case 13: expected = double(v[0]) * v[3] / v[1]; break;
+    case 14: expected = double(v[0]) * v[1] / v[3]; break;
+    case 15: expected = double(v[2]) * v[1] / v[3]; break;
+    case 16: expected = double(v[2]) * v[3] / v[1]; break;
+    case 17: expected = double(v[0]) * v[1] / v[3]; break;
+    default: FAIL() << task.taskId;
+    }
+    EXPECT_NEAR(answer, expected, 1e-4 * std::max(1.0, expected)) << task.question.toStdString();
+    EXPECT_GT(answer, 0) << task.question.toStdString();
+    const bool oneDecimal = task.taskId == 16 || (task.taskId == 12 && level < 2);
+    const double places = task.taskId == 12 ? 100 : oneDecimal ? 10 : 1;
+    if (task.taskId != 12 || level < 2) {
+        const double scaled = answer * (oneDecimal ? 10 : places);
+        EXPECT_NEAR(scaled, std::round(scaled), 1e-3) << task.question.toStdString();
+    }
+    if (task.taskId == 15) {
+        EXPECT_LE(v[3], 5300);
+        EXPECT_LE(v[2], 5300);
+    }
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
     ::testing::Values(TaPropertyCase { TaLowestCommonMultiple, checkLowestCommonMultiple },
-        TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor }),
+        TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor },
+        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }),
     [](const auto& info) { return std::to_string(info.param.topic); });

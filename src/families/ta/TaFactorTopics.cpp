@@ -4,7 +4,7 @@
 
 namespace cv {
 
-bool TaSetupHighestCommonFactor(TaTaskSetup& setup, TaTexts& texts, RandomSource& random)
+bool TaSetupHighestCommonFactor(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16)
 {
     if (setup.type != TaCalculation && setup.type != TaStory)
         return false;
@@ -82,7 +82,7 @@ bool TaSolveHighestCommonFactor(TaAttempt& a)
     return true;
 }
 
-bool TaSetupLowestCommonMultiple(TaTaskSetup& setup, TaTexts& texts, RandomSource& random)
+bool TaSetupLowestCommonMultiple(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16)
 {
     if (setup.type != TaCalculation && setup.type != TaStory)
         return false;

@@ -32,6 +32,8 @@ bool solve(TaAttempt& attempt)
         return TaSolveLowestCommonMultiple(attempt);
     case TaHighestCommonFactor:
         return TaSolveHighestCommonFactor(attempt);
+    case TaRuleOfThree:
+        return TaSolveRuleOfThree(attempt);
     default:
         return true;
     }
@@ -107,10 +109,13 @@ TaTask TaGenerator::generate(int16 topic, int16 type, int16 level)
     bool made = false;
     switch (topic) {
     case TaLowestCommonMultiple:
-        made = TaSetupLowestCommonMultiple(setup, texts, m_random);
+        made = TaSetupLowestCommonMultiple(setup, texts, m_random, level);
         break;
     case TaHighestCommonFactor:
-        made = TaSetupHighestCommonFactor(setup, texts, m_random);
+        made = TaSetupHighestCommonFactor(setup, texts, m_random, level);
+        break;
+    case TaRuleOfThree:
+        made = TaSetupRuleOfThree(setup, texts, m_random, level);
         break;
     default:
         break;

@@ -142,17 +142,18 @@ private:
     QChar m_decimalPoint;
     QStringList m_recent; // the last seven questions, newest last
 
-    int16 drawVariant() { return TaRandomInteger(m_random, 0, 3); }
     bool drawValue(TaAttempt& attempt, const TaTaskSetup& setup, int index, int16 level);
 };
 
 // Topic procedures: fill `setup` and `texts` for the drawn variant. False when the
 // topic makes nothing for this type.
-bool TaSetupHighestCommonFactor(TaTaskSetup& setup, TaTexts& texts, RandomSource& random);
-bool TaSetupLowestCommonMultiple(TaTaskSetup& setup, TaTexts& texts, RandomSource& random);
+bool TaSetupHighestCommonFactor(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
+bool TaSetupLowestCommonMultiple(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
+bool TaSetupRuleOfThree(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 
 // The solution rules of the topics. False asks the engine for a complete restart.
 bool TaSolveHighestCommonFactor(TaAttempt& attempt);
 bool TaSolveLowestCommonMultiple(TaAttempt& attempt);
+bool TaSolveRuleOfThree(TaAttempt& attempt);
 
 } // namespace cv
