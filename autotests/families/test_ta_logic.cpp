@@ -38,14 +38,19 @@ const QChar kComma = QLatin1Char(',');
 // Every whole number written in `text`, in order.
 std::vector<double> numbersIn(const QString& text)
 {
+    // Either separator between digits is a decimal separator.
     std::vector<double> numbers;
     QString digits;
-    for (const QChar c : text + QLatin1Char(' ')) {
-        if (c.isDigit() || (c == QLatin1Char('.') && !digits.isEmpty())) {
+    const QString t = text + QLatin1Char(' ');
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        const bool separator = (c == QLatin1Char('.') || c == QLatin1Char(',')) && !digits.isEmpty()
+            && i + 1 < t.size() && t[i + 1].isDigit();
+        if (c.isDigit()) {
             digits += c;
+        } else if (separator) {
+            digits += QLatin1Char('.');
         } else if (!digits.isEmpty()) {
-            if (digits.endsWith(QLatin1Char('.')))
-                digits.chop(1);
             numbers.push_back(digits.toDouble());
             digits.clear();
         }
@@ -361,6 +366,75 @@ TEST(TaTopicRules, WorkedExamples)
     }
 }
 
+TEST(TaTopicRules, PercentageExamples)
+{
+    struct Case {
+        int32 id;
+        std::array<float, 3> drawn;
+        float answer;
+        QString question; // with the shown values
+    };
+    const Case cases[] = {
+        { 60, { 35, 70 }, 24.5f, u"What is 35% of 70?"_s },
+        { 61, { 35, 70 }, 35, u"What percent of 70 is 24.5?"_s },
+        { 62, { 35, 70 }, 70, u"35% of what is 24.5?"_s },
+        { 63, { 250, 30 }, 325, u"Increase 250 by 30%!"_s },
+        { 64, { 250, 30 }, 175, u"Decrease 250 by 30%!"_s },
+        { 63, { 110, 7 }, 117.7f, u"Increase 110 by 7%!"_s },
+        { 56, { 40, 15 }, 40, u"costs 34.00 euros if you get a 15% reduction"_s },
+        { 56, { 137, 23 }, 137, u"costs 105.49 euros if you get a 23% reduction"_s },
+        { 57, { 15, 25, 70 }, 18, {} },
+        { 57, { 6, 8, 54 }, 6.92f, {} },
+        { 58, { 3, 5 }, 67, u"sells 3 air tickets for the price it paid for 5 tickets"_s },
+        { 58, { 5, 3 }, 67, u"sells 3 air tickets for the price it paid for 5 tickets"_s },
+        { 58, { 8, 9 }, 12, {} },
+        { 59, { 10000, 20 }, 25, u"altitude of 10000 m by 20%. By what percent must it climb from the new altitude to reach 10000 m"_s },
+        { 59, { 10000, 40 }, 67, {} },
+        { 59, { 10000, 10 }, 11, {} },
+        { 65, { 15, 40 }, 38, {} },
+        { 65, { 5, 40 }, 12, {} },
+        { 66, { 25, 90 }, 22, {} },
+        { 66, { 35, 110 }, 38, {} },
+        { 67, { 40, 20, 30 }, 20, {} },
+        { 67, { 57, 13, 29 }, 33.06f, {} },
+        { 68, { 15, 1500 }, 1275, {} },
+        { 68, { 6, 1150 }, 1081, {} },
+        { 69, { 40, 70 }, 12, {} },
+        { 69, { 37, 63 }, 13.69f, {} },
+    };
+    for (const Case& c : cases) {
+        // Fixed values make the engine show exactly the drawn ones.
+        SeededRandom random { 1 };
+        TaGenerator generator { random };
+        TaTaskSetup setup;
+        TaTexts texts;
+        setup.topic = TaPercentage;
+        setup.type = (c.id >= 60 && c.id <= 64) ? TaCalculation : TaStory;
+        // The topic's own template and display settings for this id.
+        for (int tries = 0; setup.taskId != c.id && tries < 1000; ++tries) {
+            setup = TaTaskSetup {};
+            setup.topic = TaPercentage;
+            setup.type = (c.id >= 60 && c.id <= 64) ? TaCalculation : TaStory;
+            texts = TaTexts {};
+            TaSetupPercentage(setup, texts, random, 1);
+        }
+        ASSERT_EQ(setup.taskId, c.id);
+        for (std::size_t k = 0; k < 3; ++k) {
+            for (TaRange& r : setup.params[k].stage)
+                r = { c.drawn[k], TaUnset, TaUnset };
+        }
+        setup.fixedValues = true;
+        setup.equalValuesAllowed = true;
+        const TaTask task = generator.generate(setup, texts, 1);
+        EXPECT_EQ(task.solutions[0], c.answer) << c.id << " " << c.drawn[0];
+        EXPECT_EQ(task.solutionTexts[0], TaNumberText(c.answer, kPoint));
+        if (!c.question.isEmpty()) {
+            EXPECT_TRUE(task.question.contains(c.question)) << task.question.toStdString();
+        }
+        EXPECT_FALSE(task.boxUsed(1));
+    }
+}
+
 TEST(TaTopicChoice, EnabledTopicsAndTaskTypes)
 {
     SeededRandom random { 11 };
@@ -614,10 +688,41 @@ void checkRuleOfThree(const TaTask& task, int16 level)
     }
 }
 
+void checkPercentage(const TaTask& task, int16 level)
+{
+    Q_UNUSED(level);
+    const std::vector<double> n = numbersIn(task.question);
+    const double answer = task.solutions[0];
+    double exact = 0, tolerance = 1e-4 * std::max(1.0, std::fabs(answer));
+    const double whole = 0.5, cents = 0.005;
+    switch (task.taskId) {
+    case 60: exact = n[0] / 100 * n[1]; break;
+    case 61: exact = n[1] / n[0] * 100; break; // "What percent of $2 is $1?"
+    case 62: exact = n[1] / n[0] * 100; break;
+    case 63: exact = n[0] * (1 + n[1] / 100); break;
+    case 64: exact = n[0] * (1 - n[1] / 100); break;
+    case 56: exact = n[0] / (1 - n[1] / 100); tolerance = 0.01 / (1 - n[1] / 100); break;
+    case 57: exact = n[0] * n[2] / 100 + n[1] * (100 - n[2]) / 100; break;
+    case 58: exact = (n[1] / n[0] - 1) * 100; tolerance = whole; EXPECT_LT(n[0], n[1]); break;
+    case 59: exact = (1 / (1 - n[1] / 100) - 1) * 100; tolerance = whole; EXPECT_EQ(n[0], n[2]); break;
+    case 65: exact = n[0] / n[1] * 100; tolerance = whole; break;
+    case 66: exact = n[0] / 100 * n[1]; tolerance = whole; break;
+    case 67: exact = n[0] * (1 - n[1] / 100 - n[2] / 100); tolerance = cents; break;
+    case 68: exact = n[1] * (1 - n[0] / 100); tolerance = whole; break;
+    case 69: exact = n[0] * (1 - n[1] / 100); tolerance = cents; break;
+    default: FAIL() << task.taskId;
+    }
+    EXPECT_LE(std::fabs(answer - exact), tolerance + 1e-6) << task.question.toStdString();
+    if (tolerance == whole) {
+        EXPECT_EQ(answer, std::floor(answer));
+    }
+    EXPECT_GT(answer, 0);
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
     ::testing::Values(TaPropertyCase { TaLowestCommonMultiple, checkLowestCommonMultiple },
         TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor },
-        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }),
+        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }),
     [](const auto& info) { return std::to_string(info.param.topic); });

@@ -34,6 +34,8 @@ bool solve(TaAttempt& attempt)
         return TaSolveHighestCommonFactor(attempt);
     case TaRuleOfThree:
         return TaSolveRuleOfThree(attempt);
+    case TaPercentage:
+        return TaSolvePercentage(attempt);
     default:
         return true;
     }
@@ -116,6 +118,9 @@ TaTask TaGenerator::generate(int16 topic, int16 type, int16 level)
         break;
     case TaRuleOfThree:
         made = TaSetupRuleOfThree(setup, texts, m_random, level);
+        break;
+    case TaPercentage:
+        made = TaSetupPercentage(setup, texts, m_random, level);
         break;
     default:
         break;

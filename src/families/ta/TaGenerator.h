@@ -150,10 +150,12 @@ private:
 bool TaSetupHighestCommonFactor(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupLowestCommonMultiple(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupRuleOfThree(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
+bool TaSetupPercentage(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 
 // The solution rules of the topics. False asks the engine for a complete restart.
 bool TaSolveHighestCommonFactor(TaAttempt& attempt);
 bool TaSolveLowestCommonMultiple(TaAttempt& attempt);
 bool TaSolveRuleOfThree(TaAttempt& attempt);
+bool TaSolvePercentage(TaAttempt& attempt);
 
 } // namespace cv
