@@ -112,9 +112,12 @@ TEST(TaNumbers, NumberTextFormHasSevenDigitsAndNoExponent)
     EXPECT_EQ(TaNumberText(1.0f / 3.0f, kPoint), u"0.3333333"_s);
     EXPECT_EQ(TaNumberText(123.456789f, kPoint), u"123.4568"_s);
     EXPECT_EQ(TaNumberText(float(TaUnset), kPoint), u"-32766"_s);
-    // Whole numbers beyond seven digits keep every digit instead of an exponent form.
+    // Large whole numbers are written in plain digits, never in an exponent form, with
+    // zeros where the Single holds no more digits: 999 x 10^10 is 9990000000000.
     EXPECT_EQ(TaNumberText(12345678.0f, kPoint), u"12345678"_s);
-    EXPECT_EQ(TaNumberText(1.0e15f, kPoint), u"999999986991104"_s);
+    EXPECT_EQ(TaNumberText(float(999 * 1e10), kPoint), u"9990000000000"_s);
+    EXPECT_EQ(TaNumberText(float(-980 * 1e10), kComma), u"-9800000000000"_s);
+    EXPECT_EQ(TaNumberText(1.0e15f, kPoint), u"1000000000000000"_s);
 }
 
 TEST(TaNumbers, CommonFactorAndMultiple)

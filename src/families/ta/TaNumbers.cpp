@@ -1,6 +1,9 @@
 #include "families/ta/TaNumbers.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 
 namespace cv {
@@ -35,8 +38,12 @@ QString TaNumberText(float value, QChar decimalPoint)
         return QStringLiteral("0");
     const double v = value;
     if (v == std::floor(v) && std::fabs(v) < 9.0e15) {
-        const qint64 whole = qint64(v);
-        return QString::number(whole);
+        // The shortest decimal that reads back as this Single, in plain digits: beyond
+        // the Single's precision the digits are zeros, not the binary value's noise.
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+        const double shortest = std::strtod(std::string(buffer, end).c_str(), nullptr);
+        return QString::number(qint64(shortest));
     }
     // Seven significant digits, written with decimals instead of an exponent.
     const int exponent = int(std::floor(std::log10(std::fabs(v))));
