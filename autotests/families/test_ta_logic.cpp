@@ -5,6 +5,7 @@
 #include "families/ta/TaGenerator.h"
 #include "families/ta/TaNumbers.h"
 #include "families/ta/TaPickers.h"
+#include "families/ta/TaUnits.h"
 
 #include "testsupport.h"
 #include "core/Random.h"
@@ -13,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <QRegularExpression>
 #include <set>
 
 using namespace cv;
@@ -369,6 +371,105 @@ TEST(TaTopicRules, WorkedExamples)
     }
 }
 
+// A task of `topic` with the template of task `id` and the given values preset.
+TaTask exampleTask(int16 topic, int16 type, int32 id, std::array<float, 5> drawn, int16 level = 1)
+{
+    SeededRandom random { 1 };
+    TaGenerator generator { random };
+    TaTaskSetup setup;
+    TaTexts texts;
+    for (int tries = 0; setup.taskId != id && tries < 1000; ++tries) {
+        setup = TaTaskSetup {};
+        setup.topic = topic;
+        setup.type = type;
+        texts = TaTexts {};
+        if (topic == TaPercentage)
+            TaSetupPercentage(setup, texts, random, level);
+        else
+            TaSetupArea(setup, texts, random, level);
+    }
+    EXPECT_EQ(setup.taskId, id);
+    for (std::size_t k = 0; k < 5; ++k) {
+        for (TaRange& r : setup.params[k].stage)
+            r = { drawn[k], TaUnset, TaUnset };
+    }
+    setup.fixedValues = true;
+    setup.equalValuesAllowed = true;
+    return generator.generate(setup, texts, level);
+}
+
+TEST(TaUnits, ConversionsAndUnitWords)
+{
+    const TaConversion hectare = TaAreaConvert(15, 6, 3);
+    EXPECT_EQ(hectare.unit, u"km\u00b2"_s);
+    EXPECT_EQ(hectare.targetUnit, u"m\u00b2"_s);
+    EXPECT_EQ(hectare.resultText, u"15000000"_s);
+    const TaConversion are = TaAreaConvert(7, 4, 1);
+    EXPECT_EQ(are.unit, u"a"_s);
+    EXPECT_EQ(are.targetUnit, u"m\u00b2"_s);
+    EXPECT_EQ(are.result, 700);
+    const TaConversion volume = TaVolumeConvert(24, 3, 2);
+    EXPECT_EQ(volume.unit, u"m\u00b3"_s);
+    EXPECT_EQ(volume.targetUnit, u"cm\u00b3"_s);
+    EXPECT_EQ(volume.resultText, u"24000000"_s);
+    EXPECT_EQ(TaAreaUnitBase(4), u"a"_s);
+    EXPECT_EQ(TaAreaUnitBase(7), QString());
+    EXPECT_EQ(TaLengthUnitName(3), u"m"_s);
+    EXPECT_EQ(TaLengthUnitName(4), QString());
+
+    SeededRandom random { 5 };
+    std::set<QString> pairs;
+    for (int i = 0; i < 500; ++i) {
+        const TaConversion c = TaAreaConvertRandom(random, 9, 2);
+        EXPECT_EQ(c.result, 90000);
+        pairs.insert(c.unit + u"/"_s + c.targetUnit);
+        const TaConversion all = TaAreaConvertRandom(random, 3, 6);
+        EXPECT_EQ(all.unit + all.targetUnit, u"km\u00b2mm\u00b2"_s);
+        EXPECT_EQ(all.result, 3e12);
+        const TaConversion cubic = TaVolumeConvertRandom(random, 2, 3);
+        EXPECT_EQ(cubic.unit + cubic.targetUnit, u"m\u00b3mm\u00b3"_s);
+        EXPECT_EQ(cubic.result, 2e9);
+    }
+    EXPECT_EQ(pairs, (std::set<QString> { u"dm\u00b2/mm\u00b2"_s, u"m\u00b2/cm\u00b2"_s, u"a/dm\u00b2"_s,
+                         u"ha/m\u00b2"_s, u"km\u00b2/a"_s }));
+}
+
+TEST(TaTopicRules, AreaExamples)
+{
+    struct Case {
+        int32 id;
+        std::array<float, 5> drawn;
+        std::array<float, 2> answers;
+        QString shown; // a part of the question
+        int16 level = 1;
+    };
+    const float none = TaUnset;
+    const Case cases[] = {
+        { 34, { 3, 4, 50 }, { 48, none }, u"3 x 4 meters"_s, 0 },
+        { 34, { 6, 8, 20 }, { 1200, none }, {} },
+        { 37, { 8, 11 }, { 80, none }, {} },
+        { 37, { 16, 22 }, { 320, none }, {} },
+        { 36, { 20, 4, 1 }, { 2, none }, u"within 00:32"_s },
+        { 36, { 20, 5, 2 }, { 2, none }, u"within 00:12"_s },
+        { 50, { 5, 3 }, { 5, none }, u"How long (m) is the side of a quadrat with 25 m\u00b2?"_s },
+        { 48, { 3, 4, 1, 4 }, { 1200, none }, u"How much m\u00b2 has a rectangle which is 3 a long and 4 a wide?"_s },
+        { 49, { 3, 4, 1, 3 }, { 4, none }, u"surface of 1200 dm\u00b2 and a length of 3 m?"_s },
+        { 81, { 40, 5 }, { 40, 45 }, u"differ by 2550 cm"_s },
+        { 84, { 5, 1, 3, 1, 0 }, { 5, 3 }, u"gets 4.5 cm\u00b2 bigger"_s },
+        { 84, { 4, 1, 5, 1, 0 }, { 5, 4 }, u"gets 5 cm\u00b2 bigger. But if the height h would be 2 cm longer"_s },
+        { 78, { 20, 40, 1220, 840 }, { 1281, none }, u"12.2 m long and 8.4 m wide"_s, 2 },
+    };
+    for (const Case& c : cases) {
+        const int16 type = c.id >= 46 && c.id <= 50 ? TaCalculation : TaStory;
+        const TaTask task = exampleTask(TaArea, type, c.id, c.drawn, c.level);
+        EXPECT_EQ(task.solutions[0], c.answers[0]) << c.id << " " << task.question.toStdString();
+        EXPECT_EQ(task.solutions[1], c.answers[1]) << c.id;
+        if (!c.shown.isEmpty()) {
+            EXPECT_TRUE(task.question.contains(c.shown)) << task.question.toStdString();
+        }
+    }
+}
+
 TEST(TaTopicRules, PercentageExamples)
 {
     struct Case {
@@ -406,29 +507,8 @@ TEST(TaTopicRules, PercentageExamples)
         { 69, { 37, 63 }, 13.69f, {} },
     };
     for (const Case& c : cases) {
-        // Fixed values make the engine show exactly the drawn ones.
-        SeededRandom random { 1 };
-        TaGenerator generator { random };
-        TaTaskSetup setup;
-        TaTexts texts;
-        setup.topic = TaPercentage;
-        setup.type = (c.id >= 60 && c.id <= 64) ? TaCalculation : TaStory;
-        // The topic's own template and display settings for this id.
-        for (int tries = 0; setup.taskId != c.id && tries < 1000; ++tries) {
-            setup = TaTaskSetup {};
-            setup.topic = TaPercentage;
-            setup.type = (c.id >= 60 && c.id <= 64) ? TaCalculation : TaStory;
-            texts = TaTexts {};
-            TaSetupPercentage(setup, texts, random, 1);
-        }
-        ASSERT_EQ(setup.taskId, c.id);
-        for (std::size_t k = 0; k < 3; ++k) {
-            for (TaRange& r : setup.params[k].stage)
-                r = { c.drawn[k], TaUnset, TaUnset };
-        }
-        setup.fixedValues = true;
-        setup.equalValuesAllowed = true;
-        const TaTask task = generator.generate(setup, texts, 1);
+        const int16 type = (c.id >= 60 && c.id <= 64) ? TaCalculation : TaStory;
+        const TaTask task = exampleTask(TaPercentage, type, c.id, { c.drawn[0], c.drawn[1], c.drawn[2] });
         EXPECT_EQ(task.solutions[0], c.answer) << c.id << " " << c.drawn[0];
         EXPECT_EQ(task.solutionTexts[0], TaNumberText(c.answer, kPoint));
         if (!c.question.isEmpty()) {
@@ -722,10 +802,97 @@ void checkPercentage(const TaTask& task, int16 level)
     EXPECT_GT(answer, 0);
 }
 
+int areaUnitIndex(const QString& unit)
+{
+    const QStringList units { u"mm\u00b2"_s, u"cm\u00b2"_s, u"dm\u00b2"_s, u"m\u00b2"_s, u"a"_s, u"ha"_s, u"km\u00b2"_s };
+    const qsizetype exact = units.indexOf(unit);
+    return int(exact >= 0 ? exact : units.indexOf(unit + QChar(0x00b2)));
+}
+
+void checkArea(const TaTask& task, int16 level)
+{
+    Q_UNUSED(level);
+    const std::vector<double> n = numbersIn(task.question);
+    const double s0 = task.solutions[0], s1 = task.solutions[1];
+    const std::string q = task.question.toStdString();
+    auto match = [&](const char* pattern) {
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(pattern)).match(task.question);
+        EXPECT_TRUE(m.hasMatch()) << q;
+        return m;
+    };
+    switch (task.taskId) {
+    case 46: {
+        const auto m = match("^How much (\\S+) are \\S+ (\\S+)\\?$");
+        const int steps = areaUnitIndex(m.captured(2)) - areaUnitIndex(m.captured(1));
+        EXPECT_GE(steps, 1) << q;
+        EXPECT_EQ(s0, float(n[0] * std::pow(100.0, steps))) << q;
+        break;
+    }
+    case 47: {
+        const auto m = match("^How much (\\S+) are \\S+ (\\S+)\\?$");
+        const int steps = areaUnitIndex(m.captured(1)) - areaUnitIndex(m.captured(2));
+        EXPECT_GE(steps, 1) << q;
+        EXPECT_EQ(float(s0 * std::pow(100.0, steps)), float(n[0])) << q;
+        break;
+    }
+    case 48: {
+        const auto m = match("^How much (\\S+) has a rectangle which is \\S+ (\\S+) long and \\S+ (\\S+) wide\\?$");
+        EXPECT_EQ(m.captured(2), m.captured(3));
+        const int steps = areaUnitIndex(m.captured(2)) - areaUnitIndex(m.captured(1));
+        EXPECT_GE(steps, 1) << q;
+        EXPECT_EQ(s0, float(n[0] * n[1] * std::pow(100.0, steps))) << q;
+        break;
+    }
+    case 49: {
+        const auto m = match("^How wide \\((\\S+)\\) is a rectangle with a surface of \\S+ (\\S+) and a length of \\S+ (\\S+)\\?$");
+        EXPECT_EQ(m.captured(1), m.captured(3));
+        const int steps = areaUnitIndex(m.captured(1)) - areaUnitIndex(m.captured(2));
+        EXPECT_GE(steps, 1) << q;
+        EXPECT_EQ(float(n[1] * s0 * std::pow(100.0, steps)), float(n[0])) << q;
+        break;
+    }
+    case 50:
+        match("^How long \\((mm|cm|dm|m)\\) is the side of a quadrat with \\d+ (mm|cm|dm|m)\\x{00b2}\\?$");
+        EXPECT_EQ(s0 * s0, n[0]) << q;
+        break;
+    case 34:
+        EXPECT_EQ(s0, std::ceil(n[0] * n[1] * 10000 / (n[2] * n[2]) - 1e-4)) << q;
+        break;
+    case 35:
+        EXPECT_EQ(s0, n[0] * n[0]) << q;
+        break;
+    case 36: // diameter, hours, minutes, diameter
+        EXPECT_LE(std::fabs(n[1] * 60 + n[2] - s0 * std::pow(n[3] / n[0], 2)), 0.5) << q;
+        EXPECT_EQ(s0, std::floor(s0));
+        break;
+    case 37:
+        EXPECT_EQ(s0, std::nearbyint(2 * n[0] * std::sqrt(std::pow(n[1] - n[0], 2) + std::pow(n[0] / 2, 2)))) << q;
+        break;
+    case 78: // lounge length and width in m, then the tile
+        EXPECT_EQ(s0, std::ceil(std::round(n[0] * 100) * std::round(n[1] * 100) / (n[2] * n[3]) - 1e-4)) << q;
+        break;
+    case 81:
+        EXPECT_EQ(6 * (s1 * s1 - s0 * s0), n[0]) << q;
+        EXPECT_EQ(s1 - s0, n[1]) << q;
+        break;
+    case 84: // $2, $4, $1, $5, $2, $3 in the order they stand
+        EXPECT_GE(s0, s1);
+        EXPECT_EQ(((s0 + n[0]) * (s1 + n[1]) - s0 * s1) / 2, n[2]) << q;
+        EXPECT_EQ(((s0 - n[4]) * (s1 + n[3]) - s0 * s1) / 2, n[5]) << q;
+        EXPECT_EQ(n[3], 2 * n[1]) << q;
+        EXPECT_GT(n[5], 0) << q;
+        break;
+    default:
+        FAIL() << task.taskId;
+    }
+    EXPECT_EQ(s0, std::floor(s0)) << q;
+    EXPECT_EQ(task.boxUsed(1), task.taskId == 81 || task.taskId == 84);
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
     ::testing::Values(TaPropertyCase { TaLowestCommonMultiple, checkLowestCommonMultiple },
         TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor },
-        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }),
+        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }),
     [](const auto& info) { return std::to_string(info.param.topic); });

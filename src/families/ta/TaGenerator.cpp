@@ -36,6 +36,8 @@ bool solve(TaAttempt& attempt)
         return TaSolveRuleOfThree(attempt);
     case TaPercentage:
         return TaSolvePercentage(attempt);
+    case TaArea:
+        return TaSolveArea(attempt);
     default:
         return true;
     }
@@ -122,6 +124,9 @@ TaTask TaGenerator::generate(int16 topic, int16 type, int16 level)
     case TaPercentage:
         made = TaSetupPercentage(setup, texts, m_random, level);
         break;
+    case TaArea:
+        made = TaSetupArea(setup, texts, m_random, level);
+        break;
     default:
         break;
     }
@@ -181,6 +186,7 @@ TaTask TaGenerator::generate(const TaTaskSetup& given, const TaTexts& texts, int
     for (;;) {
         TaAttempt attempt { setup, texts };
         attempt.count = count;
+        attempt.random = &m_random;
         for (std::size_t i = 0; i < 5; ++i)
             attempt.decimals[i] = setup.params[i].decimals;
         int redraws = 0;

@@ -106,6 +106,7 @@ struct TaAttempt {
     std::array<int16, 5> decimals {}; // display decimals of each placeholder
     std::array<float, 10> solutions {};
     int count = 0; // placeholders drawn
+    RandomSource* random = nullptr; // for rules that draw a unit
 };
 
 // Draws of the generator, on the source passed in.
@@ -151,11 +152,13 @@ bool TaSetupHighestCommonFactor(TaTaskSetup& setup, TaTexts& texts, RandomSource
 bool TaSetupLowestCommonMultiple(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupRuleOfThree(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupPercentage(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
+bool TaSetupArea(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 
 // The solution rules of the topics. False asks the engine for a complete restart.
 bool TaSolveHighestCommonFactor(TaAttempt& attempt);
 bool TaSolveLowestCommonMultiple(TaAttempt& attempt);
 bool TaSolveRuleOfThree(TaAttempt& attempt);
 bool TaSolvePercentage(TaAttempt& attempt);
+bool TaSolveArea(TaAttempt& attempt);
 
 } // namespace cv
