@@ -385,8 +385,10 @@ TaTask exampleTask(int16 topic, int16 type, int32 id, std::array<float, 5> drawn
         texts = TaTexts {};
         if (topic == TaPercentage)
             TaSetupPercentage(setup, texts, random, level);
-        else
+        else if (topic == TaArea)
             TaSetupArea(setup, texts, random, level);
+        else
+            TaSetupVolume(setup, texts, random, level);
     }
     EXPECT_EQ(setup.taskId, id);
     for (std::size_t k = 0; k < 5; ++k) {
@@ -466,6 +468,43 @@ TEST(TaTopicRules, AreaExamples)
         EXPECT_EQ(task.solutions[1], c.answers[1]) << c.id;
         if (!c.shown.isEmpty()) {
             EXPECT_TRUE(task.question.contains(c.shown)) << task.question.toStdString();
+        }
+    }
+}
+
+TEST(TaTopicRules, VolumeExamples)
+{
+    struct Case {
+        int32 id;
+        std::array<float, 5> drawn;
+        float answer;
+        QString question; // the question, or a part of it
+        QString after = {};
+        int16 level = 1;
+    };
+    const Case cases[] = {
+        { 38, { 2, 3, 5 }, 5, u"edge length of 6 cm and has a weight of 40 g"_s },
+        { 40, { 2, 3 }, 112, u"of 2 cm in 3 layers"_s, u"cm\u00b3"_s },
+        { 53, { 3, 4, 0, 3, 5 }, 60, u"How much m\u00b3 has a cuboid which is 3 m long, 4 m wide and 5 m high?"_s },
+        // The cuboid's width is asked from its volume, which the question names as such.
+        { 54, { 4, 5, 1, 3, 6 }, 5,
+            u"How wide (m) is a cuboid with a volume of 120000 dm\u00b3, a length of 4 m and a height of 6 m?"_s },
+        { 55, { 3, 1 }, 3, u"How long (cm) is an edge of a dice with 27 cm\u00b3?"_s },
+        { 74, { 4, 1 }, 64, u"measures 16 cm\u00b2."_s, u"cm\u00b3"_s },
+        { 75, { 4, 1 }, 96, u"volume of 64 cm\u00b3."_s, u"cm\u00b2"_s },
+        { 76, { 150, 80, 40, 20 }, 360, u"width of 15 dm, a height of 0.8 m and a deepness of 40 cm"_s, u"l"_s, 0 },
+        { 76, { 120, 50, 45, 2 }, 259.2f, {}, u"l"_s },
+        { 77, { 90, 60 }, 162000, u"side of 90 m and is 60 m high"_s, u"m\u00b3"_s, 0 },
+    };
+    for (const Case& c : cases) {
+        const int16 type = c.id >= 51 && c.id <= 55 ? TaCalculation : TaStory;
+        const TaTask task = exampleTask(TaVolume, type, c.id, c.drawn, c.level);
+        EXPECT_EQ(task.solutions[0], c.answer) << c.id << " " << task.question.toStdString();
+        if (!c.question.isEmpty()) {
+            EXPECT_TRUE(task.question.contains(c.question)) << task.question.toStdString();
+        }
+        if (!c.after.isEmpty()) {
+            EXPECT_EQ(task.after[0], c.after) << c.id;
         }
     }
 }
@@ -889,10 +928,96 @@ void checkArea(const TaTask& task, int16 level)
     EXPECT_EQ(task.boxUsed(1), task.taskId == 81 || task.taskId == 84);
 }
 
+int volumeUnitIndex(const QString& unit)
+{
+    const QStringList units { u"mm"_s, u"cm"_s, u"dm"_s, u"m"_s };
+    QString base = unit;
+    if (base.endsWith(QChar(0x00b3)))
+        base.chop(1);
+    return int(units.indexOf(base));
+}
+
+void checkVolume(const TaTask& task, int16 level)
+{
+    Q_UNUSED(level);
+    const std::vector<double> n = numbersIn(task.question);
+    const double s0 = task.solutions[0];
+    const std::string q = task.question.toStdString();
+    auto match = [&](const char* pattern) {
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromUtf8(pattern)).match(task.question);
+        EXPECT_TRUE(m.hasMatch()) << q;
+        return m;
+    };
+    switch (task.taskId) {
+    case 51:
+    case 52: {
+        const auto m = match("^How much (\\S+) are \\S+ (\\S+)\\?$");
+        const int steps = std::abs(volumeUnitIndex(m.captured(2)) - volumeUnitIndex(m.captured(1)));
+        EXPECT_GE(steps, 1) << q;
+        if (task.taskId == 51)
+            EXPECT_EQ(s0, float(n[0] * std::pow(1000.0, steps))) << q;
+        else
+            EXPECT_EQ(float(s0 * std::pow(1000.0, steps)), float(n[0])) << q;
+        break;
+    }
+    case 53: {
+        const auto m = match("^How much (\\S+) has a cuboid which is \\d+ (\\S+) long, \\d+ (\\S+) wide and \\d+ (\\S+) high\\?$");
+        const int steps = volumeUnitIndex(m.captured(2)) - volumeUnitIndex(m.captured(1));
+        EXPECT_GE(steps, 0) << q;
+        EXPECT_EQ(s0, float(n[0] * n[1] * n[2] * std::pow(1000.0, steps))) << q;
+        break;
+    }
+    case 54: {
+        const auto m = match("^How wide \\((\\S+)\\) is a cuboid with a volume of \\d+ (\\S+), a length of \\d+ (\\S+) and a height of \\d+ (\\S+)\\?$");
+        const int steps = volumeUnitIndex(m.captured(1)) - volumeUnitIndex(m.captured(2));
+        EXPECT_GE(steps, 0) << q;
+        EXPECT_EQ(float(n[1] * s0 * n[2] * std::pow(1000.0, steps)), float(n[0])) << q;
+        break;
+    }
+    case 55:
+        EXPECT_EQ(s0 * s0 * s0, n[0]) << q;
+        break;
+    case 38: // edge, weight, edge
+        EXPECT_EQ(s0 * std::pow(n[0] / n[2], 3), n[1]) << q;
+        break;
+    case 39:
+        EXPECT_EQ(s0, n[0] * n[1]) << q;
+        break;
+    case 40: {
+        double cubes = 0;
+        for (int k = 1; k <= int(n[1]); ++k)
+            cubes += k * k;
+        EXPECT_EQ(s0, std::pow(n[0], 3) * cubes) << q;
+        break;
+    }
+    case 74:
+    case 75: {
+        const auto m = match("(\\d+) (mm|cm|dm|m)[\\x{00b2}\\x{00b3}]\\.");
+        // The label names the same length word as the question.
+        EXPECT_EQ(task.after[0].left(task.after[0].size() - 1), m.captured(2)) << q;
+        if (task.taskId == 74)
+            EXPECT_EQ(s0, std::pow(std::round(std::sqrt(n[0])), 3)) << q;
+        else
+            EXPECT_EQ(s0, 6 * std::pow(std::round(std::cbrt(n[0])), 2)) << q;
+        break;
+    }
+    case 76: // dm, m, cm, cm
+        EXPECT_NEAR(s0, (n[1] * 100 - n[3]) * n[0] * 10 * n[2] / 1000, 1e-3) << q;
+        EXPECT_NEAR(s0 * 10, std::round(s0 * 10), 1e-3) << q; // at most one decimal
+        break;
+    case 77:
+        EXPECT_EQ(s0, n[0] * n[0] * n[1] / 3) << q;
+        break;
+    default:
+        FAIL() << task.taskId;
+    }
+    EXPECT_FALSE(task.boxUsed(1));
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
     ::testing::Values(TaPropertyCase { TaLowestCommonMultiple, checkLowestCommonMultiple },
         TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor },
-        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }),
+        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }, TaPropertyCase { TaVolume, checkVolume }),
     [](const auto& info) { return std::to_string(info.param.topic); });

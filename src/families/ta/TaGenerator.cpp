@@ -38,6 +38,8 @@ bool solve(TaAttempt& attempt)
         return TaSolvePercentage(attempt);
     case TaArea:
         return TaSolveArea(attempt);
+    case TaVolume:
+        return TaSolveVolume(attempt);
     default:
         return true;
     }
@@ -126,6 +128,9 @@ TaTask TaGenerator::generate(int16 topic, int16 type, int16 level)
         break;
     case TaArea:
         made = TaSetupArea(setup, texts, m_random, level);
+        break;
+    case TaVolume:
+        made = TaSetupVolume(setup, texts, m_random, level);
         break;
     default:
         break;

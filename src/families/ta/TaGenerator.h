@@ -153,6 +153,7 @@ bool TaSetupLowestCommonMultiple(TaTaskSetup& setup, TaTexts& texts, RandomSourc
 bool TaSetupRuleOfThree(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupPercentage(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupArea(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
+bool TaSetupVolume(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 
 // The solution rules of the topics. False asks the engine for a complete restart.
 bool TaSolveHighestCommonFactor(TaAttempt& attempt);
@@ -160,5 +161,6 @@ bool TaSolveLowestCommonMultiple(TaAttempt& attempt);
 bool TaSolveRuleOfThree(TaAttempt& attempt);
 bool TaSolvePercentage(TaAttempt& attempt);
 bool TaSolveArea(TaAttempt& attempt);
+bool TaSolveVolume(TaAttempt& attempt);
 
 } // namespace cv
