@@ -387,6 +387,8 @@ TaTask exampleTask(int16 topic, int16 type, int32 id, std::array<float, 5> drawn
             TaSetupPercentage(setup, texts, random, level);
         else if (topic == TaArea)
             TaSetupArea(setup, texts, random, level);
+        else if (topic == TaSpeed)
+            TaSetupSpeed(setup, texts, random, level);
         else
             TaSetupVolume(setup, texts, random, level);
     }
@@ -507,6 +509,51 @@ TEST(TaTopicRules, VolumeExamples)
             EXPECT_EQ(task.after[0], c.after) << c.id;
         }
     }
+}
+
+TEST(TaTopicRules, SpeedExamples)
+{
+    struct Case {
+        int32 id;
+        std::array<float, 5> drawn;
+        std::array<float, 2> answers;
+        QString question; // a part of the question
+        int16 level = 1;
+    };
+    const float none = TaUnset;
+    const Case cases[] = {
+        { 41, { 102 }, { 367.2f, none }, u"102 m/s"_s, 2 },
+        { 41, { 330 }, { 1188, none }, {}, 2 },
+        { 41, { 7 }, { 25.2f, none }, {}, 0 },
+        { 42, { 7 }, { 7, none }, u"Conversion: 25.2 km/h in m/s?"_s, 0 },
+        { 43, { 8, 12 }, { 8, none }, u"distance = 96 m,  time = 12 s\rCalculate:  speed (m/s)"_s },
+        { 44, { 8, 12 }, { 12, none }, u"distance = 96 m,  speed = 8 m/s"_s },
+        { 45, { 8, 12 }, { 96, none }, {} },
+        { 29, { 250, 3 }, { 250, none }, u"3 sec"_s + u". How many meters does an aircraft, which has a speed of 300 km/h"_s },
+        { 29, { 151, 3 }, { 151, none }, u"speed of 181.2 km/h"_s, 2 },
+        { 30, { 725, 3, 18 }, { 1957.5f, none }, {}, 2 },
+        { 31, { 3, 2, 44 }, { 44, none }, u"at 36.66667 km/h in 3 hours and back from B to A at 55 km/h"_s },
+        { 32, { 10, 90, 40, 60 }, { 150, none }, u"at 11:30 o'clock"_s },
+        { 32, { 10, 45, 50, 52 }, { 76, none }, u"at 10:45 o'clock"_s },
+        { 33, { 80, 100, 1200, 1 }, { 20, 0 }, u"starts at 15:00 o'clock and has a constant speed of 80 km/h. The second car starts at 16:00"_s },
+        { 33, { 100, 80, 1200, 1 }, { 20, 0 }, u"starts at 16:00 o'clock and has a constant speed of 100 km/h. The second car starts at 15:00"_s },
+        { 70, { 55, 75 }, { 1, 15 }, u"68.75 km apart"_s },
+        { 71, { 50, 100, 120 }, { 133, none }, u"It needs 02:00 hours"_s },
+        { 71, { 50, 150, 120 }, { 150, none }, {} },
+    };
+    for (const Case& c : cases) {
+        const int16 type = c.id >= 41 && c.id <= 45 ? TaCalculation : TaStory;
+        const TaTask task = exampleTask(TaSpeed, type, c.id, c.drawn, c.level);
+        EXPECT_EQ(task.solutions[0], c.answers[0]) << c.id << " " << task.question.toStdString();
+        EXPECT_EQ(task.solutions[1], c.answers[1]) << c.id;
+        if (!c.question.isEmpty()) {
+            EXPECT_TRUE(task.question.contains(c.question)) << task.question.toStdString();
+        }
+    }
+    EXPECT_EQ(TaHoursAfter(10, 90), 11);
+    EXPECT_EQ(TaHoursAfter(16, 150), 18);
+    EXPECT_EQ(TaMinutesRest(150), 30);
+    EXPECT_EQ(TaMinutesRest(-75), -15);
 }
 
 TEST(TaTopicRules, PercentageExamples)
@@ -1014,10 +1061,57 @@ void checkVolume(const TaTask& task, int16 level)
     EXPECT_FALSE(task.boxUsed(1));
 }
 
+void checkSpeed(const TaTask& task, int16 level)
+{
+    Q_UNUSED(level);
+    const std::vector<double> n = numbersIn(task.question);
+    const double s0 = task.solutions[0], s1 = task.solutions[1];
+    const std::string q = task.question.toStdString();
+    const double rel = 1e-5 * std::max(1.0, std::fabs(s0));
+    switch (task.taskId) {
+    case 41: EXPECT_NEAR(s0, n[0] * 3.6, rel) << q; break;
+    case 42:
+        EXPECT_TRUE(task.question.startsWith(u"Conversion:"_s));
+        EXPECT_NEAR(s0 * 3.6, n[0], 1e-3) << q;
+        break;
+    case 43: EXPECT_EQ(s0 * n[1], n[0]) << q; break;
+    case 44: EXPECT_EQ(s0 * n[1], n[0]) << q; break;
+    case 45: EXPECT_EQ(s0, n[0] * n[1]) << q; break;
+    case 29: EXPECT_NEAR(s0, n[1] / 3.6 * n[0], 1e-3) << q; break; // time, speed
+    case 30: EXPECT_NEAR(s0, (n[1] - n[2] / 60) * n[0], rel) << q; break;
+    case 31: { // out speed, hours, back speed
+        const double distance = n[0] * n[1];
+        EXPECT_NEAR(s0, 2 * distance / (n[1] + distance / n[2]), 1e-3) << q;
+        break;
+    }
+    case 32: { // hour, speed, speed, later hour, minutes
+        EXPECT_TRUE(QRegularExpression(u"at \\d\\d:\\d\\d o'clock"_s).match(task.question).hasMatch()) << q;
+        const double minutes = (n[3] - n[0]) * 60 + n[4];
+        EXPECT_LE(std::fabs(s0 - (n[1] + n[2]) * minutes / 60), 0.5 + 1e-6) << q;
+        break;
+    }
+    case 33: { // start, speed, start, speed
+        const double start1 = n[0] * 60 + n[1], start2 = n[3] * 60 + n[4];
+        const double level = s0 * 60 + s1;
+        EXPECT_GT(level, std::max(start1, start2)) << q;
+        EXPECT_NEAR(n[2] * (level - start1), n[5] * (level - start2), 1e-6) << q;
+        break;
+    }
+    case 70: EXPECT_LE(std::fabs(s0 * 60 + s1 - n[0] / n[1] * 60), 0.5) << q; break;
+    case 71: { // speeds, hours, minutes
+        const double hours = (n[2] * 60 + n[3]) / 60;
+        EXPECT_LE(std::fabs(s0 - 2 * hours / (1 / n[0] + 1 / n[1])), 0.5 + 1e-6) << q;
+        break;
+    }
+    default: FAIL() << task.taskId;
+    }
+    EXPECT_EQ(task.boxUsed(1), task.taskId == 33 || task.taskId == 70);
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
     ::testing::Values(TaPropertyCase { TaLowestCommonMultiple, checkLowestCommonMultiple },
         TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor },
-        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }, TaPropertyCase { TaVolume, checkVolume }),
+        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }, TaPropertyCase { TaVolume, checkVolume }, TaPropertyCase { TaSpeed, checkSpeed }),
     [](const auto& info) { return std::to_string(info.param.topic); });

@@ -40,6 +40,8 @@ bool solve(TaAttempt& attempt)
         return TaSolveArea(attempt);
     case TaVolume:
         return TaSolveVolume(attempt);
+    case TaSpeed:
+        return TaSolveSpeed(attempt);
     default:
         return true;
     }
@@ -131,6 +133,9 @@ TaTask TaGenerator::generate(int16 topic, int16 type, int16 level)
         break;
     case TaVolume:
         made = TaSetupVolume(setup, texts, m_random, level);
+        break;
+    case TaSpeed:
+        made = TaSetupSpeed(setup, texts, m_random, level);
         break;
     default:
         break;

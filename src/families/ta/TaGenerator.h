@@ -154,6 +154,7 @@ bool TaSetupRuleOfThree(TaTaskSetup& setup, TaTexts& texts, RandomSource& random
 bool TaSetupPercentage(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupArea(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupVolume(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
+bool TaSetupSpeed(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 
 // The solution rules of the topics. False asks the engine for a complete restart.
 bool TaSolveHighestCommonFactor(TaAttempt& attempt);
@@ -162,5 +163,11 @@ bool TaSolveRuleOfThree(TaAttempt& attempt);
 bool TaSolvePercentage(TaAttempt& attempt);
 bool TaSolveArea(TaAttempt& attempt);
 bool TaSolveVolume(TaAttempt& attempt);
+bool TaSolveSpeed(TaAttempt& attempt);
+
+// The clock helpers of the speed tasks: the hour `minutes` after `hours` o'clock (no
+// wrap at 24), and the minutes past the hour with the sign of the count.
+int16 TaHoursAfter(int16 hours, int16 minutes);
+int16 TaMinutesRest(int16 minutes);
 
 } // namespace cv
