@@ -389,6 +389,8 @@ TaTask exampleTask(int16 topic, int16 type, int32 id, std::array<float, 5> drawn
             TaSetupArea(setup, texts, random, level);
         else if (topic == TaSpeed)
             TaSetupSpeed(setup, texts, random, level);
+        else if (topic == TaEquations)
+            TaSetupEquations(setup, texts, random, level);
         else
             TaSetupVolume(setup, texts, random, level);
     }
@@ -554,6 +556,90 @@ TEST(TaTopicRules, SpeedExamples)
     EXPECT_EQ(TaHoursAfter(16, 150), 18);
     EXPECT_EQ(TaMinutesRest(150), 30);
     EXPECT_EQ(TaMinutesRest(-75), -15);
+}
+
+TEST(TaTopicRules, EquationExamples)
+{
+    struct Case {
+        int32 id;
+        std::array<float, 5> drawn;
+        std::array<QString, 4> answers;
+        QString question; // a part of the question
+        int16 level = 1;
+    };
+    const Case cases[] = {
+        { 18, { 3, 15 }, { u"15"_s }, u"Max and Oliver are together 33 years old, besides Max is 3 years younger"_s },
+        { 19, { 4, 16 }, { u"12"_s }, u"Sandra is 4 years older than her cousin. Both together are 28 years"_s },
+        { 20, { 30, 800, 20000, 1.15f }, { u"69000"_s }, u"with 800 km/h to a destinatiion 2400 km away. It consumes 20000 l fuel per hour. How many liters must be fueled before departure if there must be a reserve of 15%?"_s },
+        { 21, { 600, 3 }, { u"600"_s }, u"2400 bolts are portioned to two cartons. One carton holds 3 times"_s },
+        { 22, { 2 }, { u"4"_s }, u"is 2.00 euros. How many euros are 2.00 Canadian"_s, 0 },
+        { 23, { 20, 500 }, { u"240"_s }, {} },
+        { 24, { 3, 5, 4, 6 }, { u"5"_s }, u"pays 6 euros, 11 euros are missing. If everybody pays 9 euros, 4 euros remain. How many people pay"_s },
+        { 25, { 8, 4, 6, 12 }, { u"12"_s }, u"from 8 to 4 athletes. There were 6 teams"_s },
+        { 26, { 3, 5, 4 }, { u"20"_s, u"5"_s }, u"B costs 1/4 of A, article C costs 3 times as much as B, and C costs 15 euros"_s },
+        { 27, { 10 }, { u"3628800"_s }, {}, 2 },
+        { 28, { 3, 20, 10 }, { u"10"_s }, u"A pool holding 1600 l is filled with 3 l per second, but it loses 20 l"_s },
+        { 79, { 5, 2, 2, 2 }, { u"10"_s, u"20"_s, u"5"_s, u"10"_s }, u"names 45 persons"_s, 0 },
+        { 80, { 200, 3, 2, 4 }, { u"200"_s, u"300"_s, u"600"_s, u"150"_s }, u"won 1250.00 euros"_s },
+        { 82, { 30, 0, 60 }, { u"30"_s, u"60"_s, u"60"_s }, u"need 20 minutes, Armin and Kurt together 20 minutes, and Willi and Kurt together 30 minutes"_s },
+        { 82, { 20, 0, 30 }, { u"20"_s, u"60"_s, u"30"_s }, u"need 12 minutes, Armin and Kurt together 15 minutes, and Willi and Kurt together 20 minutes"_s },
+        { 83, { 2, 4, 6, 20 }, { u"240"_s }, u"school: one half students prepare for PPL, one quarter other students learn for ATPL and one sixth other students do a helicopter training. Furthermore 20 students"_s, 0 },
+        { 85, { 120, 180, 360 }, { u"1"_s, u"0"_s }, u"need 02:00, 03:00 and 06:00 hours"_s },
+        { 85, { 60, 120, 180 }, { u"0"_s, u"33"_s }, {}, 0 },
+    };
+    for (const Case& c : cases) {
+        const TaTask task = exampleTask(TaEquations, TaStory, c.id, c.drawn, c.level);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QString expected = c.answers[k].isEmpty() ? u"-32766"_s : c.answers[k];
+            EXPECT_EQ(task.solutionTexts[k], expected) << c.id << " box " << k << " " << task.question.toStdString();
+        }
+        if (!c.question.isEmpty()) {
+            EXPECT_TRUE(task.question.contains(c.question)) << task.question.toStdString();
+        }
+    }
+    EXPECT_EQ(TaFactorial(0), 1);
+    EXPECT_EQ(TaFactorial(-5), 1);
+    EXPECT_EQ(TaFactorial(12), 479001600);
+    EXPECT_EQ(TaFactorial(13), 0);
+    EXPECT_EQ(TaFractionInWords(u"1/4"_s), u"one quarter"_s);
+    EXPECT_EQ(TaFractionInWords(u"1/20"_s), u"one twentieth"_s);
+    EXPECT_EQ(TaFractionInWords(u"1/21"_s), QString());
+    EXPECT_EQ(TaFractionInWords(u"2/3"_s), QString());
+
+    // A repeated question is drawn again: the reserve keeps its two drawn decimals in
+    // every new attempt, though it is shown as a whole percentage.
+    {
+        SeededRandom picker { 2 };
+        TaTaskSetup setup;
+        TaTexts texts;
+        while (setup.taskId != 20) {
+            setup = TaTaskSetup {};
+            setup.type = TaStory;
+            texts = TaTexts {};
+            TaSetupEquations(setup, texts, picker, 1);
+        }
+        setup.topic = TaEquations;
+        // Ten draws an attempt; the second call repeats the first question once, and
+        // its second attempt draws another reserve.
+        struct SecondAttemptDiffers : RandomSource {
+            float next() override { return ++draws == 30 ? 0.37f : 0.5f; }
+            int draws = 0;
+        } source;
+        TaGenerator same { source };
+        const TaTask first = same.generate(setup, texts, 1);
+        const TaTask again = same.generate(setup, texts, 1);
+        EXPECT_EQ(source.draws, 30);
+        EXPECT_TRUE(first.question.endsWith(u"reserve of 20%?"_s)) << first.question.toStdString();
+        EXPECT_TRUE(again.question.endsWith(u"reserve of 17%?"_s)) << again.question.toStdString();
+        const std::vector<double> n = numbersIn(again.question);
+        EXPECT_EQ(again.solutions[0], float(n[1] / n[0] * n[2] * (1 + n[3] / 100))) << again.question.toStdString();
+    }
+
+    // The topic has story problems only.
+    SeededRandom random { 9 };
+    TaGenerator generator { random };
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(generator.next({ TaEquations }, 0, 1).type, TaStory);
 }
 
 TEST(TaTopicRules, PercentageExamples)
@@ -1108,10 +1194,79 @@ void checkSpeed(const TaTask& task, int16 level)
     EXPECT_EQ(task.boxUsed(1), task.taskId == 33 || task.taskId == 70);
 }
 
+void checkEquations(const TaTask& task, int16 level)
+{
+    const std::vector<double> n = numbersIn(task.question);
+    const auto& s = task.solutions;
+    const double s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3];
+    const std::string q = task.question.toStdString();
+    EXPECT_EQ(task.type, TaStory);
+    switch (task.taskId) {
+    case 18: EXPECT_EQ(2 * s0 + n[1], n[0]) << q; break;
+    case 19: EXPECT_EQ(2 * s0 + n[0], n[1]) << q; break;
+    case 20: // speed, distance, fuel per hour, reserve
+        EXPECT_NEAR(s0, n[1] / n[0] * n[2] * (1 + n[3] / 100), 0.01) << q;
+        EXPECT_GE(n[3], 10) << q;
+        EXPECT_LE(n[3], 30) << q;
+        EXPECT_EQ(s0, std::floor(s0)) << q; // whole litres
+        break;
+    case 21: EXPECT_EQ(s0 * (n[1] + 1), n[0]) << q; break;
+    case 22: EXPECT_EQ(s0, n[0] * n[1]) << q; break;
+    case 23: EXPECT_EQ(2 * s0 + n[0], n[1]) << q; break;
+    case 24: EXPECT_EQ(s0 * n[0] + n[1], s0 * n[2] - n[3]) << q; break;
+    case 25:
+        EXPECT_EQ(s0 * n[1], n[0] * n[2]) << q;
+        EXPECT_LT(n[1], n[0]) << q;
+        break;
+    case 26: // 1/d, times, C
+        EXPECT_EQ(s1 * n[1], s0) << q;
+        EXPECT_EQ(n[2] * s1, n[3]) << q;
+        break;
+    case 27: EXPECT_EQ(s0, TaFactorial(int16(n[0]))) << q; break;
+    case 28: EXPECT_EQ((60 * n[1] - n[2]) * s0, n[0]) << q; break; // volume, in, out
+    case 79: // total, men per woman, 1/adults share, teenagers per child
+        EXPECT_EQ(s0 + s1 + s2 + s3, n[0]) << q;
+        EXPECT_EQ(s1, n[1] * s0) << q;
+        EXPECT_EQ((s2 + s3) * n[3], s0 + s1) << q;
+        EXPECT_EQ(s3, n[4] * s2) << q;
+        break;
+    case 80: // total, Werner per Sandra, Frank per Wolfgang, 1/Werner
+        EXPECT_NEAR(s0 + s1 + s2 + s3, n[0], 0.021) << q;
+        EXPECT_EQ(s2, n[1] * s0) << q;
+        EXPECT_NEAR(s3, s2 / n[4], 0.0051) << q;
+        EXPECT_NEAR(s1, s2 / n[4] * n[2], 0.0051) << q;
+        break;
+    case 82:
+        EXPECT_EQ(s0 * s2 / (s0 + s2), n[0]) << q;
+        EXPECT_EQ(s0 * s1 / (s0 + s1), n[1]) << q;
+        EXPECT_EQ(s2 * s1 / (s2 + s1), n[2]) << q;
+        break;
+    case 83: {
+        const QStringList words { u"half"_s, u"third"_s, u"quarter"_s, u"fifth"_s, u"sixth"_s, u"seventh"_s,
+            u"eighth"_s, u"ninth"_s, u"tenth"_s };
+        double share = 0;
+        const QRegularExpression one(u"one (\\w+)"_s);
+        for (auto it = one.globalMatch(task.question); it.hasNext();)
+            share += 1.0 / (words.indexOf(it.next().captured(1)) + 2);
+        ASSERT_EQ(n.size(), 1u) << q;
+        EXPECT_NEAR(n[0], s0 * (1 - share), 1e-6) << q;
+        EXPECT_GE(n[0], 1) << q;
+        break;
+    }
+    case 85: { // three clock times
+        const double together = 1 / (1 / (n[0] * 60 + n[1]) + 1 / (n[2] * 60 + n[3]) + 1 / (n[4] * 60 + n[5]));
+        EXPECT_EQ(s0 * 60 + s1, std::floor(together + 0.9999)) << q;
+        break;
+    }
+    default: FAIL() << task.taskId;
+    }
+    Q_UNUSED(level);
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
     ::testing::Values(TaPropertyCase { TaLowestCommonMultiple, checkLowestCommonMultiple },
         TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor },
-        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }, TaPropertyCase { TaVolume, checkVolume }, TaPropertyCase { TaSpeed, checkSpeed }),
+        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }, TaPropertyCase { TaVolume, checkVolume }, TaPropertyCase { TaSpeed, checkSpeed }, TaPropertyCase { TaEquations, checkEquations }),
     [](const auto& info) { return std::to_string(info.param.topic); });

@@ -42,6 +42,8 @@ bool solve(TaAttempt& attempt)
         return TaSolveVolume(attempt);
     case TaSpeed:
         return TaSolveSpeed(attempt);
+    case TaEquations:
+        return TaSolveEquations(attempt);
     default:
         return true;
     }
@@ -136,6 +138,9 @@ TaTask TaGenerator::generate(int16 topic, int16 type, int16 level)
         break;
     case TaSpeed:
         made = TaSetupSpeed(setup, texts, m_random, level);
+        break;
+    case TaEquations:
+        made = TaSetupEquations(setup, texts, m_random, level);
         break;
     default:
         break;

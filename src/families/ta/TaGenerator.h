@@ -155,6 +155,7 @@ bool TaSetupPercentage(TaTaskSetup& setup, TaTexts& texts, RandomSource& random,
 bool TaSetupArea(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupVolume(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 bool TaSetupSpeed(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
+bool TaSetupEquations(TaTaskSetup& setup, TaTexts& texts, RandomSource& random, int16 level);
 
 // The solution rules of the topics. False asks the engine for a complete restart.
 bool TaSolveHighestCommonFactor(TaAttempt& attempt);
@@ -164,6 +165,12 @@ bool TaSolvePercentage(TaAttempt& attempt);
 bool TaSolveArea(TaAttempt& attempt);
 bool TaSolveVolume(TaAttempt& attempt);
 bool TaSolveSpeed(TaAttempt& attempt);
+bool TaSolveEquations(TaAttempt& attempt);
+
+// n! for |n| up to 12 (1 for n of 1 or less), 0 beyond.
+int32 TaFactorial(int16 value);
+// "one half" .. "one twentieth" for "1/2" .. "1/20"; empty for any other text.
+QString TaFractionInWords(const QString& fraction);
 
 // The clock helpers of the speed tasks: the hour `minutes` after `hours` o'clock (no
 // wrap at 24), and the minutes past the hour with the sign of the count.
