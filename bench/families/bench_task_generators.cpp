@@ -2,7 +2,7 @@
 // the triangle test's rules with a block's first two triangles (all three features, and
 // two, where the next triangle is redrawn more often),
 // the symbol addition search box with its sheet, and the word problems (10,000 tasks
-// over every built topic, both task types and the three degrees). Each prints
+// over the eight topics, both task types and the three degrees). Each prints
 //   tasks_per_s     tasks generated a second
 //   draws_per_task  random draws a task takes on average
 //   worst_draws     the most draws one task took over all seeds
