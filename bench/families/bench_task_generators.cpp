@@ -1,7 +1,8 @@
 // The task generators of the built tests, over many seeds: the a/b/q sheet (1,680 cells),
 // the triangle test's rules with a block's first two triangles (all three features, and
 // two, where the next triangle is redrawn more often),
-// and the symbol addition search box with its sheet. Each prints
+// the symbol addition search box with its sheet, and the word problems (10,000 tasks
+// over the eight topics, both task types and the three degrees). Each prints
 //   tasks_per_s     tasks generated a second
 //   draws_per_task  random draws a task takes on average
 //   worst_draws     the most draws one task took over all seeds
@@ -12,6 +13,7 @@
 #include "families/abq/AbqSheet.h"
 #include "families/det/DetTriangles.h"
 #include "families/sad/SadTasks.h"
+#include "families/ta/TaGenerator.h"
 
 #include <QElapsedTimer>
 
@@ -111,6 +113,19 @@ void BM_SadSearchBoxAndSheet(benchmark::State& state)
     });
 }
 BENCHMARK(BM_SadSearchBoxAndSheet)->ArgName("symbols")->Arg(10)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_TaWordProblems(benchmark::State& state)
+{
+    const std::vector<int16> topics { TaLowestCommonMultiple, TaHighestCommonFactor, TaRuleOfThree, TaEquations,
+        TaSpeed, TaArea, TaVolume, TaPercentage };
+    int task = 0;
+    // Five tasks a seed, 10,000 in all, each from a fresh generator.
+    measure(state, 5, [&](RandomSource& random) {
+        TaGenerator generator { random };
+        benchmark::DoNotOptimize(generator.next(topics, 2, int16(task++ % 3)));
+    });
+}
+BENCHMARK(BM_TaWordProblems)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
