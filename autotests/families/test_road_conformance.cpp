@@ -41,6 +41,7 @@ const FamilyAdapter adapters[] = {
     { "BTr", test_ids::BTr, "60;1;16;1;", "60;9;8;1;", 960 },
     { "FPT", test_ids::FPT, "60;5;", "60;8;" },
     { "Kur", test_ids::Kur, "60;8;2;", "60;13;2;" },
+    { "RPT", test_ids::RPT, "60;12;0;", "60;0;3;" },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

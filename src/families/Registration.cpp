@@ -10,6 +10,7 @@
 #include "families/kur/modKur.h"
 #include "families/owt/modOWT.h"
 #include "families/rms/modRMS.h"
+#include "families/rpt/modRPT.h"
 #include "families/sad/modSAd.h"
 #include "families/sgt/modSGT.h"
 #include "families/wsu/modWSu.h"
@@ -42,6 +43,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<rmsModule>,
     moduleOf<fptModule>,
     moduleOf<kurModule>,
+    moduleOf<rptModule>,
 };
 
 } // namespace
