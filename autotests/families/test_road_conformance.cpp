@@ -42,6 +42,7 @@ const FamilyAdapter adapters[] = {
     { "FPT", test_ids::FPT, "60;5;", "60;8;" },
     { "Kur", test_ids::Kur, "60;8;2;", "60;13;2;" },
     { "RPT", test_ids::RPT, "60;12;0;", "60;0;3;" },
+    { "WRo", test_ids::WRo, "60;1;2.5;1;2;", "60;1;0;1;2;" },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

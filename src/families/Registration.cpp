@@ -13,6 +13,7 @@
 #include "families/rpt/modRPT.h"
 #include "families/sad/modSAd.h"
 #include "families/sgt/modSGT.h"
+#include "families/wro/modWRo.h"
 #include "families/wsu/modWSu.h"
 
 #include "registry/TestFamily.h"
@@ -44,6 +45,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<fptModule>,
     moduleOf<kurModule>,
     moduleOf<rptModule>,
+    moduleOf<wroModule>,
 };
 
 } // namespace
