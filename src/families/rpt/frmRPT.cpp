@@ -32,8 +32,6 @@ QFont panelFont()
 // A twin-engine airliner from above, nose up, about the origin, 150 pixels long.
 QPainterPath aircraftPath()
 {
-    QPainterPath plane;
-    plane.setFillRule(Qt::WindingFill);
     // Fuselage with a rounded nose and a tapered tail.
     QPainterPath body;
     body.moveTo(0, -75);
@@ -44,7 +42,7 @@ QPainterPath aircraftPath()
     body.lineTo(-9, 45);
     body.lineTo(-9, -48);
     body.cubicTo(-9, -60, -7, -72, 0, -75);
-    plane.addPath(body);
+    QPainterPath plane = body;
     // Swept wings.
     QPainterPath wings;
     wings.moveTo(-8, -12);
@@ -56,10 +54,12 @@ QPainterPath aircraftPath()
     wings.lineTo(72, 18);
     wings.lineTo(8, -12);
     wings.closeSubpath();
-    plane.addPath(wings);
+    plane = plane.united(wings);
     // Two engines under the wings.
-    plane.addRoundedRect(QRectF(-37, -8, 10, 24), 4, 4);
-    plane.addRoundedRect(QRectF(27, -8, 10, 24), 4, 4);
+    QPainterPath engines;
+    engines.addRoundedRect(QRectF(-37, -8, 10, 24), 4, 4);
+    engines.addRoundedRect(QRectF(27, -8, 10, 24), 4, 4);
+    plane = plane.united(engines);
     // Tailplane.
     QPainterPath tail;
     tail.moveTo(-4, 50);
@@ -71,7 +71,7 @@ QPainterPath aircraftPath()
     tail.lineTo(28, 66);
     tail.lineTo(4, 50);
     tail.closeSubpath();
-    plane.addPath(tail);
+    plane = plane.united(tail);
     return plane;
 }
 
