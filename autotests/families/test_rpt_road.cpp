@@ -256,3 +256,21 @@ TEST_F(FamilyRoad, RelativeDotPositionParticipantWithEightClockButtons)
         << sent.first().toStdString();
     EXPECT_EQ(resultStore().StatRunCount(test_ids::RPT), 0);
 }
+
+TEST_F(FamilyRoad, RelativeDotPositionInstructorViewComparesThePositionsAsText)
+{
+    program().flags.ACServerMode = true;
+    startFromList(test_ids::RPT);
+    frmRPTStart* start = rptModule().startWindow();
+    ASSERT_TRUE(start);
+    start->SetACConfig({ QStringLiteral("900"), QStringLiteral("08"), QStringLiteral("2") }, true);
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("15"));
+    EXPECT_TRUE(start->optPunkte[4]->isChecked()); // "08" is no fixed count
+    EXPECT_EQ(start->txtPunkte->text(), QStringLiteral("08"));
+    EXPECT_TRUE(start->optEingabe[2]->isChecked());
+    EXPECT_TRUE(start->txtPunkte->isReadOnly());
+    EXPECT_FALSE(start->optEingabe[3]->isEnabled());
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton); // only closes
+    EXPECT_TRUE(configs.isEmpty());
+    EXPECT_FALSE(rptModule().runWindowRPT());
+}

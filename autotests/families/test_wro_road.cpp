@@ -247,3 +247,25 @@ TEST_F(WroRoad, DialogRefusesAWaitOutsideItsRangeOnlyWhileAutomatic)
     QTest::mouseClick(wroModule().resultWindowWRo()->cmdSchliessen, Qt::LeftButton);
     EXPECT_TRUE(messages.isEmpty());
 }
+
+TEST_F(WroRoad, InstructorGetsTheConfigurationAndStartsNothing)
+{
+    program().flags.ACServerMode = true;
+    startFromList(test_ids::WRo);
+    frmWRoStart* start = wroModule().startWindow();
+    ASSERT_TRUE(start);
+    // A text flag that does not read selects "optically".
+    start->SetACConfig({ QStringLiteral("300"), QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("x"),
+        QStringLiteral("12") });
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("5"));
+    EXPECT_TRUE(start->chkAutomatisch->isChecked());
+    EXPECT_TRUE(start->txtWartezeit->isEnabled());
+    EXPECT_EQ(start->txtWartezeit->text(), QStringLiteral("1.5"));
+    EXPECT_TRUE(start->optBefehle[0]->isChecked());
+    EXPECT_EQ(start->txtRotationen->text(), QStringLiteral("12"));
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    ASSERT_EQ(configs.size(), 1);
+    EXPECT_EQ(configs.first(), QStringLiteral("300;1;1.5;1;12;"));
+    EXPECT_FALSE(wroModule().runWindowWRo());
+    EXPECT_TRUE(readIni(QStringLiteral("WRo"), wro_keys::Dauer).isEmpty());
+}
