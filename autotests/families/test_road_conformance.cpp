@@ -48,6 +48,8 @@ const FamilyAdapter adapters[] = {
     // One level of the instrument coordination test is not booked; only all twelve are.
     { "MIC", test_ids::MIC, "60;0;0;0;;;;1;5;5;5;5;0;0;", "60;0;0;9;;;;1;5;5;5;5;0;0;", 60, false },
     { "MTC", test_ids::MTC, "120;5;0;", "240;6;0;", 120 },
+    { "RPT", test_ids::RPT, "60;12;0;", "60;0;3;" },
+    { "WRo", test_ids::WRo, "60;1;2.5;1;2;", "60;1;0;1;2;" },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;

@@ -13,10 +13,12 @@
 #include "families/owt/modOWT.h"
 #include "families/ppt/modPPT.h"
 #include "families/rms/modRMS.h"
+#include "families/rpt/modRPT.h"
 #include "families/sad/modSAd.h"
 #include "families/sgt/modSGT.h"
 #include "families/vim/modViM.h"
 #include "families/tom/modTOM.h"
+#include "families/wro/modWRo.h"
 #include "families/wsu/modWSu.h"
 
 #include "registry/TestFamily.h"
@@ -52,6 +54,8 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<tomModule>,
     moduleOf<micModule>,
     moduleOf<mtcModule>,
+    moduleOf<rptModule>,
+    moduleOf<wroModule>,
 };
 
 } // namespace

@@ -16,6 +16,8 @@ public:
     bool isDown(int key) const { return m_down.contains(key); }
     // True when the key went down since the last read of it; the read clears the latch.
     bool pressedSinceLastRead(int key);
+    // Forgets every press not read yet (the keys that are down stay down).
+    void clearLatches() { m_latched.clear(); }
     bool capsLock() const { return m_capsLock; }
     void setCapsLock(bool on) { m_capsLock = on; }
 

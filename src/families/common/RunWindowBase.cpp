@@ -283,7 +283,7 @@ void RunWindowBase::createMenuButtons()
     const QRect exit = m_strip.exitButton;
     CreateButton(pauseButtonId(), int16(pause.left()), int16(pause.top()), QStringLiteral("Pause"), picMenu, this,
         int16(pause.width()), int16(pause.height()), arial, 11, true, false);
-    CreateButton(exitButtonId(), int16(exit.left()), int16(exit.top()), QStringLiteral("Exit"), picMenu, this,
+    CreateButton(exitButtonId(), int16(exit.left()), int16(exit.top()), m_strip.exitCaption, picMenu, this,
         int16(exit.width()), int16(exit.height()), arial, 11, true, false);
 }
 

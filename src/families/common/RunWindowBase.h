@@ -50,6 +50,8 @@ struct MenuStripShape {
     QRect exitButton { 112, 8, 97, 32 };
     int16 pauseId = 0;
     int16 exitId = 0;
+    // The Exit button's caption (a window that keeps its German captions says "Beenden").
+    QString exitCaption = QStringLiteral("Exit");
 
     // Pause, Exit and the clock side by side (321 x 57).
     static MenuStripShape sideBySide() { return {}; }

@@ -51,6 +51,8 @@ QString valueText(const SettingSpec& s, const SettingValues& values)
     case SettingType::Number:
         return QString::number(values.number(s.key));
     case SettingType::Real:
+        if (s.userDecimalSeparator && !DecimalSeparatorIsNotComma())
+            return DotToComma(SingleToText(values.real(s.key)));
         return SingleToText(values.real(s.key));
     case SettingType::Flag:
         return QString::number(BoolToCheck(values.flag(s.key)));

@@ -60,6 +60,9 @@ struct SettingSpec {
     QString letterMessage;
     // Text: the dialog's box takes digits only (an empty box passes).
     bool digitsOnly = false;
+    // Real: the settings file and the configuration string write it with the user's
+    // decimal separator (a comma where the user's number format has one).
+    bool userDecimalSeparator = false;
     // False: the entry has no key in the settings file. It is neither read nor written;
     // a load that applies the defaults sets it, and with `resetOnEveryLoad` a load that
     // reads the keys sets it to its default as well.
