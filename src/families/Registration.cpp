@@ -7,6 +7,7 @@
 #include "families/det/modDET.h"
 #include "families/fpt/modFPT.h"
 #include "families/ins/modInS.h"
+#include "families/kre/modKRe.h"
 #include "families/kur/modKur.h"
 #include "families/owt/modOWT.h"
 #include "families/rms/modRMS.h"
@@ -42,6 +43,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<rmsModule>,
     moduleOf<fptModule>,
     moduleOf<kurModule>,
+    moduleOf<kreModule>,
 };
 
 } // namespace
