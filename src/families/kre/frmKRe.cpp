@@ -168,8 +168,10 @@ void frmKRe::layoutTasks()
     lblLsgTextFrage->setText(QStringLiteral("Problem:"));
     lblLsgTextAntwort->setText(QStringLiteral("Solution:"));
     lblLsgTextEingabe->setText(QStringLiteral("Input:"));
-    if (picMenu)
+    if (picMenu) {
         setColours(picMenu, kBand, QColor());
+        picMenu->raise(); // over the top band
+    }
 
     const int w = width();
     const int h = height();
