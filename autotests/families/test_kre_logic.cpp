@@ -10,7 +10,10 @@
 #include "families/kre/KreSpeech.h"
 
 #include "core/Random.h"
+#include "platform/IniFile.h"
 #include "testsupport.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -443,4 +446,38 @@ TEST(KreSettingsTable, ConfigurationStringAndReceivedChecks)
              "600;0;2;1;300;1;1;1;1;0;0;40;1;5;2;", "600;0;2;1;300;0;0;0;0;0;0;15;1;5;2;",
              "600;0;2;7;300;1;1;1;1;0;0;15;1;5;2;", "600;1;2;1;300;1;1;1;1;0;0;15;1;5;9;" })
         EXPECT_FALSE(cv::test::checkConfig(kreSettingsTable(), bad, 15).isEmpty()) << bad;
+}
+
+TEST(KreSettingsTable, SectionLoadAndSave)
+{
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(QStringLiteral("settings.ini")));
+    const SettingsTable& table = kreSettingsTable();
+    SettingValues values(table);
+    values.setNumber(kre_keys::InputTime, 9);
+    values.setNumber(kre_keys::LowerBound, 0);
+    table.load(ini, values); // no section: the defaults
+    EXPECT_EQ(values.number(kre_keys::Duration), 600);
+    EXPECT_EQ(values.number(kre_keys::LowerBound), 1);
+    EXPECT_FALSE(values.flag(kre_keys::Operation(4)));
+    ASSERT_TRUE(table.save(ini, values));
+    EXPECT_EQ(IniFile(dir.filePath(QStringLiteral("settings.ini"))).read(QStringLiteral("KRe"), kre_keys::Speed),
+        QStringLiteral("2"));
+    EXPECT_TRUE(IniFile(dir.filePath(QStringLiteral("settings.ini")))
+                    .read(QStringLiteral("KRe"), kre_keys::LowerBound)
+                    .isEmpty());
+
+    // Only 1 turns a flag on; a missing number keeps its value, a missing flag is off.
+    QTemporaryDir other;
+    IniFile partial(other.filePath(QStringLiteral("settings.ini")));
+    partial.write(QStringLiteral("KRe"), kre_keys::Duration, QStringLiteral("1200"));
+    partial.write(QStringLiteral("KRe"), kre_keys::Operation(2), QStringLiteral("2"));
+    partial.write(QStringLiteral("KRe"), kre_keys::Operation(0), QStringLiteral("1"));
+    values.setNumber(kre_keys::InputTime, 9);
+    table.load(partial, values);
+    EXPECT_EQ(values.number(kre_keys::Duration), 1200);
+    EXPECT_TRUE(values.flag(kre_keys::Operation(0)));
+    EXPECT_FALSE(values.flag(kre_keys::Operation(2)));
+    EXPECT_FALSE(values.flag(kre_keys::Operation(4)));
+    EXPECT_EQ(values.number(kre_keys::InputTime), 9);
 }

@@ -241,3 +241,22 @@ TEST_F(KreRoad, WideRangeWithMultiplicationAsksBeforeStarting)
     EXPECT_TRUE(kreModule().runWindow());
     EXPECT_EQ(readIni(QStringLiteral("KRe"), kre_keys::HighestNumber), QStringLiteral("1001"));
 }
+
+// A warning as long as the whole input time has no moment to sound: its timer stays off
+// (an interval of 0 never fires), and the answer is still forced when the time is over.
+TEST_F(KreRoad, SignalAsLongAsTheInputTimeSoundsNoTone)
+{
+    frmKRe* window = startRun([this](frmKReStart* start) {
+        type(start->txtEingabezeit, QStringLiteral("5"));
+        type(start->txtSignal, QStringLiteral("5"));
+    });
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+    EXPECT_FALSE(window->tmrSignal.isActive());
+    timers->advance(4999);
+    EXPECT_EQ(window->answers().solvedCount(), 0);
+    timers->advance(1);
+    EXPECT_EQ(window->answers().solvedCount(), 1);
+    EXPECT_TRUE(sound->playedSync.filter(QStringLiteral("calctime")).isEmpty());
+}
