@@ -26,6 +26,9 @@ struct FamilyAdapter {
     const char* invalidConfig;
     int seconds = 60; // the valid configuration's run
     bool books = true; // false: that run shows its result but is not booked
+    // The run window turns into the review of the run, which its own Exit closes; the
+    // run books nothing.
+    bool reviewInRunWindow = false;
 };
 
 const FamilyAdapter adapters[] = {
@@ -50,6 +53,8 @@ const FamilyAdapter adapters[] = {
     { "MTC", test_ids::MTC, "120;5;0;", "240;6;0;", 120 },
     { "RPT", test_ids::RPT, "60;12;0;", "60;0;3;" },
     { "WRo", test_ids::WRo, "60;1;2.5;1;2;", "60;1;0;1;2;" },
+    { "KRe", test_ids::KRe, "60;0;2;1;300;1;1;1;1;0;0;15;1;5;2;", "60;0;2;1;30000;1;1;1;1;0;0;15;1;5;2;", 60,
+        true },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;
@@ -87,6 +92,22 @@ protected:
         return *m;
     }
     QString validConfig() const { return QString::fromLatin1(GetParam().validConfig); }
+    bool review() const { return GetParam().reviewInRunWindow; }
+    int bookedRuns() const { return review() ? 0 : 1; }
+
+    // The user closes the shown result: the result window's button, or Exit in the review.
+    void closeResult()
+    {
+        if (review()) {
+            RunWindowBase* window = module().runWindow();
+            ASSERT_TRUE(window && window->isVisible());
+            ButtonClick(window, window->exitButtonId());
+            return;
+        }
+        ResultWindowBase* result = module().resultWindow();
+        ASSERT_TRUE(result && result->isVisible());
+        QTest::mouseClick(result->cmdSchliessen, Qt::LeftButton);
+    }
     qint64 RunMs = qint64(GetParam().seconds) * 1000;
 
     // The start button: the dialog opens with the stored settings (here the valid
@@ -123,9 +144,10 @@ TEST_P(RoadConformance, SettingsCloseBoxStartsNothingAndHandsTheMainWindowBack)
     flushDeletes();
     ASSERT_TRUE(startNormalRun());
     timers->advance(CountdownMs + RunMs + 1000);
-    QTest::mouseClick(module().resultWindow()->cmdSchliessen, Qt::LeftButton);
+    closeResult();
     EXPECT_EQ(planResults, 0);
     EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), bookedRuns());
 }
 
 TEST_P(RoadConformance, ParticipantSendsExactlyOneResultMessage)
@@ -196,6 +218,19 @@ TEST_P(RoadConformance, ExitEvaluatesOnceAndCloseFinishesOnce)
     DrawnButton* exit = FindButton(window, window->exitButtonId());
     ASSERT_TRUE(exit);
     ButtonClick(window, window->exitButtonId());
+    if (review()) {
+        // The first Exit evaluates; the second, in the review, closes the test.
+        timers->advance(RunMs);
+        EXPECT_EQ(detailUpdates, 1);
+        EXPECT_EQ(timers->activeCount(), 0);
+        EXPECT_EQ(finished, 0);
+        closeResult();
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 0);
+        EXPECT_FALSE(program().flags.TestRunning);
+        EXPECT_GE(activations, 1);
+        return;
+    }
     ButtonClick(window, window->exitButtonId());
     timers->advance(RunMs);
     EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
@@ -221,6 +256,15 @@ TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
     ASSERT_TRUE(result);
     result->close();
     module().CloseTest();
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), bookedRuns());
+    if (review()) {
+        closeResult();
+    } else {
+        ResultWindowBase* result = module().resultWindow();
+        ASSERT_TRUE(result);
+        result->close();
+        module().CloseTest();
+    }
     EXPECT_EQ(planResults, 1);
     EXPECT_FALSE(program().flags.PlanRunActive);
 }

@@ -7,6 +7,7 @@
 #include "families/det/modDET.h"
 #include "families/fpt/modFPT.h"
 #include "families/ins/modInS.h"
+#include "families/kre/modKRe.h"
 #include "families/kur/modKur.h"
 #include "families/mic/modMIC.h"
 #include "families/mtc/modMTC.h"
@@ -56,6 +57,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<mtcModule>,
     moduleOf<rptModule>,
     moduleOf<wroModule>,
+    moduleOf<kreModule>,
 };
 
 } // namespace

@@ -100,7 +100,7 @@ const char* const kMore[] = {
     "counts as none.",
     // 20 mental arithmetic
     " Chain calculations are shown on the screen or spoken, and you type the result of each chain with the "
-    "keyboard or the on-screen keypad. The operations, the size of the numbers and the time per problem "
+    "keyboard. The operations, the size of the numbers and the time per problem "
     "can be set. At the end the solved problems can be reviewed.",
     // 21 word problems
     " The tasks are generated at random, and you type each answer into the answer field. At the end of a "

@@ -61,6 +61,7 @@ RunContext ProgramRunContext()
     c.testFinished = [] { testRunner().TestFinished(); };
     c.activateMainWindow = [] { ActivateMainWindow(); };
     c.showMessage = [](QWidget* parent, const QString& text) { ShowRoadMessage(parent, text); };
+    c.askYesNo = [](QWidget* parent, const QString& text) { return AskRoadQuestion(parent, text); };
     c.showPauseScreen = [] { ShowPauseScreen(); };
     c.unloadLater = [](QWidget* window) { frmTools::instance().unloadLater(window); };
     c.random = []() -> RandomSource& { return rng(); };

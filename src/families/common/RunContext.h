@@ -49,6 +49,7 @@ public:
     // Windows.
     std::function<void()> activateMainWindow;
     std::function<void(QWidget* parent, const QString& text)> showMessage;
+    std::function<bool(QWidget* parent, const QString& text)> askYesNo;
     std::function<void()> showPauseScreen;
     std::function<void(QWidget*)> unloadLater;
     // Devices.

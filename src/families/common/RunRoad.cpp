@@ -23,6 +23,15 @@ void ShowRoadMessage(QWidget* parent, const QString& text)
     box.exec();
 }
 
+bool AskRoadQuestion(QWidget* parent, const QString& text)
+{
+    if (runRoadHooks().askYesNo)
+        return runRoadHooks().askYesNo(parent, text);
+    QMessageBox box(QMessageBox::Information, applicationTitle(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void ActivateMainWindow()
 {
     if (runRoadHooks().activateMainWindow)

@@ -17,12 +17,17 @@ struct RunRoadHooks {
     // Shows a message with an OK button only, no icon and the application title as
     // caption, modal to `parent`. Empty: a QMessageBox.
     std::function<void(QWidget* parent, const QString& text)> showMessage;
+    // Asks a question with Yes and No, the information icon and the application title
+    // as caption, modal to `parent`; true for Yes. Empty: a QMessageBox.
+    std::function<bool(QWidget* parent, const QString& text)> askYesNo;
 };
 
 RunRoadHooks& runRoadHooks();
 
 // The road's message box (runRoadHooks().showMessage or a QMessageBox).
 void ShowRoadMessage(QWidget* parent, const QString& text);
+// The road's Yes/No question (runRoadHooks().askYesNo or a QMessageBox); true for Yes.
+bool AskRoadQuestion(QWidget* parent, const QString& text);
 // The main window back in front (when the hook is set).
 void ActivateMainWindow();
 

@@ -177,6 +177,8 @@ void SettingsDialogBase::cmdOK_Click()
             }
             return;
         }
+        if (!confirmInputs())
+            return;
         storeInputs();
         if (flags.ACServerMode) {
             const QString config = m_module.settingsTable().configString(m_module.settings());

@@ -75,6 +75,9 @@ protected:
     virtual void setEnglishTexts() = 0;
     // The seconds of the run the OK starts; by default the duration box times its scale.
     virtual int runSeconds() const;
+    // The family's last word on OK after every check has passed (a question to the
+    // user); false ends the OK with nothing stored.
+    virtual bool confirmInputs() { return true; }
     // What a number box says when something else than a digit is typed into it.
     virtual QString digitsOnlyMessage() const { return onlyNumbersMessage(); }
 

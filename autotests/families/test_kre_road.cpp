@@ -1,0 +1,262 @@
+// Whole mental arithmetic runs through the shared road: the settings dialog, problems
+// shown or spoken, answers typed into the answer box, the input time with its warning
+// tone, the feedback, and the review of the answered problems in the run window.
+#include "FamilyRoadFixture.h"
+
+#include "families/kre/KreSpeech.h"
+#include "families/kre/frmKRe.h"
+#include "families/kre/frmKReStart.h"
+#include "families/kre/modKRe.h"
+
+#include "core/ui/DrawnButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace cv;
+using namespace cv::test;
+
+namespace {
+
+class KreRoad : public FamilyRoad {
+protected:
+    void closeFamilies() override
+    {
+        FamilyRoad::closeFamilies();
+        kreModule().CloseTest();
+    }
+
+    // The start button, the dialog with the settings file's values (after `edit`), OK.
+    frmKRe* startRun(const std::function<void(frmKReStart*)>& edit = {})
+    {
+        startFromList(test_ids::KRe);
+        frmKReStart* start = kreModule().startWindow();
+        if (!start)
+            return nullptr;
+        if (edit)
+            edit(start);
+        QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+        return kreModule().runWindowKRe();
+    }
+
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    static void answer(frmKRe* window, int value)
+    {
+        QTest::keyClicks(window->txtEingabe, QString::number(value));
+        QTest::keyClick(window->txtEingabe, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST_F(KreRoad, ProblemsAreAnsweredByKeyboardAndReviewedAfterExit)
+{
+    startFromList(test_ids::KRe);
+    frmKReStart* start = kreModule().startWindow();
+    ASSERT_TRUE(start && start->isVisible());
+    EXPECT_EQ(start->windowTitle(), QStringLiteral("Mental Arithmtic"));
+    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("10"));
+    EXPECT_TRUE(start->optOutput[0]->isChecked());
+    EXPECT_FALSE(start->cmbSpeed->isEnabled());
+    EXPECT_EQ(start->cmbSpeed->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(start->txtAnzZahlen->text(), QStringLiteral("2"));
+    EXPECT_EQ(start->txtZahlenBis->text(), QStringLiteral("300"));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(start->chkOperator[std::size_t(k)]->isChecked(), k < 4) << k;
+    EXPECT_EQ(start->txtEingabezeit->text(), QStringLiteral("15"));
+    EXPECT_TRUE(start->chkSignal->isChecked());
+    EXPECT_TRUE(start->txtSignal->isEnabled());
+    EXPECT_EQ(start->txtSignal->text(), QStringLiteral("5"));
+    EXPECT_TRUE(start->chkFeedback->isChecked());
+    QTest::mouseClick(start->optOutput[1], Qt::LeftButton);
+    EXPECT_TRUE(start->cmbSpeed->isEnabled());
+    QTest::mouseClick(start->optOutput[0], Qt::LeftButton);
+    EXPECT_FALSE(start->cmbSpeed->isEnabled());
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(readIni(QStringLiteral("KRe"), kre_keys::Operation(4)), QStringLiteral("0"));
+
+    frmKRe* window = kreModule().runWindowKRe();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("10:00"));
+    EXPECT_FALSE(window->lblAufgabe->isVisible());
+    timers->advance(3000);
+    ASSERT_TRUE(window->lblAufgabe->isVisible());
+    EXPECT_TRUE(window->lblAufgabe->text().endsWith(QStringLiteral(" = ?")));
+    EXPECT_TRUE(window->txtEingabe->isVisible());
+    timers->advance(1000);
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("9:59"));
+
+    const int first = window->problem().solution;
+    answer(window, first);
+    EXPECT_EQ(messages.last(), QStringLiteral("Your input is right!"));
+    EXPECT_TRUE(window->picWarten->isVisible());
+    EXPECT_FALSE(window->txtEingabe->isVisible());
+    ButtonClick(window, frmKRe::ExitId); // ignored while the next problem is made
+    EXPECT_EQ(window->viewMode(), 0);
+    timers->advance(50);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+
+    // A letter is dropped from the box; the wrong answer names the solution.
+    const int second = window->problem().solution;
+    QTest::keyClicks(window->txtEingabe, QStringLiteral("4a"));
+    EXPECT_EQ(window->txtEingabe->text(), QStringLiteral("4"));
+    QTest::keyClick(window->txtEingabe, Qt::Key_Backspace);
+    answer(window, second + 1);
+    EXPECT_EQ(messages.last(), QStringLiteral("Your input is wrong!\nSolution: %1").arg(second));
+    timers->advance(50);
+
+    ButtonClick(window, frmKRe::ExitId);
+    ASSERT_EQ(window->viewMode(), 1);
+    EXPECT_FALSE(window->lblAufgabe->isVisible());
+    EXPECT_EQ(window->lblLsgErgebnis->text(), QStringLiteral("Right: 1 (50 %) ,  Wrong: 1 (50 %)"));
+    ASSERT_EQ(window->lstLsgAufgaben->count(), 2);
+    EXPECT_TRUE(window->lblLsgFrage->text().endsWith(QStringLiteral("(right)")));
+    EXPECT_EQ(window->lblLsgAntwort->text(), QString::number(first));
+    QTest::mouseClick(window->lblLsgAufgabeAnzeigen[2], Qt::LeftButton);
+    ASSERT_EQ(window->lstLsgAufgaben->count(), 1);
+    EXPECT_TRUE(window->lstLsgAufgaben->item(0)->text().startsWith(QStringLiteral("2.  ")));
+    EXPECT_TRUE(window->lblLsgFrage->text().endsWith(QStringLiteral("(wrong)")));
+    EXPECT_EQ(window->lblLsgEingabe->text(), QString::number(second + 1));
+    QTest::mouseClick(window->lblLsgAufgabeAnzeigen[1], Qt::LeftButton);
+    EXPECT_EQ(window->lstLsgAufgaben->count(), 1);
+    EXPECT_TRUE(window->optLsgAufgabeAnzeigen[1]->isChecked());
+    EXPECT_EQ(timers->activeCount(), 0);
+
+    ButtonClick(window, frmKRe::ExitId);
+    EXPECT_FALSE(kreModule().runWindow());
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_EQ(resultStore().StatRunCount(test_ids::KRe), 0);
+}
+
+TEST_F(KreRoad, WarningToneAtTenSecondsAndForcedAnswerAtFifteen)
+{
+    frmKRe* window = startRun();
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+    const QString tone = QStringLiteral("/snd/tones/calctime.wav");
+    timers->advance(9999);
+    EXPECT_FALSE(sound->playedSync.join(QString()).contains(tone));
+    timers->advance(1);
+    EXPECT_TRUE(sound->playedSync.join(QString()).contains(tone));
+    timers->advance(4999);
+    EXPECT_EQ(window->answers().solvedCount(), 0);
+    timers->advance(1);
+    ASSERT_EQ(window->answers().solvedCount(), 1);
+    EXPECT_EQ(window->answers().answers()[0].input, 0);
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Your input is wrong!")));
+
+    // The first keystroke ends the problem's time limit.
+    timers->advance(50);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+    QTest::keyClicks(window->txtEingabe, QStringLiteral("1"));
+    const int tones = int(sound->playedSync.size());
+    timers->advance(30000);
+    EXPECT_EQ(window->answers().solvedCount(), 1);
+    EXPECT_EQ(int(sound->playedSync.size()), tones);
+}
+
+// The clock runs out while the feedback box waits for the user: the run shows its review
+// and nothing of a next problem.
+TEST_F(KreRoad, RunEndingDuringTheFeedbackShowsNoProblemOverTheReview)
+{
+    frmKRe* window = startRun([this](frmKReStart* start) { type(start->txtDauer, QStringLiteral("1")); });
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 58000);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+    runRoadHooks().showMessage = [this](QWidget*, const QString& text) {
+        messages << text;
+        timers->advance(3000); // the user reads the box while the clock runs out
+    };
+    answer(window, window->problem().solution);
+    ASSERT_EQ(window->viewMode(), 1);
+    EXPECT_FALSE(window->picWarten->isVisible());
+    EXPECT_FALSE(window->txtEingabe->isVisible());
+    EXPECT_FALSE(window->lblAufgabe->isVisible());
+    EXPECT_EQ(timers->activeCount(), 0);
+    timers->advance(1000);
+    EXPECT_FALSE(window->txtEingabe->isVisible());
+    EXPECT_EQ(window->lstLsgAufgaben->count(), window->answers().solvedCount());
+    EXPECT_TRUE(window->answers().answers().back().right);
+}
+
+TEST_F(KreRoad, SpokenProblemOpensTheAnswerBoxWhenItHasBeenSpoken)
+{
+    sound->timedMs = 300;
+    frmKRe* window = startRun([](frmKReStart* start) {
+        QTest::mouseClick(start->optOutput[1], Qt::LeftButton);
+        start->cmbSpeed->lineEdit()->selectAll();
+        QTest::keyClicks(start->cmbSpeed->lineEdit(), QStringLiteral("3"));
+    });
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    EXPECT_FALSE(window->txtEingabe->isVisible());
+    EXPECT_FALSE(window->lblAufgabe->isVisible());
+    DrawnButton* exit = FindButton(window, frmKRe::ExitId);
+    ASSERT_TRUE(exit);
+    timers->advance(10000);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+    EXPECT_FALSE(window->lblAufgabe->isVisible());
+    QStringList expected;
+    for (const KreSpoken& s : KreSpeechSteps(window->problem().numbers, window->problem().operators, 3))
+        if (s.kind != KreSpoken::Kind::Pause)
+            expected << (s.kind == KreSpoken::Kind::Number ? QStringLiteral("num/") : QStringLiteral("op/")) + s.name;
+    QStringList played;
+    for (const QString& path : sound->playedTimed)
+        played << QFileInfo(path).dir().dirName() + QLatin1Char('/') + QFileInfo(path).completeBaseName();
+    EXPECT_EQ(played, expected);
+    answer(window, window->problem().solution);
+    EXPECT_EQ(window->answers().rightCount(), 1);
+}
+
+TEST_F(KreRoad, WideRangeWithMultiplicationAsksBeforeStarting)
+{
+    bool wantsToChange = true;
+    QStringList questions;
+    runRoadHooks().askYesNo = [&](QWidget*, const QString& text) {
+        questions << text;
+        return wantsToChange;
+    };
+    startFromList(test_ids::KRe);
+    frmKReStart* start = kreModule().startWindow();
+    ASSERT_TRUE(start);
+    type(start->txtZahlenBis, QStringLiteral("1001"));
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(questions, QStringList { frmKReStart::longGenerationQuestion() });
+    EXPECT_FALSE(kreModule().runWindow());
+    EXPECT_TRUE(start->isVisible());
+    wantsToChange = false;
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(kreModule().runWindow());
+    EXPECT_EQ(readIni(QStringLiteral("KRe"), kre_keys::HighestNumber), QStringLiteral("1001"));
+}
+
+// A warning as long as the whole input time has no moment to sound: its timer stays off
+// (an interval of 0 never fires), and the answer is still forced when the time is over.
+TEST_F(KreRoad, SignalAsLongAsTheInputTimeSoundsNoTone)
+{
+    frmKRe* window = startRun([this](frmKReStart* start) {
+        type(start->txtEingabezeit, QStringLiteral("5"));
+        type(start->txtSignal, QStringLiteral("5"));
+    });
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+    EXPECT_FALSE(window->tmrSignal.isActive());
+    timers->advance(4999);
+    EXPECT_EQ(window->answers().solvedCount(), 0);
+    timers->advance(1);
+    EXPECT_EQ(window->answers().solvedCount(), 1);
+    EXPECT_TRUE(sound->playedSync.filter(QStringLiteral("calctime")).isEmpty());
+}
