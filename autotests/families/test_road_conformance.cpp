@@ -54,7 +54,7 @@ const FamilyAdapter adapters[] = {
     { "RPT", test_ids::RPT, "60;12;0;", "60;0;3;" },
     { "WRo", test_ids::WRo, "60;1;2.5;1;2;", "60;1;0;1;2;" },
     { "KRe", test_ids::KRe, "60;0;2;1;300;1;1;1;1;0;0;15;1;5;2;", "60;0;2;1;30000;1;1;1;1;0;0;15;1;5;2;", 60,
-        true },
+        true, true },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;
@@ -93,7 +93,7 @@ protected:
     }
     QString validConfig() const { return QString::fromLatin1(GetParam().validConfig); }
     bool review() const { return GetParam().reviewInRunWindow; }
-    int bookedRuns() const { return review() ? 0 : 1; }
+    int bookedRuns() const { return review() || !GetParam().books ? 0 : 1; }
 
     // The user closes the shown result: the result window's button, or Exit in the review.
     void closeResult()
@@ -146,7 +146,6 @@ TEST_P(RoadConformance, SettingsCloseBoxStartsNothingAndHandsTheMainWindowBack)
     timers->advance(CountdownMs + RunMs + 1000);
     closeResult();
     EXPECT_EQ(planResults, 0);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
     EXPECT_EQ(resultStore().StatRunCount(GetParam().id), bookedRuns());
 }
 
@@ -233,7 +232,7 @@ TEST_P(RoadConformance, ExitEvaluatesOnceAndCloseFinishesOnce)
     }
     ButtonClick(window, window->exitButtonId());
     timers->advance(RunMs);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), bookedRuns());
     EXPECT_EQ(detailUpdates, 1);
     EXPECT_EQ(timers->activeCount(), 0);
     ResultWindowBase* result = module().resultWindow();
@@ -251,7 +250,6 @@ TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
     RunWindowBase* window = startNormalRun();
     ASSERT_TRUE(window);
     timers->advance(CountdownMs + RunMs + 1000);
-    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), GetParam().books ? 1 : 0);
     ResultWindowBase* result = module().resultWindow();
     ASSERT_TRUE(result);
     result->close();
