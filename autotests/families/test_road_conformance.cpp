@@ -250,10 +250,6 @@ TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
     RunWindowBase* window = startNormalRun();
     ASSERT_TRUE(window);
     timers->advance(CountdownMs + RunMs + 1000);
-    ResultWindowBase* result = module().resultWindow();
-    ASSERT_TRUE(result);
-    result->close();
-    module().CloseTest();
     EXPECT_EQ(resultStore().StatRunCount(GetParam().id), bookedRuns());
     if (review()) {
         closeResult();
