@@ -14,6 +14,7 @@
 #include "families/sgt/modSGT.h"
 #include "families/vim/modViM.h"
 #include "families/wsu/modWSu.h"
+#include "families/zr/modWisGetriebe.h"
 
 #include "registry/TestFamily.h"
 #include "seminar/ConfigValidation.h"
@@ -44,6 +45,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<fptModule>,
     moduleOf<kurModule>,
     moduleOf<vimModule>,
+    moduleOf<zrModule>,
 };
 
 } // namespace
