@@ -10,6 +10,7 @@
 #include "families/zr/modWisGetriebe.h"
 
 #include "platform/IniFile.h"
+#include "seminar/TestRun.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -161,6 +162,29 @@ TEST_F(ZrRoad, DialogOverTheRunWindowChecksSavesAndStartsWithThePresets)
     EXPECT_EQ(ini.read(QStringLiteral("ZR"), QStringLiteral("Typ4")), QStringLiteral("1"));
     EXPECT_EQ(ini.read(QStringLiteral("ZR"), QStringLiteral("Level")), QStringLiteral("0"));
     EXPECT_EQ(zrModule().settings().number(zr_keys::Dauer), 0);
+}
+
+TEST_F(ZrRoad, InstructorSetsTheDurationInMinutes)
+{
+    program().flags.ACServerMode = true;
+    TestSettingsDialog* opened = zrModule().GetStartForm();
+    ASSERT_TRUE(opened);
+    frmWisGetriebeStart* d = dialog();
+    d->SetACConfig(SplitACConfig(QStringLiteral("0;1;1;1;1;1;0;0;0;0;0;2;0;0;0;0;0;0;600;")));
+    d->show();
+    EXPECT_TRUE(d->picAC->isVisible());
+    EXPECT_EQ(d->txtDauer->text(), QStringLiteral("10"));
+    EXPECT_TRUE(d->optLevel[2]->isChecked());
+    for (const char* refused : { "0.5", "five" }) {
+        type(d->txtDauer, refused);
+        click(d->cmdOK);
+    }
+    EXPECT_EQ(messages, (QStringList { zr_messages::DurationShort, zr_messages::DurationNumber }));
+    EXPECT_TRUE(configs.isEmpty());
+    type(d->txtDauer, "1.5");
+    click(d->cmdOK);
+    EXPECT_EQ(configs, QStringList { QStringLiteral("0;1;1;1;1;1;0;0;0;0;0;2;0;0;0;0;0;0;120;") });
+    EXPECT_FALSE(zrModule().runWindow());
 }
 
 TEST_F(ZrRoad, TrainingModeShowsFeedbackAndWaitsForNextThenExitClosesTheTest)

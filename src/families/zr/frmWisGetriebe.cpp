@@ -9,6 +9,7 @@
 #include "families/common/NumberText.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -33,6 +34,8 @@ const QColor LightGrey(0xC0, 0xC0, 0xC0);
 const QSize PanelSizes[6] = { { 209, 369 }, { 209, 545 }, { 209, 289 }, { 217, 500 }, { 209, 561 }, { 209, 553 } };
 const QColor PanelColours[6] = { { 255, 255, 192 }, { 192, 255, 192 }, { 192, 192, 255 }, { 255, 192, 192 },
     { 255, 192, 128 }, { 255, 255, 128 } };
+// The question labels end above each panel's first answer control.
+const int QuestionHeights[6] = { 84, 54, 84, 100, 84, 118 };
 const QPoint FeedbackPlaces[6] = { { 0, 208 }, { 0, 304 }, { 0, 208 }, { 0, 248 }, { 0, 440 }, { 0, 448 } };
 // The ratio buttons by index: column (0 left, 1 right) and row.
 const QPoint RatioPlaces[16] = { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 }, { 0, 4 }, { 0, 5 }, { 1, 1 }, { 1, 2 },
@@ -147,7 +150,7 @@ frmWisGetriebe::frmWisGetriebe(modWisGetriebe& module)
     setBackgroundColour(Qt::black);
     picHintergrund = new QWidget(this);
     picHintergrund->setGeometry(0, 0, 1024, 768);
-    fill(picHintergrund, palette().color(QPalette::Window));
+    fill(picHintergrund, QGuiApplication::palette().color(QPalette::Window));
     buildTitle();
     buildTaskPanel();
     buildResultPanel();
@@ -241,7 +244,7 @@ void frmWisGetriebe::buildTaskPanel()
         picAufgabe[k] = new QWidget(picAufgabenstellung);
         picAufgabe[k]->setGeometry(QRect(QPoint(0, 48), PanelSizes[k]));
         fill(picAufgabe[k], PanelGrey);
-        lblAufgabe[k] = label(picAufgabe[k], QRect(0, 0, 200, 84), bold, QString::fromLatin1(questions[k]));
+        lblAufgabe[k] = label(picAufgabe[k], QRect(0, 0, 200, QuestionHeights[k]), bold, QString::fromLatin1(questions[k]));
         lblLoesung[k] = label(picAufgabe[k], QRect(FeedbackPlaces[k], QSize(205, 80)), bold);
         lblLoesung[k]->hide();
         picAufgabe[k]->hide();

@@ -20,11 +20,14 @@ namespace cv {
 namespace {
 
 // The duration of the instructor's options: seconds shown as minutes (a fraction when
-// they are no whole minutes); OK takes it in itself, after its own checks.
+// they are no whole minutes); OK takes it in itself, after its own checks. The box takes
+// decimals, so the control names its container rather than the box: the digit filter of
+// number boxes is attached to the bound widget when it is a text box.
 class DurationBox : public SettingControl {
 public:
-    explicit DurationBox(QLineEdit* box)
+    DurationBox(QLineEdit* box, QWidget* container)
         : m_box(box)
+        , m_container(container)
     {
     }
     void show(const SettingSpec& setting, const SettingValues& values) override
@@ -39,10 +42,11 @@ public:
     }
     std::optional<QString> input() const override { return std::nullopt; }
     void lockForViewing() override { m_box->setReadOnly(true); }
-    QWidget* widget() const override { return m_box; }
+    QWidget* widget() const override { return m_container; }
 
 private:
     QLineEdit* m_box;
+    QWidget* m_container;
 };
 
 // The longest run the 16-bit seconds hold, in whole minutes.
@@ -121,7 +125,6 @@ frmWisGetriebeStart::frmWisGetriebeStart(modWisGetriebe& module)
         twips(5910, 960, 615, 255), twips(390, 1260, 1575, 255), twips(3960, 1260, 1335, 255) };
     for (int i = 0; i < 8; ++i)
         m_userLabels[i] = label(picture1, labelPlaces[i]);
-    m_userLabels[8] = nullptr;
     txtRaeder = box(picture1, twips(2040, 615, 735, 285));
     txtRaederAbweichung = box(picture1, twips(5160, 615, 735, 285));
     txtRadius = box(picture1, twips(2040, 915, 735, 285));
@@ -162,7 +165,7 @@ frmWisGetriebeStart::frmWisGetriebeStart(modWisGetriebe& module)
     bindBox(RadiusVar, txtRadiusAbweichung);
     bindBox(Zaehne, txtZaehne);
     bindBox(ZaehneVar, txtZaehneAbweichung);
-    bind(Dauer, std::make_unique<DurationBox>(txtDauer));
+    bind(Dauer, std::make_unique<DurationBox>(txtDauer, picAC));
     optLevel_Click(0);
 }
 
@@ -204,8 +207,7 @@ void frmWisGetriebeStart::optLevel_Click(int index)
         return;
     const bool open = index == 3;
     for (QLabel* l : m_userLabels)
-        if (l)
-            l->setEnabled(open);
+        l->setEnabled(open);
     for (QLineEdit* b : { txtRaeder, txtRaederAbweichung, txtRadius, txtRadiusAbweichung, txtZaehne,
              txtZaehneAbweichung })
         b->setEnabled(open);

@@ -49,7 +49,7 @@ private:
     QLabel* lblRaederArt = nullptr;
     QLabel* lblAufgabentypen = nullptr;
     QLabel* lblSchwierigkeitsgrad = nullptr;
-    std::array<QLabel*, 9> m_userLabels {};
+    std::array<QLabel*, 8> m_userLabels {};
 };
 
 } // namespace cv
