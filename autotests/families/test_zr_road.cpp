@@ -164,6 +164,33 @@ TEST_F(ZrRoad, DialogOverTheRunWindowChecksSavesAndStartsWithThePresets)
     EXPECT_EQ(zrModule().settings().number(zr_keys::Dauer), 0);
 }
 
+TEST_F(ZrRoad, AChainThatNeverFitsIsReportedOnceAndPosesNothing)
+{
+    testRunner().StartTest(zrModule().TestId);
+    frmWisGetriebeStart* d = dialog();
+    ASSERT_TRUE(d);
+    setTicked(d->chkArt[1], false);
+    setTicked(d->chkArt[2], false);
+    tick(d->optLevel[3]);
+    type(d->txtRaeder, "60");
+    type(d->txtRaederAbweichung, "0");
+    type(d->txtRadius, "150");
+    type(d->txtRadiusAbweichung, "0");
+    type(d->txtZaehne, "100");
+    type(d->txtZaehneAbweichung, "0");
+    click(d->cmdOK);
+    flushDeletes();
+    frmWisGetriebe* w = window();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(messages, QStringList { QStringLiteral("The task couldn't be generated.") });
+    EXPECT_FALSE(w->task());
+    for (QWidget* panel : w->picAufgabe)
+        EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(w->runEnded());
+    click(w->cmdBeenden);
+    EXPECT_EQ(w->lblRichtigProz->text(), QStringLiteral("(0 %)"));
+}
+
 TEST_F(ZrRoad, InstructorSetsTheDurationInMinutes)
 {
     program().flags.ACServerMode = true;
