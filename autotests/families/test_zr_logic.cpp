@@ -188,17 +188,20 @@ TEST(ZrSettings, DialogChecksInTheirOrder)
             { "only hidden type 2", zrInputs({ { Typ0, "0" }, { Typ2, "1" } }), zr_messages::NoType, Typ0 },
             { "wheels 12 +/- 11", zrInputs({ { RaederVar, "11" } }), zr_messages::Wheels, Raeder },
             { "wheels 60 +/- 0", zrInputs({ { Raeder, "60" }, { RaederVar, "0" } }), none, none },
-            { "wheels 60 +/- 1", zrInputs({ { Raeder, "60" }, { RaederVar, "1" } }), zr_messages::Wheels, Raeder },
+            { "wheels 60 +/- 1", zrInputs({ { Raeder, "60" }, { RaederVar, "1" } }), zr_messages::Wheels,
+                Raeder },
             { "radius 100 +/- 60", zrInputs({ { Radius, "100" } }), zr_messages::Radius, Radius },
             { "radius 20 +/- 0", zrInputs({ { Radius, "20" }, { RadiusVar, "0" } }), none, none },
-            { "radius 19 +/- 0", zrInputs({ { Radius, "19" }, { RadiusVar, "0" } }), zr_messages::Radius, Radius },
+            { "radius 19 +/- 0", zrInputs({ { Radius, "19" }, { RadiusVar, "0" } }), zr_messages::Radius,
+                Radius },
             { "cogs 160 +/- 0", zrInputs({ { Zaehne, "160" } }), none, none },
-            { "cogs 100 +/- 61", zrInputs({ { Zaehne, "100" }, { ZaehneVar, "61" } }), zr_messages::Cogs, Zaehne },
+            { "cogs 100 +/- 61", zrInputs({ { Zaehne, "100" }, { ZaehneVar, "61" } }), zr_messages::Cogs,
+                Zaehne },
             { "empty box", zrInputs({ { RadiusVar, "" } }), zr_messages::Radius, Radius },
             { "minus sign", zrInputs({ { RadiusVar, "-5" } }), zr_messages::DigitsOnly, RadiusVar },
             { "99999", zrInputs({ { Zaehne, "99999" } }), zr_messages::Cogs, Zaehne },
-            { "no digit check below level 3", zrInputs({ { Level, "1" }, { Radius, "" }, { Raeder, "99999" } }),
-                none, none },
+            { "no digit check below level 3",
+                zrInputs({ { Level, "1" }, { Radius, "" }, { Raeder, "99999" } }), none, none },
         });
 }
 
@@ -332,10 +335,10 @@ TEST(ZrGeometry, BeltNumbers)
 
 TEST(ZrSolution, SpeedSnapping)
 {
-    const std::pair<float, double> cases[] = { { 1, 1 }, { 1.25f, 1 }, { 1.333f, 1 }, { 0.667f, 1 }, { 0.7f, 1 },
-        { 0.75f, 1 }, { 1.334f, 2 }, { 1.5f, 2 }, { 2.5f, 2 }, { 2.6f, 2 }, { 2.7f, 4 }, { 3, 4 }, { 0.5f, 0.5 },
-        { 1.3333f, 0 }, { 0.6667f, 0 }, { 0.6666f, 0 }, { 0, 0 }, { -1, 0 }, { 1400000, 0 },
-        { 1048576, 1048576 }, { float(std::pow(2.0, -19)), std::pow(2.0, -19) } };
+    const std::pair<float, double> cases[] = { { 1, 1 }, { 1.25f, 1 }, { 1.333f, 1 }, { 0.667f, 1 },
+        { 0.7f, 1 }, { 0.75f, 1 }, { 1.334f, 2 }, { 1.5f, 2 }, { 2.5f, 2 }, { 2.6f, 2 }, { 2.7f, 4 },
+        { 3, 4 }, { 0.5f, 0.5 }, { 1.3333f, 0 }, { 0.6667f, 0 }, { 0.6666f, 0 }, { 0, 0 }, { -1, 0 },
+        { 1400000, 0 }, { 1048576, 1048576 }, { float(std::pow(2.0, -19)), std::pow(2.0, -19) } };
     for (const auto& [value, snapped] : cases)
         EXPECT_EQ(ZRGeschwindigkeitRunden(value), snapped) << value;
 }
@@ -356,7 +359,8 @@ TEST(ZrSolution, DirectionsAndWheelLists)
     GearTask one = chain({ wheel(0, 0, 40, 0) }, 0);
     EXPECT_EQ(AktuelleLoesungErmitteln(one), QStringLiteral("L"));
     one.gefragteRichtung = 1;
-    for (const auto& [type, text] : std::map<int16, const char*> { { 1, "" }, { 3, "G" }, { 4, "1" }, { 5, "0" } }) {
+    for (const auto& [type, text] :
+        std::map<int16, const char*> { { 1, "" }, { 3, "G" }, { 4, "1" }, { 5, "0" } }) {
         one.type = type;
         EXPECT_EQ(AktuelleLoesungErmitteln(one), QString::fromLatin1(text)) << type;
     }
@@ -369,9 +373,9 @@ TEST(ZrSolution, DirectionsAndWheelLists)
 
     // Open belts keep the direction, crossed belts and gears reverse it, an axle mate
     // turns with its wheel whatever its kind.
-    GearTask mixed = chain({ wheel(0, 0, 40, 0, OpenBelt), wheel(200, 0, 40, 1, OpenBelt),
-                               wheel(200, 0, 20, 1), wheel(260, 0, 40, 2), wheel(260, 0, 60, 2, CrossedBelt),
-                               wheel(500, 0, 60, 3, CrossedBelt) },
+    GearTask mixed = chain(
+        { wheel(0, 0, 40, 0, OpenBelt), wheel(200, 0, 40, 1, OpenBelt), wheel(200, 0, 20, 1),
+            wheel(260, 0, 40, 2), wheel(260, 0, 60, 2, CrossedBelt), wheel(500, 0, 60, 3, CrossedBelt) },
         1, 1);
     EXPECT_EQ(wheelDirections(mixed), (std::vector<int> { 1, 1, 1, -1, -1, 1 }));
     mixed.gefragteRichtung = 0;
@@ -540,7 +544,8 @@ TEST(ZrGenerator, ChainInvariantsOverSeedsAndPresets)
             if (!task)
                 continue; // gave up after every attempt
             ++tasks;
-            expectChainInvariants(*task, preset.params, std::string(preset.name) + " seed " + std::to_string(seed));
+            expectChainInvariants(
+                *task, preset.params, std::string(preset.name) + " seed " + std::to_string(seed));
         }
     }
     EXPECT_GE(tasks, 7 * 40 * 9 / 10) << "the generator should rarely give up";
@@ -615,7 +620,8 @@ TEST(ZrAnswers, ChecksPerType)
         { 5, "3", "3", true, correct },
     };
     for (const auto& c : cases) {
-        const AnswerCheck check = checkAnswer(c.type, QString::fromLatin1(c.solution), QString::fromLatin1(c.answer));
+        const AnswerCheck check
+            = checkAnswer(c.type, QString::fromLatin1(c.solution), QString::fromLatin1(c.answer));
         EXPECT_EQ(check.right, c.right) << c.type << " " << c.solution << " " << c.answer;
         EXPECT_EQ(check.feedback, c.feedback) << c.type << " " << c.solution << " " << c.answer;
     }

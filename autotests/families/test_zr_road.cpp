@@ -40,7 +40,10 @@ protected:
     frmWisGetriebe* window() const { return zrModule().runWindowZR(); }
 
     // Clicks a check box or option on its indicator.
-    static void tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    static void tick(QAbstractButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
     static void setTicked(QCheckBox* b, bool on)
     {
         if (b->isChecked() != on)
@@ -79,7 +82,8 @@ protected:
         case 0:
             return (solution == QLatin1String("L")) == right ? w->cmdAufgabe1Links : w->cmdAufgabe1Rechts;
         case 3:
-            for (QPushButton* b : { w->cmdAufgabe3Schneller, w->cmdAufgabe3Langsamer, w->cmdAufgabe3Gleich }) {
+            for (QPushButton* b :
+                { w->cmdAufgabe3Schneller, w->cmdAufgabe3Langsamer, w->cmdAufgabe3Gleich }) {
                 const QString value = b == w->cmdAufgabe3Schneller ? QStringLiteral("S")
                     : b == w->cmdAufgabe3Langsamer                 ? QStringLiteral("L")
                                                                    : QStringLiteral("G");
@@ -138,7 +142,8 @@ TEST_F(ZrRoad, DialogOverTheRunWindowChecksSavesAndStartsWithThePresets)
     click(d->cmdOK);
     QTest::keyClicks(d->txtZaehneAbweichung, QStringLiteral("-"));
     EXPECT_EQ(messages,
-        (QStringList { zr_messages::NoKind, zr_messages::NoType, zr_messages::Radius, zr_messages::DigitsOnly }));
+        (QStringList {
+            zr_messages::NoKind, zr_messages::NoType, zr_messages::Radius, zr_messages::DigitsOnly }));
     EXPECT_EQ(dialog(), d);
     EXPECT_TRUE(w->inputBlocked());
 
@@ -309,7 +314,8 @@ TEST_F(ZrRoad, WrongSpeedAnswersExplainThemselves)
             EXPECT_FALSE(w->cmdAufgabe3Gleich->isEnabled());
             break;
         case 4:
-            EXPECT_TRUE(feedback->text().endsWith(QStringLiteral("Correct would be: ") + task.solution + QLatin1Char('x')));
+            EXPECT_TRUE(feedback->text().endsWith(
+                QStringLiteral("Correct would be: ") + task.solution + QLatin1Char('x')));
             for (QPushButton* b : w->cmdAufgabe4)
                 EXPECT_FALSE(b->isEnabled());
             break;
@@ -345,12 +351,14 @@ TEST_F(ZrRoad, WheelBoxesNameAxleMatesAndMarkEachBox)
             if (wheels[i].Achse == wheels[i + 1].Achse) {
                 sawAxle = true;
                 EXPECT_EQ(w->chkRad[i]->text(), QStringLiteral(" wheel %1 (behind)").arg(i + 1));
-                EXPECT_EQ(w->chkRad[i + 1]->text().section(QLatin1Char(' '), 0, 2), QStringLiteral(" wheel %1").arg(i + 2));
+                EXPECT_EQ(w->chkRad[i + 1]->text().section(QLatin1Char(' '), 0, 2),
+                    QStringLiteral(" wheel %1").arg(i + 2));
                 EXPECT_TRUE(w->chkRad[i + 1]->text().contains(QStringLiteral("(in front)")));
             }
         }
-        const QString expectedQuestion = task.gefragteRichtung == 1 ? QStringLiteral("Which wheels turn clockwise?")
-                                                                    : QStringLiteral("Which wheels turn anticlockwise?");
+        const QString expectedQuestion = task.gefragteRichtung == 1
+            ? QStringLiteral("Which wheels turn clockwise?")
+            : QStringLiteral("Which wheels turn anticlockwise?");
         EXPECT_EQ(w->lblAufgabe[1]->text(), expectedQuestion);
         // Tick the solution's wheels, and one more on odd tasks.
         const QStringList marked = task.solution.split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -369,7 +377,8 @@ TEST_F(ZrRoad, WheelBoxesNameAxleMatesAndMarkEachBox)
             extra < 0 ? QStringLiteral("Correct!") : QStringLiteral("Wrong!\nSee above for solutions."));
         if (extra >= 0) {
             EXPECT_EQ(w->chkRad[std::size_t(extra)]->checkState(), Qt::PartiallyChecked);
-            EXPECT_EQ(w->chkRad[std::size_t(extra)]->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+            EXPECT_EQ(
+                w->chkRad[std::size_t(extra)]->palette().color(QPalette::WindowText), QColor(192, 0, 0));
         }
         click(w->cmdAufgabeGenerieren);
     }
@@ -388,7 +397,8 @@ TEST_F(ZrRoad, TheChainIsDrawnCentredWithItsHubs)
         // The hub ring of wheel 0 (between the hole of 8 and the hub of 12).
         const QPoint hub(qRound(first.X + zr::OriginX + 10), qRound(first.Y + zr::OriginY));
         EXPECT_EQ(picture.pixelColor(hub), QColor(0x40, 0x40, 0x40)) << k;
-        EXPECT_EQ(picture.pixelColor(qRound(first.X + zr::OriginX), qRound(first.Y + zr::OriginY)), QColor(Qt::white));
+        EXPECT_EQ(picture.pixelColor(qRound(first.X + zr::OriginX), qRound(first.Y + zr::OriginY)),
+            QColor(Qt::white));
         click(answer(w, true));
         click(w->cmdAufgabeGenerieren);
     }
@@ -444,8 +454,8 @@ TEST_F(ZrRoad, ParticipantAnswersUntilTheReceivedTimeRunsOut)
     EXPECT_TRUE(sent.isEmpty());
     timers->advance(2000);
     ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent.first(),
-        QStringLiteral("0003:22;120;66.7;Right inputs:|2 (66.7 %)|Wrong inputs:|1 (33.3 %)|"));
+    EXPECT_EQ(
+        sent.first(), QStringLiteral("0003:22;120;66.7;Right inputs:|2 (66.7 %)|Wrong inputs:|1 (33.3 %)|"));
     EXPECT_FALSE(w->picAuswertung->isVisible());
     EXPECT_FALSE(program().flags.TestRunning);
 }

@@ -34,15 +34,17 @@ QString ratioAnswer(const QString& caption)
     return text.trimmed();
 }
 
-AnswerCheck checkAnswer(int type, const QString& solution, const QString& wert, const std::vector<bool>& ticked)
+AnswerCheck checkAnswer(
+    int type, const QString& solution, const QString& wert, const std::vector<bool>& ticked)
 {
     AnswerCheck check;
     switch (type) {
     case 0:
         check.right = wert == solution;
         if (!check.right)
-            check.feedback = wrong(solution == QLatin1String("L") ? QStringLiteral("Anticlockwise is correct.")
-                                                                  : QStringLiteral("Clockwise is correct."));
+            check.feedback
+                = wrong(solution == QLatin1String("L") ? QStringLiteral("Anticlockwise is correct.")
+                                                       : QStringLiteral("Clockwise is correct."));
         break;
     case 1: {
         std::set<int> marked;

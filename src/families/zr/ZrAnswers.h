@@ -24,7 +24,8 @@ const QStringList& ratioCaptions();
 QString ratioAnswer(const QString& caption);
 
 // Checks `wert` (types 0, 3, 4, 5) or the ticked boxes (type 1) against `solution`.
-AnswerCheck checkAnswer(int type, const QString& solution, const QString& wert, const std::vector<bool>& ticked = {});
+AnswerCheck checkAnswer(
+    int type, const QString& solution, const QString& wert, const std::vector<bool>& ticked = {});
 
 // One line of the speed list: "wheel 3:  1/2x".
 QString speedLine(int wheel, float speed);

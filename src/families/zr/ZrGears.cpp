@@ -428,7 +428,8 @@ GearGenerator::Attempt GearGenerator::buildChain(GearTask& task, int soll, int16
                     if (w.Radius == 0)
                         w.Radius = mode == 1 ? m_radii.front() : float(radiusLow);
                 } else {
-                    w.Radius = NaechstGroessererRadradius(m_radii, single(prev.Radius + 8, float(radiusHigh)));
+                    w.Radius
+                        = NaechstGroessererRadradius(m_radii, single(prev.Radius + 8, float(radiusHigh)));
                     if (w.Radius == 0)
                         w.Radius = mode == 1 ? m_radii.back() : float(radiusHigh);
                 }
@@ -499,7 +500,8 @@ std::optional<GearTask> GearGenerator::generate(const ChainParams& params, const
         m_wheels.clear();
         m_radii.clear();
         GearTask task;
-        const int soll = std::min<int>(integer(params.raeder - params.raederVar, params.raeder + params.raederVar), MaxWheels);
+        const int soll = std::min<int>(
+            integer(params.raeder - params.raederVar, params.raeder + params.raederVar), MaxWheels);
         const int basisZaehne = integer(params.zaehne - params.zaehneVar, params.zaehne + params.zaehneVar);
         // Settings that allow no tooth or no radius give no task at all.
         if (basisZaehne <= 0 || params.radius <= 0 || params.radius - params.radiusVar <= 0)

@@ -78,9 +78,10 @@ const SettingsTable& zrSettingsTable()
             { modus, flagEntry(Element0, true, 1), flagEntry(Element1, true, 2), flagEntry(Element2, true, 3),
                 flagEntry(Typ0, true, 5), flagEntry(Typ1, false, 6), flagEntry(Typ3, false, 8),
                 flagEntry(Typ4, false, 9), flagEntry(Typ5, false, 10), level, numberEntry(Raeder, "0", 12),
-                numberEntry(RaederVar, "0", 13), numberEntry(Radius, "0", 14), numberEntry(RadiusVar, "0", 15),
-                numberEntry(Zaehne, "0", 16), numberEntry(ZaehneVar, "0", 17),
-                flagEntry(Gemischt, true, 4, false), flagEntry(Typ2, false, 7, false), dauer });
+                numberEntry(RaederVar, "0", 13), numberEntry(Radius, "0", 14),
+                numberEntry(RadiusVar, "0", 15), numberEntry(Zaehne, "0", 16),
+                numberEntry(ZaehneVar, "0", 17), flagEntry(Gemischt, true, 4, false),
+                flagEntry(Typ2, false, 7, false), dauer });
     }();
     return table;
 }
@@ -140,7 +141,8 @@ std::optional<InputProblem> zrInputProblem(const DialogInputs& inputs)
         QString message;
     };
     const Row rows[] = { { Raeder, RaederVar, 2, 60, zr_messages::Wheels },
-        { Radius, RadiusVar, 20, 150, zr_messages::Radius }, { Zaehne, ZaehneVar, 4, 160, zr_messages::Cogs } };
+        { Radius, RadiusVar, 20, 150, zr_messages::Radius },
+        { Zaehne, ZaehneVar, 4, 160, zr_messages::Cogs } };
     for (const Row& row : rows) {
         const auto v = BoxNumber(inputOf(inputs, row.value));
         const auto d = BoxNumber(inputOf(inputs, row.deviation));

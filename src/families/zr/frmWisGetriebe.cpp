@@ -31,15 +31,16 @@ const QColor RightColour(0, 192, 0);
 const QColor WrongColour(192, 0, 0);
 const QColor DarkGrey(0x40, 0x40, 0x40);
 const QColor LightGrey(0xC0, 0xC0, 0xC0);
-const QSize PanelSizes[6] = { { 209, 369 }, { 209, 545 }, { 209, 289 }, { 217, 500 }, { 209, 561 }, { 209, 553 } };
+const QSize PanelSizes[6]
+    = { { 209, 369 }, { 209, 545 }, { 209, 289 }, { 217, 500 }, { 209, 561 }, { 209, 553 } };
 const QColor PanelColours[6] = { { 255, 255, 192 }, { 192, 255, 192 }, { 192, 192, 255 }, { 255, 192, 192 },
     { 255, 192, 128 }, { 255, 255, 128 } };
 // The question labels end above each panel's first answer control.
 const int QuestionHeights[6] = { 84, 54, 84, 100, 84, 118 };
 const QPoint FeedbackPlaces[6] = { { 0, 208 }, { 0, 304 }, { 0, 208 }, { 0, 248 }, { 0, 440 }, { 0, 448 } };
 // The ratio buttons by index: column (0 left, 1 right) and row.
-const QPoint RatioPlaces[16] = { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 }, { 0, 4 }, { 0, 5 }, { 1, 1 }, { 1, 2 },
-    { 1, 3 }, { 1, 4 }, { 1, 5 }, { 1, 0 }, { 0, 6 }, { 1, 6 }, { 0, 7 }, { 1, 7 } };
+const QPoint RatioPlaces[16] = { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 }, { 0, 4 }, { 0, 5 }, { 1, 1 },
+    { 1, 2 }, { 1, 3 }, { 1, 4 }, { 1, 5 }, { 1, 0 }, { 0, 6 }, { 1, 6 }, { 0, 7 }, { 1, 7 } };
 
 QFont arial(double points, bool bold)
 {
@@ -244,16 +245,19 @@ void frmWisGetriebe::buildTaskPanel()
         picAufgabe[k] = new QWidget(picAufgabenstellung);
         picAufgabe[k]->setGeometry(QRect(QPoint(0, 48), PanelSizes[k]));
         fill(picAufgabe[k], PanelGrey);
-        lblAufgabe[k] = label(picAufgabe[k], QRect(0, 0, 200, QuestionHeights[k]), bold, QString::fromLatin1(questions[k]));
+        lblAufgabe[k] = label(
+            picAufgabe[k], QRect(0, 0, 200, QuestionHeights[k]), bold, QString::fromLatin1(questions[k]));
         lblLoesung[k] = label(picAufgabe[k], QRect(FeedbackPlaces[k], QSize(205, 80)), bold);
         lblLoesung[k]->hide();
         picAufgabe[k]->hide();
     }
 
-    cmdAufgabe1Links = answerButton(picAufgabe[0], QRect(16, 88, 73, 65), QStringLiteral("anti- clock- wise"));
+    cmdAufgabe1Links
+        = answerButton(picAufgabe[0], QRect(16, 88, 73, 65), QStringLiteral("anti- clock- wise"));
     cmdAufgabe1Rechts = answerButton(picAufgabe[0], QRect(104, 88, 73, 65), QStringLiteral("clock- wise"));
     connect(cmdAufgabe1Links, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("L")); });
-    connect(cmdAufgabe1Rechts, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("R")); });
+    connect(
+        cmdAufgabe1Rechts, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("R")); });
 
     cmdAufgabe2OK = answerButton(picAufgabe[1], QRect(16, 112, 169, 33), QStringLiteral("OK"));
     connect(cmdAufgabe2OK, &QPushButton::clicked, this, [this] { EingabeAuswerten(QString()); });
@@ -261,9 +265,12 @@ void frmWisGetriebe::buildTaskPanel()
     cmdAufgabe3Schneller = answerButton(picAufgabe[3], QRect(16, 104, 169, 33), QStringLiteral("faster"));
     cmdAufgabe3Langsamer = answerButton(picAufgabe[3], QRect(16, 144, 169, 33), QStringLiteral("slower"));
     cmdAufgabe3Gleich = answerButton(picAufgabe[3], QRect(16, 184, 169, 33), QStringLiteral("equal"));
-    connect(cmdAufgabe3Schneller, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("S")); });
-    connect(cmdAufgabe3Langsamer, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("L")); });
-    connect(cmdAufgabe3Gleich, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("G")); });
+    connect(
+        cmdAufgabe3Schneller, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("S")); });
+    connect(
+        cmdAufgabe3Langsamer, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("L")); });
+    connect(
+        cmdAufgabe3Gleich, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("G")); });
     lblAufgabe3Geschwindigkeiten
         = label(picAufgabe[3], QRect(0, 320, 195, 14), arial(8.25, true), QStringLiteral("Speed of wheels:"));
     lblAufgabe3Geschwindigkeiten->hide();
@@ -277,8 +284,8 @@ void frmWisGetriebe::buildTaskPanel()
 
     for (int i = 0; i < 16; ++i) {
         const QPoint place = RatioPlaces[i];
-        cmdAufgabe4[i] = answerButton(
-            picAufgabe[4], QRect(place.x() == 0 ? 16 : 112, 88 + 40 * place.y(), 65, 33), zr::ratioCaptions()[i]);
+        cmdAufgabe4[i] = answerButton(picAufgabe[4],
+            QRect(place.x() == 0 ? 16 : 112, 88 + 40 * place.y(), 65, 33), zr::ratioCaptions()[i]);
         connect(cmdAufgabe4[i], &QPushButton::clicked, this,
             [this, i] { EingabeAuswerten(zr::ratioAnswer(cmdAufgabe4[i]->text())); });
     }
@@ -351,7 +358,8 @@ void frmWisGetriebe::resetAnswerPanels()
     for (QCheckBox* box : chkRad)
         delete box;
     chkRad.clear();
-    for (QPushButton* button : { cmdAufgabe2OK, cmdAufgabe3Schneller, cmdAufgabe3Langsamer, cmdAufgabe3Gleich })
+    for (QPushButton* button :
+        { cmdAufgabe2OK, cmdAufgabe3Schneller, cmdAufgabe3Langsamer, cmdAufgabe3Gleich })
         button->setEnabled(true);
     lblAufgabe3Geschwindigkeiten->hide();
     lstAufgabe3Geschwindigkeiten->clear();
@@ -393,8 +401,9 @@ void frmWisGetriebe::GeneriereAufgabe()
 
 void frmWisGetriebe::setUpWheelBoxes()
 {
-    lblAufgabe[1]->setText(m_task->gefragteRichtung == 1 ? QStringLiteral("Which wheels turn clockwise?")
-                                                         : QStringLiteral("Which wheels turn anticlockwise?"));
+    lblAufgabe[1]->setText(m_task->gefragteRichtung == 1
+            ? QStringLiteral("Which wheels turn clockwise?")
+            : QStringLiteral("Which wheels turn anticlockwise?"));
     const std::vector<zr::Rad>& w = m_task->wheels;
     const int count = int(w.size());
     for (int i = 0; i < count; ++i) {
@@ -417,13 +426,14 @@ void frmWisGetriebe::setUpWheelBoxes()
 
 void frmWisGetriebe::setUpWheelButtons()
 {
-    lblAufgabe[5]->setText(shown((m_task->gefragtSchnellstes == 1 ? QStringLiteral("Which wheel is the fastest one?")
-                                                                  : QStringLiteral("Which wheel is the slowest one?"))
-        + QChar(13) + QStringLiteral("If there are considered several wheels, select the last one!")));
+    lblAufgabe[5]->setText(
+        shown((m_task->gefragtSchnellstes == 1 ? QStringLiteral("Which wheel is the fastest one?")
+                                               : QStringLiteral("Which wheel is the slowest one?"))
+            + QChar(13) + QStringLiteral("If there are considered several wheels, select the last one!")));
     const int count = int(m_task->wheels.size());
     for (int i = 0; i < count; ++i) {
-        QPushButton* button
-            = answerButton(picAufgabe[5], QRect(8 + 48 * (i % 4), 120 + 40 * (i / 4), 40, 33), QString::number(i + 1));
+        QPushButton* button = answerButton(
+            picAufgabe[5], QRect(8 + 48 * (i % 4), 120 + 40 * (i / 4), 40, 33), QString::number(i + 1));
         connect(button, &QPushButton::clicked, this, [this, i] { EingabeAuswerten(QString::number(i)); });
         button->show();
         cmdAufgabe5.push_back(button);
@@ -480,7 +490,8 @@ void drawPulley(QPainter& p, const zr::Rad& w)
 
 void drawArc(QPainter& p, const zr::Arc& arc)
 {
-    const QRectF box(arc.centre.x() - arc.radius, arc.centre.y() - arc.radius, 2 * arc.radius, 2 * arc.radius);
+    const QRectF box(
+        arc.centre.x() - arc.radius, arc.centre.y() - arc.radius, 2 * arc.radius, 2 * arc.radius);
     p.drawArc(box, int(std::lround(arc.startDeg * 16)), int(std::lround(arc.spanDeg * 16)));
 }
 
@@ -502,7 +513,8 @@ void drawDrive(QPainter& p, float x, float y, float r, float pfeilBeiGrad, int r
     drawArc(p, { QPointF(x, y), r, 225 - pfeilBeiGrad, 90 });
     const float a = pfeilBeiGrad + (richtung == 1 ? 225 : 135);
     const QPointF tip = zr::compassPoint(x, y, r, a);
-    const float barbs[2] = { richtung == 1 ? a + 90 + 20 : a - 90 + 30, richtung == 1 ? a + 90 - 30 : a - 90 - 20 };
+    const float barbs[2]
+        = { richtung == 1 ? a + 90 + 20 : a - 90 + 30, richtung == 1 ? a + 90 - 30 : a - 90 - 20 };
     for (float b : barbs)
         p.drawLine(tip, zr::compassPoint(float(tip.x()), float(tip.y()), 15, b + 180));
     const double back = double(zr::compassPoint(0, 0, 1, pfeilBeiGrad + 180).x());

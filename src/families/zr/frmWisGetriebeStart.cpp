@@ -109,8 +109,8 @@ frmWisGetriebeStart::frmWisGetriebeStart(modWisGetriebe& module)
     lblSchwierigkeitsgrad = label(this, twips(360, 4500, 2295, 255), true);
     auto* picture1 = new QWidget(this);
     picture1->setGeometry(twips(600, 4800, 6615, 1815));
-    const QRect levelPlaces[] = { twips(120, 0, 1695, 255), twips(2040, 0, 1575, 255), twips(3960, 0, 1575, 255),
-        twips(120, 360, 2535, 255) };
+    const QRect levelPlaces[] = { twips(120, 0, 1695, 255), twips(2040, 0, 1575, 255),
+        twips(3960, 0, 1575, 255), twips(120, 360, 2535, 255) };
     for (int i = 0; i < 4; ++i) {
         optLevel[i] = new QRadioButton(picture1);
         optLevel[i]->setGeometry(levelPlaces[i]);
@@ -193,8 +193,8 @@ void frmWisGetriebeStart::setEnglishTexts()
     optLevel[1]->setText(QStringLiteral("normal"));
     optLevel[2]->setText(QStringLiteral("difficult"));
     optLevel[3]->setText(QStringLiteral("user-defined:"));
-    const char* userTexts[] = { "Number of wheels:", "Deviation: +/-", "Average radius:", "pixel", "Deviation: +/-",
-        "pixel", "Number of cogs:", "Deviation: +/-" };
+    const char* userTexts[] = { "Number of wheels:", "Deviation: +/-", "Average radius:", "pixel",
+        "Deviation: +/-", "pixel", "Number of cogs:", "Deviation: +/-" };
     for (int i = 0; i < 8; ++i)
         m_userLabels[i]->setText(QString::fromLatin1(userTexts[i]));
     cmdOK->setText(QStringLiteral("OK"));
@@ -208,8 +208,8 @@ void frmWisGetriebeStart::optLevel_Click(int index)
     const bool open = index == 3;
     for (QLabel* l : m_userLabels)
         l->setEnabled(open);
-    for (QLineEdit* b : { txtRaeder, txtRaederAbweichung, txtRadius, txtRadiusAbweichung, txtZaehne,
-             txtZaehneAbweichung })
+    for (QLineEdit* b :
+        { txtRaeder, txtRaederAbweichung, txtRadius, txtRadiusAbweichung, txtZaehne, txtZaehneAbweichung })
         b->setEnabled(open);
 }
 
