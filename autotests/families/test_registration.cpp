@@ -26,11 +26,14 @@ TEST(FamilyRegistration, EachFamilyTakesItsIdentityFromItsTestTableRow)
         EXPECT_EQ(module->code(), QString::fromLatin1(row.code));
         EXPECT_EQ(module->windowNumber(), row.windowNumber);
         EXPECT_EQ(module->helpPage(), row.helpPage);
-        EXPECT_EQ(module->settingsTable().section(), module->code());
-        EXPECT_EQ(RunWindowName(module->windowNumber()), QStringLiteral("frm") + module->code());
+        // A knowledge test has no drawn Pause or Exit, and its settings section is its own.
+        if (!module->knowledgeRoad()) {
+            EXPECT_EQ(module->settingsTable().section(), module->code());
+            EXPECT_EQ(RunWindowName(module->windowNumber()), QStringLiteral("frm") + module->code());
+        }
         EXPECT_EQ(familyTable().family(module->fixedId()), module);
     }
-    EXPECT_EQ(ids, (std::set<int16> { test_ids::ABQ, test_ids::SAd, test_ids::DET, test_ids::InS, test_ids::OWT, test_ids::AkM, test_ids::WSu, test_ids::SGT, test_ids::RMS, test_ids::BGT, test_ids::BTr, test_ids::FPT, test_ids::Kur, test_ids::ViM, test_ids::PPT, test_ids::TOM, test_ids::MIC, test_ids::MTC, test_ids::RPT, test_ids::WRo, test_ids::KRe }));
+    EXPECT_EQ(ids, (std::set<int16> { test_ids::ABQ, test_ids::SAd, test_ids::DET, test_ids::InS, test_ids::OWT, test_ids::AkM, test_ids::WSu, test_ids::SGT, test_ids::RMS, test_ids::BGT, test_ids::BTr, test_ids::FPT, test_ids::Kur, test_ids::ViM, test_ids::PPT, test_ids::TOM, test_ids::MIC, test_ids::MTC, test_ids::RPT, test_ids::WRo, test_ids::KRe, test_ids::WisGetriebe }));
 }
 
 TEST(FamilyRegistration, EveryRunWindowNumberOfTheTableNamesThatTestsWindow)

@@ -7,6 +7,7 @@
 #include "families/common/ResultWindowBase.h"
 #include "families/common/SettingsDialogBase.h"
 #include "families/common/TestModuleBase.h"
+#include "families/zr/frmWisGetriebe.h"
 
 #include "core/ui/DrawnButton.h"
 #include "registry/TestTable.h"
@@ -55,6 +56,29 @@ const FamilyAdapter adapters[] = {
     { "WRo", test_ids::WRo, "60;1;2.5;1;2;", "60;1;0;1;2;" },
     { "KRe", test_ids::KRe, "60;0;2;1;300;1;1;1;1;0;0;15;1;5;2;", "60;0;2;1;30000;1;1;1;1;0;0;15;1;5;2;", 60,
         true, true },
+};
+
+// The knowledge tests' road: the run window opens first with the settings dialog over
+// it, a run outside the seminar has no time limit and its result stays in the run window.
+// Besides the configurations, the adapter ends a run as the user does and closes the
+// result it shows.
+struct KnowledgeAdapter {
+    const char* name;
+    int16 id;
+    const char* validConfig; // a participant's run of `seconds`
+    const char* invalidConfig;
+    int seconds;
+    void (*exit)(RunWindowBase* window);
+    void (*closeResult)(RunWindowBase* window);
+};
+
+const KnowledgeAdapter knowledgeAdapters[] = {
+    { "ZR", test_ids::WisGetriebe, "0;1;1;1;1;1;0;0;0;0;0;0;0;0;0;0;0;0;60;",
+        "0;1;1;1;1;1;0;0;0;0;0;7;0;0;0;0;0;0;60;", 60,
+        [](RunWindowBase* w) { QTest::mouseClick(static_cast<frmWisGetriebe*>(w)->cmdBeenden, Qt::LeftButton); },
+        [](RunWindowBase* w) {
+            QTest::mouseClick(static_cast<frmWisGetriebe*>(w)->cmdAuswertungOK, Qt::LeftButton);
+        } },
 };
 
 constexpr qint64 CountdownMs = 3 * 1000;
@@ -266,13 +290,157 @@ TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
 INSTANTIATE_TEST_SUITE_P(EveryFamily, RoadConformance, ::testing::ValuesIn(adapters),
     [](const ::testing::TestParamInfo<FamilyAdapter>& info) { return std::string(info.param.name); });
 
+class KnowledgeConformance : public RoadFixture, public ::testing::WithParamInterface<KnowledgeAdapter> {
+protected:
+    KnowledgeConformance()
+        : RoadFixture(4712)
+    {
+    }
+
+    int finished = 0;
+
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        context.testFinished = [this] {
+            ++finished;
+            testRunner().TestFinished();
+        };
+    }
+
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
+
+    TestModuleBase& module() const
+    {
+        return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id));
+    }
+    QString validConfig() const { return QString::fromLatin1(GetParam().validConfig); }
+
+    // The list's start: the run window under its dialog; OK starts the run in it.
+    RunWindowBase* startNormalRun()
+    {
+        program().SelectedTest = GetParam().id;
+        testRunner().StartTest(GetParam().id);
+        SettingsDialogBase* dialog = module().startForm();
+        if (!dialog || !module().runWindow())
+            return nullptr;
+        dialog->SetACConfig(SplitACConfig(validConfig()));
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        return module().runWindow();
+    }
+};
+
+TEST_P(KnowledgeConformance, SettingsCloseBoxUnloadsTheRunWindowAndStartsNothing)
+{
+    program().flags.PlanRunActive = true;
+    program().SelectedTest = GetParam().id;
+    testRunner().StartTest(GetParam().id);
+    ASSERT_TRUE(module().runWindow());
+    SettingsDialogBase* dialog = module().startForm();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    dialog->close();
+    flushDeletes();
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(activations, 1);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(program().flags.PlanRunActive);
+    EXPECT_EQ(timers->activeCount(), 0);
+}
+
+TEST_P(KnowledgeConformance, ExitShowsTheResultInTheRunWindowAndItsCloseFinishesOnce)
+{
+    program().flags.PlanRunActive = true;
+    RunWindowBase* window = startNormalRun();
+    ASSERT_TRUE(window);
+    timers->advance(3600 * 1000);
+    EXPECT_FALSE(window->runEnded()) << "no time limit outside the seminar";
+    GetParam().exit(window);
+    GetParam().exit(window);
+    EXPECT_TRUE(window->runEnded());
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(module().resultWindow());
+    EXPECT_EQ(finished, 0);
+    GetParam().closeResult(window);
+    flushDeletes();
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(planResults, 1);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_EQ(resultStore().StatRunCount(GetParam().id), 0) << "knowledge tests book nothing";
+}
+
+TEST_P(KnowledgeConformance, ParticipantSendsExactlyOneResultMessage)
+{
+    program().flags.ACClientMode = true;
+    participantTestNr = GetParam().id;
+    participantConfig = validConfig();
+    testRunner().StartTest(GetParam().id);
+    RunWindowBase* window = module().runWindow();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(module().startForm() && module().startForm()->isVisible());
+    timers->advance(qint64(GetParam().seconds) * 1000 + 5000);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:%1;%2;").arg(GetParam().id).arg(GetParam().seconds)))
+        << sent.first().toStdString();
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_P(KnowledgeConformance, RefusedConfigurationStartsNothing)
+{
+    program().flags.ACClientMode = true;
+    program().flags.PlanRunActive = true;
+    participantConfig = QString::fromLatin1(GetParam().invalidConfig);
+    testRunner().StartTest(GetParam().id);
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(program().flags.PlanRunActive);
+    EXPECT_EQ(timers->activeCount(), 0);
+}
+
+TEST_P(KnowledgeConformance, InstructorRoundTripGivesBackTheConfiguration)
+{
+    program().flags.ACServerMode = true;
+    TestSettingsDialog* dialog = module().GetStartForm();
+    ASSERT_TRUE(dialog);
+    dialog->SetACConfig(SplitACConfig(validConfig()));
+    QTest::mouseClick(module().startForm()->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(configs, QStringList { validConfig() });
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(instructorEnables, 2) << "by OK and by the dialog's unload";
+}
+
+TEST_P(KnowledgeConformance, AbortLeavesNoTimerRunning)
+{
+    RunWindowBase* window = startNormalRun();
+    ASSERT_TRUE(window);
+    timers->advance(10000);
+    testRunner().AbortTest(GetParam().id);
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
+    EXPECT_FALSE(module().runWindow());
+    EXPECT_EQ(finished, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKnowledgeFamily, KnowledgeConformance, ::testing::ValuesIn(knowledgeAdapters),
+    [](const ::testing::TestParamInfo<KnowledgeAdapter>& info) { return std::string(info.param.name); });
+
 TEST(RoadConformanceAdapters, EveryRegisteredFamilyHasAnAdapter)
 {
     static RunContext context = ProgramRunContext();
     registerBuiltInFamilies(context);
     for (TestModuleBase* module : registeredFamilies()) {
         const bool adapted = std::any_of(std::begin(adapters), std::end(adapters),
-            [module](const FamilyAdapter& a) { return a.id == module->fixedId(); });
+                                 [module](const FamilyAdapter& a) { return a.id == module->fixedId(); })
+            || std::any_of(std::begin(knowledgeAdapters), std::end(knowledgeAdapters),
+                [module](const KnowledgeAdapter& a) { return a.id == module->fixedId(); });
         EXPECT_TRUE(adapted) << module->code().toStdString();
     }
 }

@@ -21,6 +21,7 @@
 #include "families/tom/modTOM.h"
 #include "families/wro/modWRo.h"
 #include "families/wsu/modWSu.h"
+#include "families/zr/modWisGetriebe.h"
 
 #include "registry/TestFamily.h"
 #include "seminar/ConfigValidation.h"
@@ -58,6 +59,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<rptModule>,
     moduleOf<wroModule>,
     moduleOf<kreModule>,
+    moduleOf<zrModule>,
 };
 
 } // namespace
