@@ -123,8 +123,9 @@ TEST_F(RmsRoad, DialogChecksRestoreDefaultsAndSavedSettings)
         QTest::mouseClick(start->cmdOK, Qt::LeftButton);
         ASSERT_EQ(messages.size(), 1) << c.minutes << " " << c.seconds;
         EXPECT_EQ(messages.first(), QString::fromLatin1(c.message));
-        if (c.emptied)
+        if (c.emptied) {
             EXPECT_TRUE(c.emptied->text().isEmpty()) << c.minutes << " " << c.seconds;
+        }
         EXPECT_FALSE(rmsModule().runWindowRMS());
     }
     EXPECT_TRUE(IniFile(program().paths.SettingsFile).read(QStringLiteral("RMS"), rms_keys::RMSDuration).isEmpty());

@@ -390,10 +390,16 @@ TEST(VimPictures, ShapesPointWhereTheirOrientationSays)
 TEST(VimPictures, NoStateCarriesOverFromOneCallToTheNext)
 {
     QImage box(VimBoxSize, QImage::Format_RGB32);
-    VimPicture ring { 11, QStringLiteral("255") };
-    VimPicture disc { 13, QStringLiteral("255") };
-    VimPicture triangle { 9, QStringLiteral("255"), 0 };
-    VimPicture stored { 0 };
+    VimPicture ring;
+    ring.typ = 11;
+    ring.farbe = QStringLiteral("255");
+    VimPicture disc;
+    disc.typ = 13;
+    disc.farbe = QStringLiteral("255");
+    VimPicture triangle;
+    triangle.typ = 9;
+    triangle.farbe = QStringLiteral("255");
+    VimPicture stored;
     stored.grafikIndex = 5;
     Bild(box, ring);
     Bild(box, disc);

@@ -117,8 +117,9 @@ TEST_F(WsuRoad, DiceRunWithFeedbackIsScoredChartedAndBooked)
     answer(window, false);
     EXPECT_EQ(messages.last(), QStringLiteral("Input is wrong."));
     for (int i = 0; i <= before.dice; ++i)
-        if (before.rightCircle(i))
+        if (before.rightCircle(i)) {
             EXPECT_EQ(looksAtMessage[std::size_t(i)], WsuCircleLook::Revealed) << i;
+        }
     for (int i = 0; i < 3; ++i)
         answer(window, false);
     EXPECT_EQ(messages.size(), 40);

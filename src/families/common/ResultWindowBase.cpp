@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +64,27 @@ QLabel* ResultWindowBase::addResultRow(QWidget* parent, const QString& caption, 
     if (captionLabel)
         *captionLabel = text;
     return value;
+}
+
+ResultWindowBase::CountsResult ResultWindowBase::addCountsResult(
+    const QString& firstCaption, const std::array<int, 5>& valueWidths)
+{
+    CountsResult r;
+    r.frame = new QGroupBox(QStringLiteral("Result"), this);
+    r.frame->setGeometry(16, 16, 233, 145);
+    r.frame->setFont(resultFont(true));
+    auto row = [&](const QString& caption, int top, int valueWidth, bool bold) {
+        return addResultRow(r.frame, caption, { 16, top, bold ? 145 : 153, 17 }, QStringLiteral("0"),
+            { 209 - valueWidth, top, valueWidth, 17 }, bold);
+    };
+    r.first = row(firstCaption, 24, valueWidths[0], false);
+    r.right = row(QStringLiteral("Right inputs:"), 48, valueWidths[1], false);
+    r.wrong = row(QStringLiteral("Wrong inputs:"), 64, valueWidths[2], false);
+    r.perMinute = row(QStringLiteral("Right inputs per minute:"), 88, valueWidths[3], false);
+    r.overall = row(QStringLiteral("Overall result:"), 112, valueWidths[4], true);
+    setResultValueLabels({ r.overall, r.first, r.right, r.wrong, r.perMinute });
+    createCloseButton(QRect(88, 176, 89, 25));
+    return r;
 }
 
 void ResultWindowBase::setResultLabels(const QStringList& results)

@@ -15,8 +15,12 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QPushButton;
+
+class QGroupBox;
 
 namespace cv {
 
@@ -52,6 +56,20 @@ protected:
     virtual void setResultLabels(const QStringList& results);
     // The close button, bold, at the given place.
     QPushButton* createCloseButton(const QRect& geometry);
+    // The layout of the small spatial result windows (265 x 217): a bold "Result" frame with
+    // the test's own first row, right inputs, wrong inputs, right inputs per minute and the
+    // overall result, each value ending at x 209 in its given width; then the close button.
+    // Returns the five value labels in that order and names them the result's labels
+    // (overall result first, then the four others).
+    struct CountsResult {
+        QGroupBox* frame = nullptr;
+        QLabel* first = nullptr;
+        QLabel* right = nullptr;
+        QLabel* wrong = nullptr;
+        QLabel* perMinute = nullptr;
+        QLabel* overall = nullptr;
+    };
+    CountsResult addCountsResult(const QString& firstCaption, const std::array<int, 5>& valueWidths);
     static QFont resultFont(bool bold = false);
 
     void closeEvent(QCloseEvent* event) override;

@@ -2,31 +2,19 @@
 
 #include "modFPT.h"
 
-#include <QGroupBox>
-#include <QLabel>
-
 namespace cv {
 
 frmFPTAuswertung::frmFPTAuswertung(modFPT& module)
     : ResultWindowBase(module, QSize(265, 217))
 {
     setObjectName(QStringLiteral("frmFPTAuswertung"));
-    fraTxtErgebnis = new QGroupBox(QStringLiteral("Result"), this);
-    fraTxtErgebnis->setGeometry(16, 16, 233, 145);
-    fraTxtErgebnis->setFont(resultFont(true));
-
-    // Value labels end at 209 inside the frame.
-    auto row = [this](const char* caption, int top, int valueWidth, bool bold) {
-        return addResultRow(fraTxtErgebnis, QString::fromLatin1(caption), { 16, top, bold ? 145 : 153, 17 },
-            QStringLiteral("0"), { 209 - valueWidth, top, valueWidth, 17 }, bold);
-    };
-    lblDrehungen = row("Rotations per round:", 24, 49, false);
-    lblRichtig = row("Right inputs:", 48, 81, false);
-    lblFalsch = row("Wrong inputs:", 64, 89, false);
-    lblRichtigProMinute = row("Right inputs per minute:", 88, 73, false);
-    lblGesamtergebnis = row("Overall result:", 112, 49, true);
-    setResultValueLabels({ lblGesamtergebnis, lblDrehungen, lblRichtig, lblFalsch, lblRichtigProMinute });
-    createCloseButton(QRect(88, 176, 89, 25));
+    const CountsResult rows = addCountsResult(QStringLiteral("Rotations per round:"), { 49, 81, 89, 73, 49 });
+    fraTxtErgebnis = rows.frame;
+    lblDrehungen = rows.first;
+    lblRichtig = rows.right;
+    lblFalsch = rows.wrong;
+    lblRichtigProMinute = rows.perMinute;
+    lblGesamtergebnis = rows.overall;
 }
 
 } // namespace cv

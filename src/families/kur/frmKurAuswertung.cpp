@@ -2,31 +2,19 @@
 
 #include "modKur.h"
 
-#include <QGroupBox>
-#include <QLabel>
-
 namespace cv {
 
 frmKurAuswertung::frmKurAuswertung(modKur& module)
     : ResultWindowBase(module, QSize(265, 217))
 {
     setObjectName(QStringLiteral("frmKurAuswertung"));
-    fraTxtErgebnis = new QGroupBox(QStringLiteral("Result"), this);
-    fraTxtErgebnis->setGeometry(16, 16, 233, 145);
-    fraTxtErgebnis->setFont(resultFont(true));
-
-    // Value labels end at 209 inside the frame.
-    auto row = [this](const char* caption, int top, int valueWidth, bool bold) {
-        return addResultRow(fraTxtErgebnis, QString::fromLatin1(caption), { 16, top, bold ? 145 : 153, 17 },
-            QStringLiteral("0"), { 209 - valueWidth, top, valueWidth, 17 }, bold);
-    };
-    lblDurchgaenge = row("Number of rounds:", 24, 73, false);
-    lblRichtig = row("Right inputs:", 48, 97, false);
-    lblFalsch = row("Wrong inputs:", 64, 97, false);
-    lblRichtigProMinute = row("Right inputs per minute:", 88, 89, false);
-    lblGesamtergebnis = row("Overall result:", 112, 89, true);
-    setResultValueLabels({ lblGesamtergebnis, lblDurchgaenge, lblRichtig, lblFalsch, lblRichtigProMinute });
-    createCloseButton(QRect(88, 176, 89, 25));
+    const CountsResult rows = addCountsResult(QStringLiteral("Number of rounds:"), { 73, 97, 97, 89, 89 });
+    fraTxtErgebnis = rows.frame;
+    lblDurchgaenge = rows.first;
+    lblRichtig = rows.right;
+    lblFalsch = rows.wrong;
+    lblRichtigProMinute = rows.perMinute;
+    lblGesamtergebnis = rows.overall;
 }
 
 } // namespace cv

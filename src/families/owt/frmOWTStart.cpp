@@ -3,14 +3,14 @@
 #include "OwtInstrumentArt.h"
 #include "modOWT.h"
 
+#include "families/common/WrappingButton.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace cv {
 
@@ -23,34 +23,6 @@ void setTextColour(QWidget* widget, const QColor& colour)
     pal.setColor(QPalette::WindowText, colour);
     widget->setPalette(pal);
 }
-// An option button whose caption wraps onto further lines where it is wider than the
-// button, as a long caption in this narrow dialog needs.
-class WrappingRadioButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const int width = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width();
-        QString wrapped;
-        QString line;
-        for (const QString& word : option.text.split(QLatin1Char(' '))) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && option.fontMetrics.horizontalAdvance(longer) > width) {
-                wrapped += line + QLatin1Char('\n');
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        option.text = wrapped + line;
-        painter.drawControl(QStyle::CE_RadioButton, option);
-    }
-};
 
 } // namespace
 

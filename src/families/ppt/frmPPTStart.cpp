@@ -4,13 +4,13 @@
 
 #include "core/ProgramState.h"
 
+#include "families/common/WrappingButton.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace cv {
 
@@ -42,34 +42,6 @@ protected:
 
 private:
     int m_net;
-};
-
-// A check box whose caption wraps onto a second line where it is wider than the box.
-class WrappingCheckBox : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const int width = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
-        QString wrapped;
-        QString line;
-        for (const QString& word : option.text.split(QLatin1Char(' '))) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && option.fontMetrics.horizontalAdvance(longer) > width) {
-                wrapped += line + QLatin1Char('\n');
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        option.text = wrapped + line;
-        painter.drawControl(QStyle::CE_CheckBox, option);
-    }
 };
 
 // The first net of each category.
