@@ -41,7 +41,10 @@ protected:
     frmWisTextaufgabenStart* dialog() const { return taModule().startWindow(); }
     frmWisTextaufgaben* window() const { return taModule().runWindowTA(); }
 
-    static void tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+    static void tick(QAbstractButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
     static void setTicked(QCheckBox* b, bool on)
     {
         if (b->isChecked() != on)
@@ -135,7 +138,8 @@ TEST_F(TaRoad, DialogOverTheRunWindowChecksSavesAndStarts)
     EXPECT_FALSE(w->inputBlocked());
     const IniFile ini(program().paths.SettingsFile);
     for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(ini.read(u"TA"_s, u"Thema%1"_s.arg(i)), QString::number(i < 3 ? std::array { 2, 3, 6 }[i] : -1));
+        EXPECT_EQ(
+            ini.read(u"TA"_s, u"Thema%1"_s.arg(i)), QString::number(i < 3 ? std::array { 2, 3, 6 }[i] : -1));
     EXPECT_EQ(ini.read(u"TA"_s, u"Level"_s), u"1"_s);
 
     // The first task is on screen with its boxes; no clock limits the run.
@@ -160,8 +164,9 @@ TEST_F(TaRoad, TrainingRunIsCheckedReviewedAndEnded)
     QTest::keyClick(w->txtAntwort[0], Qt::Key_Return);
     type(w->txtAntwort[0], u"5-"_s);
     QTest::keyClick(w->txtAntwort[0], Qt::Key_Return);
-    EXPECT_EQ(messages, (QStringList { u"Only digits, minus sign and decimal separator are allowed for input!"_s,
-                            u"At least one input is invalid!"_s }));
+    EXPECT_EQ(messages,
+        (QStringList { u"Only digits, minus sign and decimal separator are allowed for input!"_s,
+            u"At least one input is invalid!"_s }));
     EXPECT_EQ(w->store().count(), 0);
     messages.clear();
 
@@ -172,7 +177,8 @@ TEST_F(TaRoad, TrainingRunIsCheckedReviewedAndEnded)
     const TaTask second = *w->task();
     answer(w, false);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], u"Your input was wrong.\nThe right solution is "_s + second.solutionTexts[0] + u"."_s);
+    EXPECT_EQ(
+        messages[0], u"Your input was wrong.\nThe right solution is "_s + second.solutionTexts[0] + u"."_s);
     answer(w, true);
     EXPECT_EQ(w->store().count(), 3);
 
@@ -303,9 +309,11 @@ TEST_F(TaRoad, ParticipantRunSendsItsTasksOnceWhenTheTimeIsUp)
     timers->advance(2000);
     ASSERT_EQ(sent.size(), 1);
     const QStringList parts = sent[0].split(u'|');
-    EXPECT_TRUE(parts[0].startsWith(u"0003:21;90;50;Right: 1 (50 %) ,  Wrong: 1 (50 %)"_s)) << parts[0].toStdString();
+    EXPECT_TRUE(parts[0].startsWith(u"0003:21;90;50;Right: 1 (50 %) ,  Wrong: 1 (50 %)"_s))
+        << parts[0].toStdString();
     EXPECT_EQ(parts[1], u"2"_s);
-    EXPECT_TRUE(parts[2].startsWith(QString(first.question).replace(QChar(13), u' ').replace(u';', u',') + u"~"_s));
+    EXPECT_TRUE(
+        parts[2].startsWith(QString(first.question).replace(QChar(13), u' ').replace(u';', u',') + u"~"_s));
     EXPECT_TRUE(parts[2].endsWith(u"~1~"_s));
     EXPECT_TRUE(parts[3].endsWith(u"~0~"_s));
     EXPECT_EQ(parts.size(), 5);

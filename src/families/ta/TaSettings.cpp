@@ -107,7 +107,8 @@ std::optional<InputProblem> taInputProblem(const DialogInputs& inputs)
     }
     if (topics.empty())
         return InputProblem { ta_messages::NoTopic, {}, false, false };
-    if (topics.size() == 1 && topics.front() == TaEquations && inputNumber(inputs, Typ) == int16(TaCalculation))
+    if (topics.size() == 1 && topics.front() == TaEquations
+        && inputNumber(inputs, Typ) == int16(TaCalculation))
         return InputProblem { ta_messages::EquationsOnly, {}, false, false };
     return std::nullopt;
 }

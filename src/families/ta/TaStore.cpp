@@ -145,8 +145,8 @@ QString TaDetailLine(const QString& before, const QString& value, const QString&
 
 QString TaWrongAnswerMessage(const std::array<float, 10>& solutions, QChar decimalPoint)
 {
-    QString text = QStringLiteral("Your input was wrong.") + QChar(13) + QStringLiteral("The right solution is ")
-        + TaNumberText(solutions[0], decimalPoint);
+    QString text = QStringLiteral("Your input was wrong.") + QChar(13)
+        + QStringLiteral("The right solution is ") + TaNumberText(solutions[0], decimalPoint);
     for (std::size_t i = 1; i < solutions.size(); ++i)
         if (TaIsSet(solutions[i]))
             text += QStringLiteral("; ") + TaNumberText(solutions[i], decimalPoint);

@@ -310,7 +310,8 @@ void frmWisTextaufgaben::AufgabeAuswaehlen()
     picWarten->show();
     picWarten->raise();
     const SettingValues& s = m_ta.settings();
-    TaTask next = m_generator->next(taTopics(s), int16(s.number(ta_keys::Typ)), int16(s.number(ta_keys::Level)));
+    TaTask next
+        = m_generator->next(taTopics(s), int16(s.number(ta_keys::Typ)), int16(s.number(ta_keys::Level)));
     picWarten->hide();
     if (next.topic < 0 || !m_store.add(next)) {
         m_task.reset();
@@ -397,7 +398,8 @@ void frmWisTextaufgaben::AntwortAuswerten()
     for (int i = 0; i < 5; ++i)
         txtAntwort[i]->setText(inputs[std::size_t(i)]);
     if (verdict == TaAnswerVerdict::BadCharacter) {
-        context.showMessage(this, QStringLiteral("Only digits, minus sign and decimal separator are allowed for input!"));
+        context.showMessage(
+            this, QStringLiteral("Only digits, minus sign and decimal separator are allowed for input!"));
         return;
     }
     if (verdict == TaAnswerVerdict::InvalidInput) {
@@ -459,8 +461,8 @@ void frmWisTextaufgaben::AnzeigeModusSetzen(int modus)
     QList<QWidget*> task { lblTextFrage, lblTextAntwort, lblFrage };
     for (int i = 0; i < 5; ++i)
         task << lblAntworttextVor[i] << txtAntwort[i] << lblAntworttextNach[i];
-    QList<QWidget*> review { lblLsgTextFrage, lblLsgTextAntwort, lblLsgTextEingabe, lblLsgFrage, lstLsgAufgaben,
-        lblLsgTextAufgaben, lblLsgTextErgebnis, lblLsgErgebnis };
+    QList<QWidget*> review { lblLsgTextFrage, lblLsgTextAntwort, lblLsgTextEingabe, lblLsgFrage,
+        lstLsgAufgaben, lblLsgTextAufgaben, lblLsgTextErgebnis, lblLsgErgebnis };
     for (int i = 0; i < 5; ++i)
         review << lblLsgAntwort[i] << lblLsgEingabe[i];
     for (int i = 0; i < 3; ++i)

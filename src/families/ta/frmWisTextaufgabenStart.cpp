@@ -119,7 +119,7 @@ frmWisTextaufgabenStart::frmWisTextaufgabenStart(modWisTextaufgaben& module)
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return l;
     };
-    auto options = [this](const QRect& place, std::array<QRadioButton*, 3>& group, const QRect (&places)[3]) {
+    auto options = [this](const QRect& place, std::array<QRadioButton*, 3>& group, const QRect(&places)[3]) {
         auto* container = new QWidget(this);
         container->setGeometry(place);
         for (int i = 0; i < 3; ++i) {
@@ -153,11 +153,13 @@ frmWisTextaufgabenStart::frmWisTextaufgabenStart(modWisTextaufgaben& module)
     connect(cmdMarkierenKeine, &QPushButton::clicked, this, [this] { cmdMarkierenKeine_Click(); });
 
     lblTxtAufgabentyp = label(this, twips(360, 3480, 2295, 255), true);
-    const QRect typePlaces[3] = { twips(120, 0, 1905, 255), twips(2040, 0, 1575, 255), twips(3960, 0, 1935, 255) };
+    const QRect typePlaces[3]
+        = { twips(120, 0, 1905, 255), twips(2040, 0, 1575, 255), twips(3960, 0, 1935, 255) };
     options(twips(600, 3780, 6015, 375), optTyp, typePlaces);
     optTyp[0]->setChecked(true);
     lblTxtSchwierigkeitsgrad = label(this, twips(360, 4260, 2295, 255), true);
-    const QRect levelPlaces[3] = { twips(120, 0, 1695, 255), twips(2040, 0, 1575, 255), twips(3960, 0, 1575, 255) };
+    const QRect levelPlaces[3]
+        = { twips(120, 0, 1695, 255), twips(2040, 0, 1575, 255), twips(3960, 0, 1575, 255) };
     options(twips(600, 4560, 6015, 375), optLevel, levelPlaces);
     optLevel[0]->setChecked(true);
 
