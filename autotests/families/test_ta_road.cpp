@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <set>
+
 namespace cv::test {
 
 using namespace Qt::StringLiterals;
@@ -93,6 +95,20 @@ protected:
             last = i;
         }
         QTest::keyClick(w->txtAntwort[std::size_t(last)], Qt::Key_Return);
+    }
+
+    // The boxes stand left when no text comes before any of them.
+    static void expectBoxLayout(frmWisTextaufgaben* w)
+    {
+        const TaTask* task = w->task();
+        ASSERT_TRUE(task);
+        const bool bare = std::all_of(
+            task->before.begin(), task->before.end(), [](const QString& t) { return t.isEmpty(); });
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(w->txtAntwort[std::size_t(i)]->x(), bare ? 186 : 442);
+            EXPECT_EQ(w->lblAntworttextNach[std::size_t(i)]->x(), bare ? 314 : 570);
+            EXPECT_EQ(w->txtAntwort[std::size_t(i)]->y(), 408 + 40 * i);
+        }
     }
 
     static QStringList entries(const QListWidget* list)
@@ -276,10 +292,15 @@ TEST_F(TaRoad, EnterAndArrowsMoveBetweenTheBoxesInUse)
 
 TEST_F(TaRoad, AFullRecordIsEvaluatedAndReviewed)
 {
-    frmWisTextaufgaben* w = start({ 1 }, true, 0);
+    frmWisTextaufgaben* w = start({ 0, 1, 5 }, true, 2);
     ASSERT_TRUE(w);
-    for (int n = 0; n < TaSolvedTasks::Capacity && w->task(); ++n)
+    std::set<int> boxColumns;
+    for (int n = 0; n < TaSolvedTasks::Capacity && w->task(); ++n) {
+        expectBoxLayout(w);
+        boxColumns.insert(w->txtAntwort[0]->x());
         answer(w, true);
+    }
+    EXPECT_EQ(boxColumns, (std::set<int> { 186, 442 })) << "tasks with and without texts before the boxes";
     EXPECT_EQ(messages, QStringList { u"Not enough memory capacity."_s });
     EXPECT_TRUE(w->runEnded());
     EXPECT_EQ(w->lblLsgErgebnis->text(), u"Right: 3000 (100 %) ,  Wrong: 0 (0 %)"_s);
