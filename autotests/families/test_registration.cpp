@@ -33,7 +33,7 @@ TEST(FamilyRegistration, EachFamilyTakesItsIdentityFromItsTestTableRow)
         }
         EXPECT_EQ(familyTable().family(module->fixedId()), module);
     }
-    EXPECT_EQ(ids, (std::set<int16> { test_ids::ABQ, test_ids::SAd, test_ids::DET, test_ids::InS, test_ids::OWT, test_ids::AkM, test_ids::WSu, test_ids::SGT, test_ids::RMS, test_ids::BGT, test_ids::BTr, test_ids::FPT, test_ids::Kur, test_ids::ViM, test_ids::PPT, test_ids::TOM, test_ids::MIC, test_ids::MTC, test_ids::RPT, test_ids::WRo, test_ids::KRe, test_ids::WisGetriebe }));
+    EXPECT_EQ(ids, (std::set<int16> { test_ids::ABQ, test_ids::SAd, test_ids::DET, test_ids::InS, test_ids::OWT, test_ids::AkM, test_ids::WSu, test_ids::SGT, test_ids::RMS, test_ids::BGT, test_ids::BTr, test_ids::FPT, test_ids::Kur, test_ids::ViM, test_ids::PPT, test_ids::TOM, test_ids::MIC, test_ids::MTC, test_ids::RPT, test_ids::WRo, test_ids::KRe, test_ids::WisGetriebe, test_ids::WisTextaufgaben }));
 }
 
 TEST(FamilyRegistration, EveryRunWindowNumberOfTheTableNamesThatTestsWindow)

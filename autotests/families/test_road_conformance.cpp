@@ -7,6 +7,7 @@
 #include "families/common/ResultWindowBase.h"
 #include "families/common/SettingsDialogBase.h"
 #include "families/common/TestModuleBase.h"
+#include "families/ta/frmWisTextaufgaben.h"
 #include "families/zr/frmWisGetriebe.h"
 
 #include "core/ui/DrawnButton.h"
@@ -78,6 +79,14 @@ const KnowledgeAdapter knowledgeAdapters[] = {
         [](RunWindowBase* w) { QTest::mouseClick(static_cast<frmWisGetriebe*>(w)->cmdBeenden, Qt::LeftButton); },
         [](RunWindowBase* w) {
             QTest::mouseClick(static_cast<frmWisGetriebe*>(w)->cmdAuswertungOK, Qt::LeftButton);
+        } },
+    { "TA", test_ids::WisTextaufgaben, "0;1;1;60;2;5;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;",
+        "0;1;1;60;2;9;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;", 60,
+        [](RunWindowBase* w) {
+            QTest::mouseClick(static_cast<frmWisTextaufgaben*>(w)->cmdBeenden, Qt::LeftButton);
+        },
+        [](RunWindowBase* w) {
+            QTest::mouseClick(static_cast<frmWisTextaufgaben*>(w)->cmdSchliessen, Qt::LeftButton);
         } },
 };
 

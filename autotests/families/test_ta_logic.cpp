@@ -5,10 +5,16 @@
 #include "families/ta/TaGenerator.h"
 #include "families/ta/TaNumbers.h"
 #include "families/ta/TaPickers.h"
+#include "families/ta/TaSettings.h"
+#include "families/ta/TaStore.h"
 #include "families/ta/TaUnits.h"
 
 #include "testsupport.h"
 #include "core/Random.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -1270,3 +1276,208 @@ INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
         TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor },
         TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }, TaPropertyCase { TaVolume, checkVolume }, TaPropertyCase { TaSpeed, checkSpeed }, TaPropertyCase { TaEquations, checkEquations }),
     [](const auto& info) { return std::to_string(info.param.topic); });
+
+// ---------------------------------------------------------------------------------------
+// Settings and the configuration string
+
+namespace {
+QString taConfig(std::initializer_list<int> fields)
+{
+    QString text;
+    for (int f : fields)
+        text += QString::number(f) + u';';
+    return text;
+}
+QString topicsConfig(int mode, int type, int level, int seconds, std::vector<int> topics)
+{
+    QString text = taConfig({ mode, type, level, seconds });
+    for (int i = 0; i < 20; ++i)
+        text += QString::number(i < int(topics.size()) ? topics[std::size_t(i)] : -1) + u';';
+    return text;
+}
+} // namespace
+
+TEST(TaSettings, DefaultsFileOrderAndConfigurationString)
+{
+    const SettingsTable& table = taSettingsTable();
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(u"settings.ini"_s));
+    SettingValues v(table);
+    v.setNumber(ta_keys::thema(4), 6);
+    table.load(ini, v);
+    // No section: training, calculation, easy, every topic position 0, five minutes.
+    EXPECT_EQ(table.configString(v), topicsConfig(0, 0, 0, 300, std::vector<int>(20, 0)));
+    EXPECT_EQ(taTopics(v), std::vector<int16>(20, 0));
+
+    // The instructor's example: exam, both, difficult, 20 minutes, three topics.
+    SettingValues e(table);
+    for (auto [key, value] : std::initializer_list<std::pair<QString, int>> {
+             { ta_keys::Modus, 1 }, { ta_keys::Typ, 2 }, { ta_keys::Level, 2 }, { ta_keys::Dauer, 1200 } })
+        e.setNumber(key, value);
+    const int topics[] = { 0, 6, 7 };
+    for (int i = 0; i < 20; ++i)
+        e.setNumber(ta_keys::thema(i), i < 3 ? topics[i] : -1);
+    EXPECT_EQ(table.configString(e), u"1;2;2;1200;0;6;7;"_s + QString(u"-1;"_s).repeated(17));
+    EXPECT_EQ(taTopics(e), (std::vector<int16> { 0, 6, 7 }));
+
+    // Saved in the order Modus, Typ, Thema0..19, Level; the duration has no key.
+    ASSERT_TRUE(table.save(ini, e));
+    QFile file(ini.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList keys;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.contains('='))
+            keys << QString::fromLatin1(line.left(line.indexOf('='))).trimmed();
+    QStringList expected { u"Modus"_s, u"Typ"_s };
+    for (int i = 0; i < 20; ++i)
+        expected << u"Thema%1"_s.arg(i);
+    expected << u"Level"_s;
+    EXPECT_EQ(keys, expected);
+
+    // With the probe key present, a missing topic key keeps its value.
+    ini.write(u"TA"_s, u"Thema4"_s, QString());
+    SettingValues kept(table);
+    kept.setNumber(ta_keys::thema(4), 5);
+    table.load(ini, kept);
+    EXPECT_EQ(kept.number(ta_keys::thema(4)), 5);
+    EXPECT_EQ(kept.number(ta_keys::thema(2)), 7);
+}
+
+TEST(TaSettings, ReceivedConfigurationsAreChecked)
+{
+    const SettingsTable& table = taSettingsTable();
+    struct Case {
+        QString config;
+        QString message; // empty: valid
+    } cases[] = {
+        { topicsConfig(0, 1, 1, 600, { 2, 5 }), {} },
+        { topicsConfig(1, 1, 0, 60, { 3 }), {} },
+        { topicsConfig(0, 0, 0, 60, { 3 }), ta_messages::EquationsOnly },
+        { topicsConfig(0, 0, 0, 60, { 3, 4 }), {} },
+        { topicsConfig(0, 0, 0, 60, {}), ta_messages::NoTopic },
+        { topicsConfig(0, 0, 0, 60, { 9 }), ta_messages::Topic },
+        { topicsConfig(0, 0, 0, 60, { -2 }), ta_messages::Topic },
+        { topicsConfig(2, 0, 0, 60, { 1 }), ta_messages::Mode },
+        { topicsConfig(0, 3, 0, 60, { 1 }), ta_messages::Type },
+        { topicsConfig(0, 0, 3, 60, { 1 }), ta_messages::Level },
+        { topicsConfig(0, 0, 0, 20, { 1 }), ta_messages::DurationShort },
+        { topicsConfig(0, 0, 0, 546 * 60, { 1 }), {} },
+        { topicsConfig(0, 0, 0, 547 * 60, { 1 }), ta_messages::DurationLong },
+        { taConfig({ 0, 0, 0 }), u"The configuration has no valid value for \"Thema0\"."_s },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(table.checkConfigFields(c.config.split(u';', Qt::SkipEmptyParts)), c.message)
+            << c.config.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------
+// The record of a run
+
+namespace {
+TaTask storedTask(QString question, std::array<float, 3> solutions, QChar point = kPoint)
+{
+    TaTask t;
+    t.question = std::move(question);
+    t.before[0] = u"x ="_s;
+    t.after[0] = u"km"_s;
+    t.solutions.fill(float(TaUnset));
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+        t.solutions[i] = solutions[i];
+    }
+    for (std::size_t i = 0; i < 5; ++i)
+        t.solutionTexts[i] = TaNumberText(t.solutions[i], point);
+    return t;
+}
+} // namespace
+
+TEST(TaStore, ResultLineInPointAndCommaLocales)
+{
+    EXPECT_EQ(TaResultLine(2, 3, kPoint), u"Right: 2 (66.7 %) ,  Wrong: 1 (33.3 %)"_s);
+    EXPECT_EQ(TaResultLine(2, 3, kComma), u"Right: 2 (66,7 %) ,  Wrong: 1 (33,3 %)"_s);
+    EXPECT_EQ(TaResultLine(0, 0, kPoint), u"Right: 0 (0 %) ,  Wrong: 0 (100 %)"_s);
+    EXPECT_EQ(TaResultLine(3, 3, kComma), u"Right: 3 (100 %) ,  Wrong: 0 (0 %)"_s);
+    // 1 of 8 is 12.5 %: the half goes to the even digit.
+    EXPECT_EQ(TaResultLine(1, 8, kPoint), u"Right: 1 (12.5 %) ,  Wrong: 7 (87.5 %)"_s);
+    EXPECT_EQ(TaResultLine(1, 16, kPoint), u"Right: 1 (6.2 %) ,  Wrong: 15 (93.8 %)"_s);
+    EXPECT_DOUBLE_EQ(TaPercent(2, 3), 200.0 / 3.0);
+    EXPECT_EQ(TaPercent(0, 0), 0.0);
+}
+
+TEST(TaStore, TextFormOfTwoTasksAndItsRebuild)
+{
+    TaSolvedTasks store;
+    ASSERT_TRUE(store.add(storedTask(u"How far?"_s, { 12, float(TaUnset), float(TaUnset) })));
+    store.recordAnswer({ u"12"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s }, true);
+    ASSERT_TRUE(store.add(storedTask(u"Line one\rline two"_s, { 2.5f, -0.75f, float(TaUnset) })));
+    store.recordAnswer({ u"2.50"_s, u"-0.75"_s, u"0"_s, u"0"_s, u"0"_s }, false);
+    // The task on screen when the run ends is not part of it.
+    ASSERT_TRUE(store.add(storedTask(u"Unanswered"_s, { 1, float(TaUnset), float(TaUnset) })));
+    EXPECT_EQ(store.count(), 2);
+    EXPECT_EQ(store.rightCount(), 1);
+
+    const QString u = u"-32766~"_s;
+    const QStringList details = store.details(kPoint);
+    ASSERT_EQ(details.size(), 4);
+    EXPECT_EQ(details[0], u"Right: 1 (50 %) ,  Wrong: 1 (50 %)"_s);
+    EXPECT_EQ(details[1], u"2"_s);
+    EXPECT_EQ(details[2], u"How far?~x =~~~~~12~"_s + u.repeated(4) + u"km~~~~~12~0~0~0~0~1~"_s);
+    EXPECT_EQ(details[3],
+        u"Line one\rline two~x =~~~~~2.5~-0.75~"_s + u.repeated(3) + u"km~~~~~2.50~-0.75~0~0~0~0~"_s);
+    EXPECT_EQ(details[2].count(u'~'), 22);
+
+    // The instructor's rebuild: element 0 the overall result, then the details.
+    TaSolvedTasks rebuilt;
+    EXPECT_EQ(rebuilt.rebuild(QStringList { u"50 %"_s } + details), details[0]);
+    ASSERT_EQ(rebuilt.count(), 2);
+    EXPECT_EQ(rebuilt.details(kPoint), details);
+    EXPECT_TRUE(rebuilt.at(0).right);
+    EXPECT_EQ(rebuilt.at(1).question, u"Line one\rline two"_s);
+
+    // A short task string reads "0" for its missing fields; the count is clamped and
+    // positions without a task string are empty.
+    rebuilt.rebuild({ u"0 %"_s, u"line"_s, u"99999"_s, u"Short~a~"_s });
+    EXPECT_EQ(rebuilt.count(), TaSolvedTasks::Capacity);
+    EXPECT_EQ(rebuilt.at(0).question, u"Short"_s);
+    EXPECT_EQ(rebuilt.at(0).solution[0], u"0"_s);
+    EXPECT_FALSE(rebuilt.at(0).right);
+    EXPECT_TRUE(rebuilt.at(5).question.isEmpty());
+    rebuilt.rebuild({ u"0 %"_s, u"line"_s, u"-4"_s, u"Short~a~"_s });
+    EXPECT_EQ(rebuilt.count(), 0);
+    rebuilt.rebuild({ u"0 %"_s, u"line"_s, u"two"_s });
+    EXPECT_EQ(rebuilt.count(), 0);
+}
+
+TEST(TaStore, FullStoreTakesNoFurtherTask)
+{
+    TaSolvedTasks store;
+    const TaTask task = storedTask(u"Q"_s, { 1, float(TaUnset), float(TaUnset) });
+    for (int i = 0; i < TaSolvedTasks::Capacity; ++i) {
+        ASSERT_TRUE(store.add(task));
+        EXPECT_FALSE(store.full());
+        store.recordAnswer({ u"1"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s }, true);
+    }
+    EXPECT_TRUE(store.full());
+    EXPECT_FALSE(store.add(task));
+    EXPECT_EQ(store.count(), TaSolvedTasks::Capacity);
+    EXPECT_EQ(store.rightCount(), TaSolvedTasks::Capacity);
+}
+
+TEST(TaStore, ReviewTextsAndTheWrongAnswerMessage)
+{
+    EXPECT_EQ(TaListEntry(2, u"A\rB"_s), u"3.  A;  B"_s);
+    EXPECT_EQ(TaEntryPosition(TaListEntry(11, u"It costs 2.5 EUR."_s)), 11);
+    EXPECT_EQ(TaEntryPosition(u"x"_s), -1);
+    EXPECT_EQ(TaDetailLine(u"x ="_s, u"12"_s, u"km"_s), u"x =  12  km"_s);
+    EXPECT_EQ(TaDetailLine({}, u"12"_s, {}), u"12"_s);
+    EXPECT_EQ(TaDetailLine({}, u"12"_s, u"h"_s), u"12  h"_s);
+
+    std::array<float, 10> solutions;
+    solutions.fill(float(TaUnset));
+    solutions[0] = 12;
+    solutions[1] = 15;
+    solutions[2] = 20;
+    EXPECT_EQ(TaWrongAnswerMessage(solutions, kPoint), u"Your input was wrong.\rThe right solution is 12; 15; 20."_s);
+    solutions[1] = 2.5f;
+    solutions[2] = float(TaUnset);
+    EXPECT_EQ(TaWrongAnswerMessage(solutions, kComma), u"Your input was wrong.\rThe right solution is 12; 2,5."_s);
+}

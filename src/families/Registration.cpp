@@ -21,6 +21,7 @@
 #include "families/tom/modTOM.h"
 #include "families/wro/modWRo.h"
 #include "families/wsu/modWSu.h"
+#include "families/ta/modWisTextaufgaben.h"
 #include "families/zr/modWisGetriebe.h"
 
 #include "registry/TestFamily.h"
@@ -60,6 +61,7 @@ constexpr TestModuleBase& (*builtInFamilies[])() = {
     moduleOf<wroModule>,
     moduleOf<kreModule>,
     moduleOf<zrModule>,
+    moduleOf<taModule>,
 };
 
 } // namespace
