@@ -39,7 +39,8 @@ TEST(FamilyRegistration, EachFamilyTakesItsIdentityFromItsTestTableRow)
 TEST(FamilyRegistration, EveryRunWindowNumberOfTheTableNamesThatTestsWindow)
 {
     for (const BuiltInTest& row : builtInTests()) {
-        if (row.windowNumber != 0)
+        if (row.windowNumber != 0) {
             EXPECT_EQ(RunWindowName(row.windowNumber), QStringLiteral("frm") + QString::fromLatin1(row.code));
+        }
     }
 }
