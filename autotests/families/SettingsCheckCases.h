@@ -30,8 +30,9 @@ inline void expectInputChecks(const SettingsTable& table, const std::vector<Inpu
         ASSERT_TRUE(problem) << c.name;
         EXPECT_EQ(problem->message, c.message) << c.name;
         EXPECT_EQ(problem->key, c.key) << c.name;
-        if (c.clear)
+        if (c.clear) {
             EXPECT_EQ(problem->clearBox, *c.clear) << c.name;
+        }
     }
 }
 

@@ -54,6 +54,28 @@ TEST(WroSettings, DefaultsFlagsFromTheFileAndConfigurationString)
     EXPECT_EQ(values.number(wro_keys::Rotationen), 12);
 }
 
+// ctest runs this test a second time under a German number format (LC_ALL=de_DE.UTF-8,
+// see CMakeLists.txt): there the wait time goes to the file and the configuration string
+// with a decimal comma, elsewhere with a point; either form reads back.
+TEST(WroSettingsLocale, WaitTimeIsWrittenWithTheUsersDecimalSeparator)
+{
+    const bool german = qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_DE"));
+    const QString wait = german ? QStringLiteral("1,5") : QStringLiteral("1.5");
+    const SettingsTable& table = wroSettingsTable();
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(QStringLiteral("settings.ini")));
+    SettingValues values(table);
+    table.load(ini, values);
+    values.setReal(wro_keys::Wartezeit, 1.5f);
+    ASSERT_TRUE(table.save(ini, values));
+    EXPECT_EQ(ini.read(QStringLiteral("WRo"), wro_keys::Wartezeit), wait);
+    EXPECT_EQ(table.configString(values), QStringLiteral("480;0;") + wait + QStringLiteral(";0;8;"));
+
+    SettingValues again(table);
+    table.load(ini, again);
+    EXPECT_FLOAT_EQ(again.real(wro_keys::Wartezeit), 1.5f);
+}
+
 TEST(WroSettings, DialogAndReceivedConfigurationChecks)
 {
     const QString something = QStringLiteral("You have to input something.");
