@@ -335,4 +335,38 @@ void SettingBindings::lockForViewing()
         b.control->lockForViewing();
 }
 
+MinutesDurationControl::MinutesDurationControl(QLineEdit* box, QWidget* container)
+    : m_box(box)
+    , m_container(container)
+{
+}
+
+void MinutesDurationControl::show(const SettingSpec& setting, const SettingValues& values)
+{
+    m_box->setText(StandardNumberText(values.number(setting.key) / 60.0));
+}
+
+void MinutesDurationControl::store(const SettingSpec&, SettingValues&) const { }
+
+void MinutesDurationControl::takeField(const SettingSpec&, const QString& field)
+{
+    if (const auto seconds = ToDouble(field))
+        m_box->setText(StandardNumberText(*seconds / 60.0));
+}
+
+std::optional<QString> MinutesDurationControl::input() const
+{
+    return std::nullopt;
+}
+
+void MinutesDurationControl::lockForViewing()
+{
+    m_box->setReadOnly(true);
+}
+
+QWidget* MinutesDurationControl::widget() const
+{
+    return m_container;
+}
+
 } // namespace cv

@@ -66,6 +66,26 @@ private:
     ViewLock m_lock;
 };
 
+// The instructor's run length of the knowledge tests: seconds shown as minutes (a
+// fraction when they are no whole minutes). The dialog's OK reads and checks the box
+// itself, so the control stores nothing and offers nothing to the checks. It names the
+// box's container, not the box: the box takes decimals, and the digit filter of number
+// boxes is attached to the bound widget when that is a text box.
+class MinutesDurationControl : public SettingControl {
+public:
+    MinutesDurationControl(QLineEdit* box, QWidget* container);
+    void show(const SettingSpec& setting, const SettingValues& values) override;
+    void store(const SettingSpec& setting, SettingValues& values) const override;
+    void takeField(const SettingSpec& setting, const QString& field) override;
+    std::optional<QString> input() const override;
+    void lockForViewing() override;
+    QWidget* widget() const override;
+
+private:
+    QLineEdit* m_box;
+    QWidget* m_container;
+};
+
 // A check box for a flag: ticked for true. A configuration field gives its value as a
 // whole number, 0 clear, 1 ticked, 2 greyed; a greyed box stores false.
 class CheckBoxControl : public SettingControl {

@@ -3,6 +3,8 @@
 #include "InsDialView.h"
 #include "modInS.h"
 
+#include "families/common/Twips.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,16 +12,11 @@
 namespace cv {
 
 namespace {
-QRect tw(int left, int top, int width, int height)
-{
-    return { left / 15, top / 15, width / 15, height / 15 };
-}
-
 // A legend line of the chart's colour.
 void legendLine(QWidget* parent, int top, const QColor& colour)
 {
     auto* line = new QWidget(parent);
-    line->setGeometry(tw(4560, top, 960, 15));
+    line->setGeometry(TwipsRect(4560, top, 960, 15));
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
@@ -32,12 +29,12 @@ frmInSAuswertung::frmInSAuswertung(modInS& module)
 {
     setObjectName(QStringLiteral("frmInSAuswertung"));
     fraTxtErgebnis = new QGroupBox(QStringLiteral("Result"), this);
-    fraTxtErgebnis->setGeometry(tw(240, 240, 5775, 3975));
+    fraTxtErgebnis->setGeometry(TwipsRect(240, 240, 5775, 3975));
     fraTxtErgebnis->setFont(resultFont(true));
 
     auto row = [this](const QString& caption, int top, bool bold) {
-        return addResultRow(fraTxtErgebnis, caption, tw(240, top, 2600, 255), QStringLiteral("0"),
-            tw(2880, top, 1560, 255), bold);
+        return addResultRow(fraTxtErgebnis, caption, TwipsRect(240, top, 2600, 255), QStringLiteral("0"),
+            TwipsRect(2880, top, 1560, 255), bold);
     };
     lblRichtig = row(QStringLiteral("Right inpits:"), 360, false);
     lblFalsch = row(QStringLiteral("Wrong inputs:"), 600, false);
@@ -47,11 +44,11 @@ frmInSAuswertung::frmInSAuswertung(modInS& module)
 
     lblTxtTestverlauf = new QLabel(QStringLiteral("Test progression:"), fraTxtErgebnis);
     lblTxtTestverlauf->setFont(resultFont());
-    lblTxtTestverlauf->move(tw(240, 1560, 0, 0).topLeft());
+    lblTxtTestverlauf->move(TwipsRect(240, 1560, 0, 0).topLeft());
     lblTxtTestverlauf->adjustSize();
 
     picGraph = new InsChartView(fraTxtErgebnis);
-    picGraph->setGeometry(tw(240, 1800, 5295, 1215));
+    picGraph->setGeometry(TwipsRect(240, 1800, 5295, 1215));
     QFont small(QStringLiteral("Arial"));
     small.setPixelSize(9); // 6.75 pt
     auto chartLabel = [&](const QString& text, const QColor& colour, Qt::Alignment align, int top) {
@@ -78,7 +75,7 @@ frmInSAuswertung::frmInSAuswertung(modInS& module)
 
     lblGesamtergebnis = row(QStringLiteral("Overall result:"), 3480, true);
     setResultValueLabels({ lblGesamtergebnis, lblRichtig, lblFalsch, lblEingabedauer });
-    createCloseButton(tw(2400, 4680, 1455, 375));
+    createCloseButton(TwipsRect(2400, 4680, 1455, 375));
 }
 
 void frmInSAuswertung::showChart(InsChartLines lines, const QString& maxSecondsText)

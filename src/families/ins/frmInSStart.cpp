@@ -2,6 +2,8 @@
 
 #include "modInS.h"
 
+#include "families/common/Twips.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,30 +12,18 @@
 
 namespace cv {
 
-namespace {
-// Twips of the dialog's design to pixels.
-int px(int twips)
-{
-    return twips / 15;
-}
-QRect tw(int left, int top, int width, int height)
-{
-    return { px(left), px(top), px(width), px(height) };
-}
-} // namespace
-
 frmInSStart::frmInSStart(modInS& module)
-    : SettingsDialogBase(module, QSize(px(4095), px(4335)))
+    : SettingsDialogBase(module, QSize(TwipsToPixels(4095), TwipsToPixels(4335)))
 {
     setObjectName(QStringLiteral("frmInSStart"));
     auto label = [this](const QRect& r) { return addLabel(r.left(), r.top(), r.width(), r.height()); };
-    addBullet(px(240), px(285));
-    lblTxtDauer = label(tw(480, 240, 3015, 255));
-    txtDauer = addBox(px(1200), px(210), px(375), px(285));
-    lblTxtMinuten = label(tw(1680, 240, 855, 255));
-    addBullet(px(240), px(825));
-    lblTxtInstrumente = label(tw(480, 780, 3015, 255));
-    lblTxtAnzahlInstrumente = label(tw(480, 1200, 1935, 255));
+    addBullet(TwipsToPixels(240), TwipsToPixels(285));
+    lblTxtDauer = label(TwipsRect(480, 240, 3015, 255));
+    txtDauer = addBox(TwipsToPixels(1200), TwipsToPixels(210), TwipsToPixels(375), TwipsToPixels(285));
+    lblTxtMinuten = label(TwipsRect(1680, 240, 855, 255));
+    addBullet(TwipsToPixels(240), TwipsToPixels(825));
+    lblTxtInstrumente = label(TwipsRect(480, 780, 3015, 255));
+    lblTxtAnzahlInstrumente = label(TwipsRect(480, 1200, 1935, 255));
     auto combo = [this](const QRect& r, const QStringList& items) {
         auto* box = new QComboBox(this);
         box->setEditable(true);
@@ -43,26 +33,26 @@ frmInSStart::frmInSStart(modInS& module)
         box->setFont(dialogFont());
         return box;
     };
-    cmbAnzInstrumente = combo(tw(3000, 1170, 615, 315),
+    cmbAnzInstrumente = combo(TwipsRect(3000, 1170, 615, 315),
         { QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
             QStringLiteral("7"), QStringLiteral("8") });
-    lblTxtAnzahlZeigerstellungen = label(tw(480, 1560, 2535, 255));
-    cmbAnzZahlen = combo(tw(3000, 1530, 615, 315),
+    lblTxtAnzahlZeigerstellungen = label(TwipsRect(480, 1560, 2535, 255));
+    cmbAnzZahlen = combo(TwipsRect(3000, 1530, 615, 315),
         { QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16") });
-    addBullet(px(240), px(2205));
-    lblTxtAnzeigemodus = label(tw(480, 2160, 3015, 255));
+    addBullet(TwipsToPixels(240), TwipsToPixels(2205));
+    lblTxtAnzeigemodus = label(TwipsRect(480, 2160, 3015, 255));
 
     picModusBox = new QWidget(this);
-    picModusBox->setGeometry(tw(480, 2400, 3615, 735));
+    picModusBox->setGeometry(TwipsRect(480, 2400, 3615, 735));
     optModus[0] = new QRadioButton(picModusBox);
-    optModus[0]->setGeometry(tw(0, 60, 3135, 255));
+    optModus[0]->setGeometry(TwipsRect(0, 60, 3135, 255));
     optModus[1] = new QRadioButton(picModusBox);
-    optModus[1]->setGeometry(tw(0, 360, 2415, 255));
+    optModus[1]->setGeometry(TwipsRect(0, 360, 2415, 255));
     txtEinblendedauer = new QLineEdit(picModusBox);
-    txtEinblendedauer->setGeometry(tw(2520, 330, 360, 285));
+    txtEinblendedauer->setGeometry(TwipsRect(2520, 330, 360, 285));
     txtEinblendedauer->setFont(dialogFont());
     lblTxtSek = new QLabel(picModusBox);
-    lblTxtSek->setGeometry(tw(2910, 390, 495, 255));
+    lblTxtSek->setGeometry(TwipsRect(2910, 390, 495, 255));
     lblTxtSek->setFont(dialogFont());
     for (QRadioButton* option : optModus)
         option->setFont(dialogFont());
@@ -75,11 +65,11 @@ frmInSStart::frmInSStart(modInS& module)
         });
 
     cmdOK = new QPushButton(this);
-    cmdOK->setGeometry(tw(240, 3720, 1095, 375));
+    cmdOK->setGeometry(TwipsRect(240, 3720, 1095, 375));
     cmdOK->setFont(dialogFont(true));
     cmdOK->setAutoDefault(false);
     cmdPreSet = new QPushButton(this);
-    cmdPreSet->setGeometry(tw(1440, 3720, 2415, 375));
+    cmdPreSet->setGeometry(TwipsRect(1440, 3720, 2415, 375));
     cmdPreSet->setFont(dialogFont());
     cmdPreSet->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

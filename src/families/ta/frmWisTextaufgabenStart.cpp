@@ -7,6 +7,7 @@
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "families/common/NumberText.h"
+#include "families/common/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,34 +18,6 @@
 namespace cv {
 
 namespace {
-
-// The duration of the instructor's options: seconds shown as minutes (a fraction when
-// they are no whole minutes); OK takes it in itself, after its own checks.
-class DurationBox : public SettingControl {
-public:
-    DurationBox(QLineEdit* box, QWidget* container)
-        : m_box(box)
-        , m_container(container)
-    {
-    }
-    void show(const SettingSpec& setting, const SettingValues& values) override
-    {
-        m_box->setText(StandardNumberText(values.number(setting.key) / 60.0));
-    }
-    void store(const SettingSpec&, SettingValues&) const override { }
-    void takeField(const SettingSpec&, const QString& field) override
-    {
-        if (const auto seconds = ToDouble(field))
-            m_box->setText(StandardNumberText(*seconds / 60.0));
-    }
-    std::optional<QString> input() const override { return std::nullopt; }
-    void lockForViewing() override { m_box->setReadOnly(true); }
-    QWidget* widget() const override { return m_container; }
-
-private:
-    QLineEdit* m_box;
-    QWidget* m_container;
-};
 
 // One position of the topic list over the eight topic boxes: the position holds the
 // number of the box that is the position's ticked one, counted in ascending order, or -1.
@@ -100,11 +73,6 @@ private:
     int m_position;
 };
 
-QRect twips(int left, int top, int width, int height)
-{
-    return { left / 15, top / 15, width / 15, height / 15 };
-}
-
 } // namespace
 
 frmWisTextaufgabenStart::frmWisTextaufgabenStart(modWisTextaufgaben& module)
@@ -128,54 +96,54 @@ frmWisTextaufgabenStart::frmWisTextaufgabenStart(modWisTextaufgaben& module)
         }
     };
 
-    lblTxtModus = label(this, twips(360, 360, 1575, 255), true);
+    lblTxtModus = label(this, TwipsRect(360, 360, 1575, 255), true);
     auto* picContainerModus = new QWidget(this);
-    picContainerModus->setGeometry(twips(600, 660, 6015, 375));
+    picContainerModus->setGeometry(TwipsRect(600, 660, 6015, 375));
     optModus[0] = new QRadioButton(picContainerModus);
-    optModus[0]->setGeometry(twips(120, 0, 1815, 255));
+    optModus[0]->setGeometry(TwipsRect(120, 0, 1815, 255));
     optModus[1] = new QRadioButton(picContainerModus);
-    optModus[1]->setGeometry(twips(2040, 0, 2655, 255));
+    optModus[1]->setGeometry(TwipsRect(2040, 0, 2655, 255));
     optModus[1]->setChecked(true);
 
-    lblTxtThemengebiete = label(this, twips(360, 1200, 1575, 255), true);
-    const QRect topicPlaces[8] = { twips(2640, 1560, 2025, 255), twips(2640, 1920, 2025, 255),
-        twips(720, 1560, 1935, 255), twips(720, 1920, 1935, 255), twips(4800, 2280, 1935, 255),
-        twips(4800, 1560, 1935, 255), twips(4800, 1920, 1935, 255), twips(720, 2280, 1935, 255) };
+    lblTxtThemengebiete = label(this, TwipsRect(360, 1200, 1575, 255), true);
+    const QRect topicPlaces[8] = { TwipsRect(2640, 1560, 2025, 255), TwipsRect(2640, 1920, 2025, 255),
+        TwipsRect(720, 1560, 1935, 255), TwipsRect(720, 1920, 1935, 255), TwipsRect(4800, 2280, 1935, 255),
+        TwipsRect(4800, 1560, 1935, 255), TwipsRect(4800, 1920, 1935, 255), TwipsRect(720, 2280, 1935, 255) };
     for (int i = 0; i < 8; ++i) {
         chkTyp[std::size_t(i)] = new QCheckBox(this);
         chkTyp[std::size_t(i)]->setGeometry(topicPlaces[i]);
     }
     cmdMarkierenAlle = new QPushButton(this);
-    cmdMarkierenAlle->setGeometry(twips(720, 2760, 1695, 375));
+    cmdMarkierenAlle->setGeometry(TwipsRect(720, 2760, 1695, 375));
     connect(cmdMarkierenAlle, &QPushButton::clicked, this, [this] { cmdMarkierenAlle_Click(); });
     cmdMarkierenKeine = new QPushButton(this);
-    cmdMarkierenKeine->setGeometry(twips(2640, 2760, 1695, 375));
+    cmdMarkierenKeine->setGeometry(TwipsRect(2640, 2760, 1695, 375));
     connect(cmdMarkierenKeine, &QPushButton::clicked, this, [this] { cmdMarkierenKeine_Click(); });
 
-    lblTxtAufgabentyp = label(this, twips(360, 3480, 2295, 255), true);
+    lblTxtAufgabentyp = label(this, TwipsRect(360, 3480, 2295, 255), true);
     const QRect typePlaces[3]
-        = { twips(120, 0, 1905, 255), twips(2040, 0, 1575, 255), twips(3960, 0, 1935, 255) };
-    options(twips(600, 3780, 6015, 375), optTyp, typePlaces);
+        = { TwipsRect(120, 0, 1905, 255), TwipsRect(2040, 0, 1575, 255), TwipsRect(3960, 0, 1935, 255) };
+    options(TwipsRect(600, 3780, 6015, 375), optTyp, typePlaces);
     optTyp[0]->setChecked(true);
-    lblTxtSchwierigkeitsgrad = label(this, twips(360, 4260, 2295, 255), true);
+    lblTxtSchwierigkeitsgrad = label(this, TwipsRect(360, 4260, 2295, 255), true);
     const QRect levelPlaces[3]
-        = { twips(120, 0, 1695, 255), twips(2040, 0, 1575, 255), twips(3960, 0, 1575, 255) };
-    options(twips(600, 4560, 6015, 375), optLevel, levelPlaces);
+        = { TwipsRect(120, 0, 1695, 255), TwipsRect(2040, 0, 1575, 255), TwipsRect(3960, 0, 1575, 255) };
+    options(TwipsRect(600, 4560, 6015, 375), optLevel, levelPlaces);
     optLevel[0]->setChecked(true);
 
     cmdOK = new QPushButton(this);
-    cmdOK->setGeometry(twips(5400, 5160, 1575, 375));
+    cmdOK->setGeometry(TwipsRect(5400, 5160, 1575, 375));
     cmdOK->setFont(dialogFont(true));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     picAC = new QWidget(this);
-    picAC->setGeometry(twips(4680, 240, 2415, 1215));
-    label(picAC, twips(120, 120, 2295, 255), true)->setText(QStringLiteral("Seminaroptionen:"));
-    label(picAC, twips(120, 450, 1455, 255))->setText(QStringLiteral("Dauer:"));
+    picAC->setGeometry(TwipsRect(4680, 240, 2415, 1215));
+    label(picAC, TwipsRect(120, 120, 2295, 255), true)->setText(QStringLiteral("Seminaroptionen:"));
+    label(picAC, TwipsRect(120, 450, 1455, 255))->setText(QStringLiteral("Dauer:"));
     txtDauer = new QLineEdit(picAC);
-    txtDauer->setGeometry(twips(750, 420, 375, 285));
-    label(picAC, twips(1200, 450, 1455, 255))->setText(QStringLiteral("Minuten"));
+    txtDauer->setGeometry(TwipsRect(750, 420, 375, 285));
+    label(picAC, TwipsRect(1200, 450, 1455, 255))->setText(QStringLiteral("Minuten"));
     picAC->setVisible(module.context().flags().ACServerMode);
 
     // The order in which loading sets the controls.
@@ -184,7 +152,7 @@ frmWisTextaufgabenStart::frmWisTextaufgabenStart(modWisTextaufgaben& module)
         bind(thema(i), std::make_unique<TopicPosition>(chkTyp, i));
     bindOptions(Typ, { optTyp[0], optTyp[1], optTyp[2] });
     bindOptions(Level, { optLevel[0], optLevel[1], optLevel[2] });
-    bind(Dauer, std::make_unique<DurationBox>(txtDauer, picAC));
+    bind(Dauer, std::make_unique<MinutesDurationControl>(txtDauer, picAC));
 }
 
 void frmWisTextaufgabenStart::setEnglishTexts()

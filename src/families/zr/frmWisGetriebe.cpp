@@ -4,8 +4,9 @@
 #include "ZrSettings.h"
 #include "modWisGetriebe.h"
 
-#include "core/DrawnButtonStyle.h"
 #include "core/ProgramState.h"
+#include "families/common/FrameFonts.h"
+#include "families/common/KnowledgeTitle.h"
 #include "families/common/NumberText.h"
 
 #include <QCheckBox>
@@ -25,7 +26,6 @@ namespace cv {
 
 namespace {
 
-const QColor BandBlue(3, 48, 152);
 const QColor PanelGrey(192, 192, 192);
 const QColor RightColour(0, 192, 0);
 const QColor WrongColour(192, 0, 0);
@@ -41,22 +41,6 @@ const QPoint FeedbackPlaces[6] = { { 0, 208 }, { 0, 304 }, { 0, 208 }, { 0, 248 
 // The ratio buttons by index: column (0 left, 1 right) and row.
 const QPoint RatioPlaces[16] = { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 0, 3 }, { 0, 4 }, { 0, 5 }, { 1, 1 },
     { 1, 2 }, { 1, 3 }, { 1, 4 }, { 1, 5 }, { 1, 0 }, { 0, 6 }, { 1, 6 }, { 0, 7 }, { 1, 7 } };
-
-QFont arial(double points, bool bold)
-{
-    QFont font(drawnButtonFontFamily(QStringLiteral("Arial")));
-    font.setPixelSize(fontPixelsForPoints(points));
-    font.setBold(bold);
-    return font;
-}
-
-void fill(QWidget* widget, const QColor& colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    widget->setPalette(p);
-}
 
 void textColour(QWidget* widget, const QColor& colour)
 {
@@ -101,24 +85,6 @@ protected:
     }
 };
 
-// The logo of the title band.
-class Logo : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::white, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(1, 1, width() - 2, height() - 2), 8, 8);
-        p.setFont(arial(18, true));
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("CORVANA"));
-    }
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -151,18 +117,18 @@ frmWisGetriebe::frmWisGetriebe(modWisGetriebe& module)
     setBackgroundColour(Qt::black);
     picHintergrund = new QWidget(this);
     picHintergrund->setGeometry(0, 0, 1024, 768);
-    fill(picHintergrund, QGuiApplication::palette().color(QPalette::Window));
+    FillWindowColour(picHintergrund, QGuiApplication::palette().color(QPalette::Window));
     buildTitle();
     buildTaskPanel();
     buildResultPanel();
 
     picWarten = new QWidget(picHintergrund);
     picWarten->setGeometry((1024 - 297) / 2, (768 - 65) / 2, 297, 65);
-    fill(picWarten, QColor(0, 0, 128));
+    FillWindowColour(picWarten, QColor(0, 0, 128));
     auto* inner = new QLabel(picWarten);
     inner->setGeometry(4, 4, 289, 57);
-    fill(inner, Qt::white);
-    lblWartenText = label(inner, QRect(12, 20, 265, 33), arial(9, true),
+    FillWindowColour(inner, Qt::white);
+    lblWartenText = label(inner, QRect(12, 20, 265, 33), ArialPixelFont(9, true),
         QStringLiteral("New problem is being generated, please wait..."));
     lblWartenText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     textColour(lblWartenText, QColor(0, 0, 128));
@@ -177,43 +143,17 @@ frmWisGetriebe::~frmWisGetriebe() = default;
 
 void frmWisGetriebe::buildTitle()
 {
-    auto* top = new QLabel(picHintergrund);
-    top->setGeometry(-10, 0, 1034, 121);
-    fill(top, BandBlue);
-    auto* bottom = new QLabel(picHintergrund);
-    bottom->setGeometry(-10, 736, 1034, 33);
-    fill(bottom, BandBlue);
-    for (int y : { 120, 735 }) {
-        auto* line = new QWidget(picHintergrund);
-        line->setGeometry(0, y - 2, 1024, 4);
-        fill(line, Qt::black);
-    }
-    auto* logo = new Logo(picHintergrund);
-    logo->setGeometry(24, 40, 150, 50);
-
-    lblCVTitle1 = new QLabel(program().ProgramTitle, picHintergrund);
-    lblCVTitle1->move(192, 30);
-    lblCVTitle1->setFont(arial(15.75, true));
-    textColour(lblCVTitle1, Qt::white);
-    lblCVTitle1->adjustSize();
-    lblCVTitle2 = new QLabel(QStringLiteral("Random Generated Gears"), picHintergrund);
-    lblCVTitle2->move(192, 58);
-    lblCVTitle2->setFont(arial(26.25, true));
-    textColour(lblCVTitle2, Qt::white);
-    lblCVTitle2->adjustSize();
-    auto* mark = new QLabel(QStringLiteral("®"), picHintergrund);
-    mark->move(std::max(273, lblCVTitle1->x() + lblCVTitle1->width() + 2), 29);
-    mark->setFont(arial(8.25, true));
-    textColour(mark, Qt::white);
-    mark->adjustSize();
+    const KnowledgeTitle title = BuildKnowledgeTitle(picHintergrund, QStringLiteral("Random Generated Gears"));
+    lblCVTitle1 = title.programTitle;
+    lblCVTitle2 = title.testTitle;
 
     cmdBeenden = new QPushButton(QStringLiteral("Exit"), picHintergrund);
     cmdBeenden->setGeometry(904, 24, 105, 33);
-    cmdBeenden->setFont(arial(12, true));
+    cmdBeenden->setFont(ArialPixelFont(12, true));
     connect(cmdBeenden, &QPushButton::clicked, this, [this] { exitClicked(); });
     cmdNeuStarten = new QPushButton(QStringLiteral("Re-start"), picHintergrund);
     cmdNeuStarten->setGeometry(904, 72, 105, 33);
-    cmdNeuStarten->setFont(arial(12, true));
+    cmdNeuStarten->setFont(ArialPixelFont(12, true));
     connect(cmdNeuStarten, &QPushButton::clicked, this, [this] { restartClicked(); });
 }
 
@@ -221,7 +161,7 @@ QPushButton* frmWisGetriebe::answerButton(QWidget* parent, const QRect& place, c
 {
     auto* button = new WrapButton(caption, parent);
     button->setGeometry(place);
-    button->setFont(arial(12, true));
+    button->setFont(ArialPixelFont(12, true));
     return button;
 }
 
@@ -232,8 +172,8 @@ void frmWisGetriebe::buildTaskPanel()
 
     picAufgabenstellung = new QWidget(picHintergrund);
     picAufgabenstellung->setGeometry(808, 122, 217, 611);
-    fill(picAufgabenstellung, PanelGrey);
-    const QFont bold = arial(12, true);
+    FillWindowColour(picAufgabenstellung, PanelGrey);
+    const QFont bold = ArialPixelFont(12, true);
     lblTextAufgabe = label(picAufgabenstellung, QRect(8, 24, 200, 25), bold, QStringLiteral("Problem:"));
     lblTextAufgabe->hide();
 
@@ -244,7 +184,7 @@ void frmWisGetriebe::buildTaskPanel()
     for (int k = 0; k < 6; ++k) {
         picAufgabe[k] = new QWidget(picAufgabenstellung);
         picAufgabe[k]->setGeometry(QRect(QPoint(0, 48), PanelSizes[k]));
-        fill(picAufgabe[k], PanelGrey);
+        FillWindowColour(picAufgabe[k], PanelGrey);
         lblAufgabe[k] = label(
             picAufgabe[k], QRect(0, 0, 200, QuestionHeights[k]), bold, QString::fromLatin1(questions[k]));
         lblLoesung[k] = label(picAufgabe[k], QRect(FeedbackPlaces[k], QSize(205, 80)), bold);
@@ -272,11 +212,11 @@ void frmWisGetriebe::buildTaskPanel()
     connect(
         cmdAufgabe3Gleich, &QPushButton::clicked, this, [this] { EingabeAuswerten(QStringLiteral("G")); });
     lblAufgabe3Geschwindigkeiten
-        = label(picAufgabe[3], QRect(0, 320, 195, 14), arial(8.25, true), QStringLiteral("Speed of wheels:"));
+        = label(picAufgabe[3], QRect(0, 320, 195, 14), ArialPixelFont(8.25, true), QStringLiteral("Speed of wheels:"));
     lblAufgabe3Geschwindigkeiten->hide();
     lstAufgabe3Geschwindigkeiten = new QListWidget(picAufgabe[3]);
     lstAufgabe3Geschwindigkeiten->setGeometry(0, 336, 185, 116);
-    lstAufgabe3Geschwindigkeiten->setFont(arial(8.25, false));
+    lstAufgabe3Geschwindigkeiten->setFont(ArialPixelFont(8.25, false));
     QPalette listColours = lstAufgabe3Geschwindigkeiten->palette();
     listColours.setColor(QPalette::Base, PanelGrey);
     lstAufgabe3Geschwindigkeiten->setPalette(listColours);
@@ -299,9 +239,9 @@ void frmWisGetriebe::buildResultPanel()
 {
     picAuswertung = new QWidget(picHintergrund);
     picAuswertung->setGeometry((1024 - 385) / 2, (768 - 217) / 2, 385, 217);
-    fill(picAuswertung, QColor(208, 208, 255));
-    const QFont bold = arial(12, true);
-    const QFont plain = arial(12, false);
+    FillWindowColour(picAuswertung, QColor(208, 208, 255));
+    const QFont bold = ArialPixelFont(12, true);
+    const QFont plain = ArialPixelFont(12, false);
     label(picAuswertung, QRect(24, 24, 200, 25), bold, QStringLiteral("Analysis:"));
     label(picAuswertung, QRect(48, 64, 190, 25), plain, QStringLiteral("Correct inputs:"));
     label(picAuswertung, QRect(48, 96, 190, 25), plain, QStringLiteral("Wrong inputs:"));
@@ -392,7 +332,7 @@ void frmWisGetriebe::GeneriereAufgabe()
         setUpWheelButtons();
     QWidget* panel = picAufgabe[std::size_t(std::clamp<int>(m_task->type, 0, 5))];
     if (m_task->type >= 0 && m_task->type <= 5) {
-        fill(panel, PanelColours[m_task->type]);
+        FillWindowColour(panel, PanelColours[m_task->type]);
         panel->move(lblTextAufgabe->x(), lblTextAufgabe->y() + 40);
         panel->show();
     }
@@ -414,7 +354,7 @@ void frmWisGetriebe::setUpWheelBoxes()
             caption += QStringLiteral(" (in front)");
         auto* box = new QCheckBox(caption, picAufgabe[1]);
         box->setGeometry(16, 56 + 24 * i, 192, 23);
-        box->setFont(arial(12, true));
+        box->setFont(ArialPixelFont(12, true));
         textColour(box, Qt::black);
         box->show();
         chkRad.push_back(box);
@@ -536,7 +476,7 @@ void frmWisGetriebe::drawTask()
     if (count > 0) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(arial(8.25, false));
+        p.setFont(ArialPixelFont(8.25, false));
         p.translate(zr::OriginX, zr::OriginY);
         auto body = [&](int i) {
             if (w[i].Art == zr::Gearwheel)

@@ -6,6 +6,7 @@
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "families/common/NumberText.h"
+#include "families/common/Twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,43 +20,8 @@ namespace cv {
 
 namespace {
 
-// The duration of the instructor's options: seconds shown as minutes (a fraction when
-// they are no whole minutes); OK takes it in itself, after its own checks. The box takes
-// decimals, so the control names its container rather than the box: the digit filter of
-// number boxes is attached to the bound widget when it is a text box.
-class DurationBox : public SettingControl {
-public:
-    DurationBox(QLineEdit* box, QWidget* container)
-        : m_box(box)
-        , m_container(container)
-    {
-    }
-    void show(const SettingSpec& setting, const SettingValues& values) override
-    {
-        m_box->setText(StandardNumberText(values.number(setting.key) / 60.0));
-    }
-    void store(const SettingSpec&, SettingValues&) const override { }
-    void takeField(const SettingSpec&, const QString& field) override
-    {
-        if (const auto seconds = ToDouble(field))
-            m_box->setText(StandardNumberText(*seconds / 60.0));
-    }
-    std::optional<QString> input() const override { return std::nullopt; }
-    void lockForViewing() override { m_box->setReadOnly(true); }
-    QWidget* widget() const override { return m_container; }
-
-private:
-    QLineEdit* m_box;
-    QWidget* m_container;
-};
-
 // The longest run the 16-bit seconds hold, in whole minutes.
 constexpr int MaxMinutes = 546;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { left / 15, top / 15, width / 15, height / 15 };
-}
 
 } // namespace
 
@@ -82,35 +48,35 @@ frmWisGetriebeStart::frmWisGetriebeStart(modWisGetriebe& module)
         return c;
     };
 
-    lblModus = label(this, twips(360, 360, 1575, 255), true);
+    lblModus = label(this, TwipsRect(360, 360, 1575, 255), true);
     auto* picContainerModus = new QWidget(this);
-    picContainerModus->setGeometry(twips(600, 660, 6015, 375));
+    picContainerModus->setGeometry(TwipsRect(600, 660, 6015, 375));
     optModus[0] = new QRadioButton(picContainerModus);
-    optModus[0]->setGeometry(twips(120, 0, 1815, 255));
+    optModus[0]->setGeometry(TwipsRect(120, 0, 1815, 255));
     optModus[1] = new QRadioButton(picContainerModus);
-    optModus[1]->setGeometry(twips(2040, 0, 2655, 255));
+    optModus[1]->setGeometry(TwipsRect(2040, 0, 2655, 255));
     optModus[0]->setChecked(true);
 
-    lblRaederArt = label(this, twips(360, 1200, 1575, 255), true);
-    chkArt[0] = checkBox(twips(720, 1500, 1935, 255));
-    chkArt[1] = checkBox(twips(2640, 1500, 2175, 255));
-    chkArt[2] = checkBox(twips(2640, 1860, 2415, 255));
-    chkArtGemischt = checkBox(twips(5280, 1560, 6495, 255));
+    lblRaederArt = label(this, TwipsRect(360, 1200, 1575, 255), true);
+    chkArt[0] = checkBox(TwipsRect(720, 1500, 1935, 255));
+    chkArt[1] = checkBox(TwipsRect(2640, 1500, 2175, 255));
+    chkArt[2] = checkBox(TwipsRect(2640, 1860, 2415, 255));
+    chkArtGemischt = checkBox(TwipsRect(5280, 1560, 6495, 255));
     chkArtGemischt->setChecked(true);
     chkArtGemischt->hide();
 
-    lblAufgabentypen = label(this, twips(360, 2400, 2175, 255), true);
+    lblAufgabentypen = label(this, TwipsRect(360, 2400, 2175, 255), true);
     const int typeTops[] = { 2700, 3000, 2760, 3300, 3600, 3900 };
     const int typeWidths[] = { 6255, 6615, 1335, 6255, 6255, 6255 };
     for (int i = 0; i < 6; ++i)
-        chkTyp[i] = checkBox(twips(i == 2 ? 5640 : 720, typeTops[i], typeWidths[i], i == 2 ? 615 : 255));
+        chkTyp[i] = checkBox(TwipsRect(i == 2 ? 5640 : 720, typeTops[i], typeWidths[i], i == 2 ? 615 : 255));
     chkTyp[2]->hide();
 
-    lblSchwierigkeitsgrad = label(this, twips(360, 4500, 2295, 255), true);
+    lblSchwierigkeitsgrad = label(this, TwipsRect(360, 4500, 2295, 255), true);
     auto* picture1 = new QWidget(this);
-    picture1->setGeometry(twips(600, 4800, 6615, 1815));
-    const QRect levelPlaces[] = { twips(120, 0, 1695, 255), twips(2040, 0, 1575, 255),
-        twips(3960, 0, 1575, 255), twips(120, 360, 2535, 255) };
+    picture1->setGeometry(TwipsRect(600, 4800, 6615, 1815));
+    const QRect levelPlaces[] = { TwipsRect(120, 0, 1695, 255), TwipsRect(2040, 0, 1575, 255),
+        TwipsRect(3960, 0, 1575, 255), TwipsRect(120, 360, 2535, 255) };
     for (int i = 0; i < 4; ++i) {
         optLevel[i] = new QRadioButton(picture1);
         optLevel[i]->setGeometry(levelPlaces[i]);
@@ -120,35 +86,35 @@ frmWisGetriebeStart::frmWisGetriebeStart(modWisGetriebe& module)
         });
     }
     // Labels: wheels, deviation, radius, pixel, deviation, pixel, cogs, deviation; then the boxes.
-    const QRect labelPlaces[] = { twips(390, 660, 3255, 255), twips(3960, 660, 1335, 255),
-        twips(390, 960, 1695, 255), twips(2790, 960, 495, 255), twips(3960, 960, 1335, 255),
-        twips(5910, 960, 615, 255), twips(390, 1260, 1575, 255), twips(3960, 1260, 1335, 255) };
+    const QRect labelPlaces[] = { TwipsRect(390, 660, 3255, 255), TwipsRect(3960, 660, 1335, 255),
+        TwipsRect(390, 960, 1695, 255), TwipsRect(2790, 960, 495, 255), TwipsRect(3960, 960, 1335, 255),
+        TwipsRect(5910, 960, 615, 255), TwipsRect(390, 1260, 1575, 255), TwipsRect(3960, 1260, 1335, 255) };
     for (int i = 0; i < 8; ++i)
         m_userLabels[i] = label(picture1, labelPlaces[i]);
-    txtRaeder = box(picture1, twips(2040, 615, 735, 285));
-    txtRaederAbweichung = box(picture1, twips(5160, 615, 735, 285));
-    txtRadius = box(picture1, twips(2040, 915, 735, 285));
-    txtRadiusAbweichung = box(picture1, twips(5160, 915, 735, 285));
-    txtZaehne = box(picture1, twips(2040, 1215, 735, 285));
-    txtZaehneAbweichung = box(picture1, twips(5160, 1215, 735, 285));
+    txtRaeder = box(picture1, TwipsRect(2040, 615, 735, 285));
+    txtRaederAbweichung = box(picture1, TwipsRect(5160, 615, 735, 285));
+    txtRadius = box(picture1, TwipsRect(2040, 915, 735, 285));
+    txtRadiusAbweichung = box(picture1, TwipsRect(5160, 915, 735, 285));
+    txtZaehne = box(picture1, TwipsRect(2040, 1215, 735, 285));
+    txtZaehneAbweichung = box(picture1, TwipsRect(5160, 1215, 735, 285));
     optLevel[0]->setChecked(true);
 
     picAC = new QWidget(this);
-    picAC->setGeometry(twips(5160, 240, 2415, 1215));
-    label(picAC, twips(120, 120, 2295, 255), true)->setText(QStringLiteral("Seminaroptionen:"));
-    label(picAC, twips(120, 450, 1455, 255))->setText(QStringLiteral("Dauer:"));
-    txtDauer = box(picAC, twips(750, 420, 375, 285));
+    picAC->setGeometry(TwipsRect(5160, 240, 2415, 1215));
+    label(picAC, TwipsRect(120, 120, 2295, 255), true)->setText(QStringLiteral("Seminaroptionen:"));
+    label(picAC, TwipsRect(120, 450, 1455, 255))->setText(QStringLiteral("Dauer:"));
+    txtDauer = box(picAC, TwipsRect(750, 420, 375, 285));
     txtDauer->setText(QStringLiteral("5"));
-    label(picAC, twips(1200, 450, 1455, 255))->setText(QStringLiteral("Minuten"));
+    label(picAC, TwipsRect(1200, 450, 1455, 255))->setText(QStringLiteral("Minuten"));
     picAC->setVisible(module.context().flags().ACServerMode);
 
     cmdOK = new QPushButton(this);
-    cmdOK->setGeometry(twips(1440, 6960, 1215, 375));
+    cmdOK->setGeometry(TwipsRect(1440, 6960, 1215, 375));
     cmdOK->setFont(dialogFont(true));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     cmdPreSet = new QPushButton(this);
-    cmdPreSet->setGeometry(twips(2880, 6960, 3015, 375));
+    cmdPreSet->setGeometry(TwipsRect(2880, 6960, 3015, 375));
     connect(cmdPreSet, &QPushButton::clicked, this, [this] { cmdPreSet_Click(); });
 
     // The order in which loading sets the controls.
@@ -165,7 +131,7 @@ frmWisGetriebeStart::frmWisGetriebeStart(modWisGetriebe& module)
     bindBox(RadiusVar, txtRadiusAbweichung);
     bindBox(Zaehne, txtZaehne);
     bindBox(ZaehneVar, txtZaehneAbweichung);
-    bind(Dauer, std::make_unique<DurationBox>(txtDauer, picAC));
+    bind(Dauer, std::make_unique<MinutesDurationControl>(txtDauer, picAC));
     optLevel_Click(0);
 }
 
