@@ -8,7 +8,6 @@
 #include "families/abq/frmABQStart.h"
 #include "families/abq/modABQ.h"
 #include "families/common/NumberText.h"
-#include "families/common/RunRoad.h"
 
 #include "core/ExternalPrograms.h"
 #include "core/ProgramState.h"

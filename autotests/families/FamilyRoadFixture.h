@@ -1,7 +1,6 @@
 #pragma once
 // Whole triangle and symbol addition runs without a display, on the road fixture.
 #include "RoadFixture.h"
-#include "families/common/RunRoad.h"
 #include "families/common/RunWindowBase.h"
 #include "families/common/MonotonicClock.h"
 #include "families/det/modDET.h"

@@ -5,7 +5,6 @@
 // instructor window and the participant's socket replaced by recorders.
 #include "families/Registration.h"
 #include "families/common/RunContext.h"
-#include "families/common/RunRoad.h"
 #include "families/common/RunWindowBase.h"
 #include "families/common/VirtualTimers.h"
 
@@ -73,6 +72,7 @@ protected:
     FakeJoystickBackend joystick;
     RecordingSound* sound = &recordedSound;
     QStringList messages; // message boxes
+    QList<BoxIcon> messageIcons; // their icons, in the same order
     QStringList sent; // seminar messages
     QStringList configs; // configurations handed to the instructor window
     int activations = 0; // main window brought back
@@ -103,8 +103,8 @@ protected:
         resultStore().setTestCount(20);
         resultStore().ResetStatistics();
 
-        runRoadHooks().showMessage = [this](QWidget*, const QString& text) { messages << text; };
-        runRoadHooks().activateMainWindow = [this] { ++activations; };
+        context.messageBox = [this](QWidget*, BoxIcon icon, const QString& text) { recordMessage(icon, text); };
+        context.activateMainWindow = [this] { ++activations; };
         testRunner().hooks.UpdateTestDetails = [this] { ++detailUpdates; };
         testRunner().hooks.HandlePlanTestResult = [this] { ++planResults; };
         ParticipantHooks& participant = participantHooks();
@@ -128,7 +128,6 @@ protected:
                 || w->inherits("cv::ResultWindowBase"))
                 w->deleteLater();
         flushDeletes();
-        runRoadHooks() = RunRoadHooks {};
         testRunner().hooks.UpdateTestDetails = nullptr;
         testRunner().hooks.HandlePlanTestResult = nullptr;
         participantHooks() = ParticipantHooks {};
@@ -136,6 +135,12 @@ protected:
         program().flags = RunFlags {};
         mainSettings().JoystickOn = false;
         mainSettings().JoystickID = 0;
+    }
+
+    void recordMessage(BoxIcon icon, const QString& text)
+    {
+        messages << text;
+        messageIcons << icon;
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

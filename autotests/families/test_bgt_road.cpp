@@ -256,8 +256,8 @@ TEST_F(BgtRoad, KeysWhileAFeedbackBoxIsOpenAnswerNothing)
     ASSERT_TRUE(window);
     timers->advance(3000 + 1000);
     // The box's own event loop runs the timers while it is open; N is pressed there.
-    runRoadHooks().showMessage = [&](QWidget*, const QString& text) {
-        messages << text;
+    context.messageBox = [&](QWidget*, BoxIcon icon, const QString& text) {
+        recordMessage(icon, text);
         QTest::keyPress(window, Qt::Key_N);
         timers->advance(300);
         QTest::keyRelease(window, Qt::Key_N);

@@ -253,11 +253,34 @@ TEST_F(FrameRoad, InformationPanelHoldsAndResumesExactlyTheRunningTimersOfTheLev
     EXPECT_EQ(timers->activeCount(), 0);
     window->tmrInfo.start(); // the panel's own wait
     timers->advance(8000);
-    EXPECT_EQ(window->clock().secondsUsed(), 1) << "the clock stands during the wait";
+    EXPECT_EQ(window->clock().secondsUsed(), 1) << "no tick during the wait";
     window->resumeTimers(held);
     EXPECT_TRUE(window->tmrZeitgeber.isActive());
     EXPECT_TRUE(window->tmrLevel.isActive());
     EXPECT_FALSE(window->tmrCountdown.isActive()) << "a timer that was not running stays off";
+    // The clock's tick fell in the wait: it comes once, right after, and the clock then
+    // goes on in whole seconds from there.
+    timers->advance(0);
+    EXPECT_EQ(window->clock().secondsUsed(), 2);
+    timers->advance(999);
+    EXPECT_EQ(window->clock().secondsUsed(), 2);
+    timers->advance(1);
+    EXPECT_EQ(window->clock().secondsUsed(), 3);
+}
+
+TEST_F(FrameRoad, AHeldTimerKeepsTheMomentOfItsNextTick)
+{
+    auto window = begin(false, 60);
+    timers->advance(3000 + 300);
+    // A wait of 400 ms, 300 ms into a clock second: the next step still comes 1 s after
+    // the last, not a whole second after the wait.
+    const QList<RunTimer*> held = window->holdRunningTimers();
+    timers->advance(400);
+    window->resumeTimers(held);
+    timers->advance(299);
+    EXPECT_EQ(window->clock().secondsUsed(), 0);
+    timers->advance(1);
+    EXPECT_EQ(window->clock().secondsUsed(), 1);
     timers->advance(1000);
     EXPECT_EQ(window->clock().secondsUsed(), 2);
 }

@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -167,6 +170,76 @@ TEST_F(KreRoad, WarningToneAtTenSecondsAndForcedAnswerAtFifteen)
     EXPECT_EQ(int(sound->playedSync.size()), tones);
 }
 
+// The tone holds the run while it sounds, but the problem's time and the clock keep their
+// moments: the forced answer still comes 15 s after the problem, the clock on the second.
+TEST_F(KreRoad, ASoundingToneMovesNeitherTheForcedAnswerNorTheClock)
+{
+    sound->timedMs = 400;
+    frmKRe* window = startRun();
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+    timers->advance(10000);
+    ASSERT_EQ(sound->playedTimed.filter(QStringLiteral("calctime")).size(), 1);
+    timers->advance(4999);
+    EXPECT_EQ(window->answers().solvedCount(), 0);
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("9:46"));
+    timers->advance(1);
+    EXPECT_EQ(window->answers().solvedCount(), 1);
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("9:45"));
+}
+
+// The program's own feedback box over a participant's run: the clock runs out under it,
+// or the instructor aborts the run. The box's loop returns into a window that still
+// lives (an unload asked for meanwhile waits for the box), and the window goes after.
+TEST_F(KreRoad, AParticipantsWindowOutlivesItsOpenFeedbackBox)
+{
+    for (const bool abort : { false, true }) {
+        SCOPED_TRACE(abort ? "abort" : "clock");
+        context.messageBox = ProgramRunContext().messageBox;
+        program().flags.ACClientMode = true;
+        participantTestNr = test_ids::KRe;
+        participantConfig = QStringLiteral("60;0;2;1;100;1;1;0;0;0;0;15;1;5;2;");
+        sent.clear();
+        testRunner().StartTest(test_ids::KRe);
+        QPointer<frmKRe> window = kreModule().runWindowKRe();
+        ASSERT_TRUE(window);
+        timers->advance(3000);
+
+        QPointer<QMessageBox> box;
+        bool warningIcon = false;
+        bool aliveUnderTheBox = false;
+        // Runs inside the box's own loop, as the clock and the network do.
+        QTimer::singleShot(0, [&] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            warningIcon = box && box->icon() == QMessageBox::Warning;
+            if (abort) {
+                testRunner().AbortTest(test_ids::KRe); // closes the box
+            } else {
+                timers->advance(60000);
+                frmTools::instance().tmrFormUnloader_Timer();
+                // The user reads on; the box's loop runs its deletions meanwhile.
+                QTimer::singleShot(20, [&] {
+                    aliveUnderTheBox = !window.isNull();
+                    if (box)
+                        box->button(QMessageBox::Ok)->click();
+                });
+            }
+        });
+        timers->advance(15000); // no answer: the forced one opens the box
+        EXPECT_TRUE(warningIcon);
+        EXPECT_TRUE(box.isNull()) << "the box is gone";
+        if (!abort)
+            EXPECT_TRUE(aliveUnderTheBox);
+        EXPECT_EQ(sent.size(), abort ? 0 : 1);
+        frmTools::instance().tmrFormUnloader_Timer();
+        flushDeletes();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(program().flags.TestRunning);
+        EXPECT_EQ(timers->activeCount(), 0);
+    }
+}
+
 // The clock runs out while the feedback box waits for the user: the run shows its review
 // and nothing of a next problem.
 TEST_F(KreRoad, RunEndingDuringTheFeedbackShowsNoProblemOverTheReview)
@@ -175,8 +248,8 @@ TEST_F(KreRoad, RunEndingDuringTheFeedbackShowsNoProblemOverTheReview)
     ASSERT_TRUE(window);
     timers->advance(3000 + 58000);
     ASSERT_TRUE(window->txtEingabe->isVisible());
-    runRoadHooks().showMessage = [this](QWidget*, const QString& text) {
-        messages << text;
+    context.messageBox = [this](QWidget*, BoxIcon icon, const QString& text) {
+        recordMessage(icon, text);
         timers->advance(3000); // the user reads the box while the clock runs out
     };
     answer(window, window->problem().solution);
@@ -224,7 +297,7 @@ TEST_F(KreRoad, WideRangeWithMultiplicationAsksBeforeStarting)
 {
     bool wantsToChange = true;
     QStringList questions;
-    runRoadHooks().askYesNo = [&](QWidget*, const QString& text) {
+    context.questionBox = [&](QWidget*, BoxIcon, const QString& text) {
         questions << text;
         return wantsToChange;
     };

@@ -137,8 +137,8 @@ TEST_F(PptRoad, RunWithFeedbackIsPaintedScoredAndBooked)
 
     // A wrong answer names the right die while the clock stands still.
     QStringList clockAtMessage;
-    runRoadHooks().showMessage = [&](QWidget*, const QString& text) {
-        messages << text;
+    context.messageBox = [&](QWidget*, BoxIcon icon, const QString& text) {
+        recordMessage(icon, text);
         timers->advance(5000);
         clockAtMessage << window->lblZeit->text();
     };
@@ -344,8 +344,8 @@ TEST_F(PptRoad, AbortWhileTheSolutionIsShownResumesNothing)
     frmPPT* window = runWindow();
     ASSERT_TRUE(window);
     timers->advance(3000);
-    runRoadHooks().showMessage = [&](QWidget*, const QString& text) {
-        messages << text;
+    context.messageBox = [&](QWidget*, BoxIcon icon, const QString& text) {
+        recordMessage(icon, text);
         testRunner().AbortTest(PPT);
     };
     const PptTask answered = *window->task();

@@ -7,13 +7,20 @@
 #include "families/common/ResultWindowBase.h"
 #include "families/common/SettingsDialogBase.h"
 #include "families/common/TestModuleBase.h"
+#include "families/bgt/frmBGT.h"
+#include "families/ppt/frmPPT.h"
+#include "families/rpt/frmRPT.h"
 #include "families/ta/frmWisTextaufgaben.h"
+#include "families/wsu/frmWSu.h"
 #include "families/zr/frmWisGetriebe.h"
 
 #include "core/ui/DrawnButton.h"
+#include "core/ui/frmTools.h"
 #include "registry/TestTable.h"
 #include "seminar/TestRun.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -87,6 +94,64 @@ const KnowledgeAdapter knowledgeAdapters[] = {
         },
         [](RunWindowBase* w) {
             QTest::mouseClick(static_cast<frmWisTextaufgaben*>(w)->cmdSchliessen, Qt::LeftButton);
+        } },
+};
+
+
+// Families whose run window opens a message box during a run (feedback, input errors).
+// The adapter's configuration lets the run open one; `provoke` does what the user does
+// (an answer, or nothing where the run asks by itself) until the first box is open.
+struct BoxAdapter {
+    const char* name;
+    int16 id;
+    const char* config; // a participant's run of `seconds`
+    int seconds;
+    bool knowledge; // the knowledge road: no countdown
+    bool clockRunsUnderTheBox; // false: the run's clock stands while its box is open
+    void (*provoke)(RunWindowBase* window, VirtualTimers& timers);
+};
+
+const BoxAdapter boxAdapters[] = {
+    { "WSu", test_ids::WSu, "60;1;3;0;", 60, false, true,
+        [](RunWindowBase* w, VirtualTimers&) {
+            QTest::mouseClick(static_cast<frmWSu*>(w)->imgButton[0], Qt::LeftButton);
+        } },
+    { "PPT", test_ids::PPT, "60;1;1;1;1;1;1;1;1;1;0;1;", 60, false, false,
+        [](RunWindowBase* w, VirtualTimers&) {
+            auto* ppt = static_cast<frmPPT*>(w);
+            QTest::mouseClick(ppt->cmdEingabe[std::size_t((ppt->CorrectDie() + 1) % 5)], Qt::LeftButton);
+        } },
+    { "BGT", test_ids::BGT, "60;0;0;0;1;2;1;1;", 60, false, true,
+        [](RunWindowBase* w, VirtualTimers& timers) {
+            // The set is shown first; the probe follows, and the key poll reads the answer.
+            for (int i = 0; i < 100; ++i) {
+                QTest::keyPress(w, Qt::Key_N);
+                timers.advance(100);
+                QTest::keyRelease(w, Qt::Key_N);
+                timers.advance(100);
+            }
+        } },
+    { "RPT", test_ids::RPT, "60;12;2;", 60, false, true,
+        [](RunWindowBase* w, VirtualTimers&) {
+            QTest::mouseClick(static_cast<frmRPT*>(w)->cmdEingabeFeld, Qt::LeftButton);
+        } },
+    { "KRe", test_ids::KRe, "60;0;2;1;100;1;1;0;0;0;0;15;1;5;2;", 60, false, true,
+        [](RunWindowBase*, VirtualTimers& timers) { timers.advance(16000); } },
+    { "TA", test_ids::WisTextaufgaben, "0;1;1;60;2;5;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;", 60,
+        true, true,
+        [](RunWindowBase* w, VirtualTimers&) {
+            // A letter in the answer; Enter in the last box in use checks it.
+            auto* ta = static_cast<frmWisTextaufgaben*>(w);
+            if (!ta->task())
+                return;
+            int last = 0;
+            for (int i = 0; i < 5; ++i) {
+                if (ta->task()->boxUsed(i)) {
+                    QTest::keyClicks(ta->txtAntwort[std::size_t(i)], QStringLiteral("x"));
+                    last = i;
+                }
+            }
+            QTest::keyClick(ta->txtAntwort[std::size_t(last)], Qt::Key_Return);
         } },
 };
 
@@ -440,6 +505,116 @@ TEST_P(KnowledgeConformance, AbortLeavesNoTimerRunning)
 
 INSTANTIATE_TEST_SUITE_P(EveryKnowledgeFamily, KnowledgeConformance, ::testing::ValuesIn(knowledgeAdapters),
     [](const ::testing::TestParamInfo<KnowledgeAdapter>& info) { return std::string(info.param.name); });
+
+// A box open in the run window when the run ends under it: the window lives until the
+// user has closed the box (the box's loop returns into it), then goes; exactly one result
+// message, and nothing of the run goes on after the box.
+class BoxConformance : public RoadFixture, public ::testing::WithParamInterface<BoxAdapter> {
+protected:
+    BoxConformance()
+        : RoadFixture(4711)
+    {
+    }
+
+    int boxes = 0;
+    std::function<void()> whileOpen; // what happens while the first box is open
+
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        context.messageBox = [this](QWidget*, BoxIcon icon, const QString& text) {
+            recordMessage(icon, text);
+            if (boxes++ == 0 && whileOpen)
+                whileOpen();
+        };
+    }
+
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
+
+    TestModuleBase& module() const { return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id)); }
+
+    // The deferred unloader's tick and the deletions it leaves, as the event loop runs them.
+    static void unloadPending()
+    {
+        frmTools::instance().tmrFormUnloader_Timer();
+        flushDeletes();
+    }
+
+    RunWindowBase* startParticipantRun()
+    {
+        program().flags.ACClientMode = true;
+        participantTestNr = GetParam().id;
+        participantConfig = QString::fromLatin1(GetParam().config);
+        testRunner().StartTest(GetParam().id);
+        RunWindowBase* window = module().runWindow();
+        if (window && !GetParam().knowledge)
+            timers->advance(CountdownMs);
+        return window;
+    }
+};
+
+TEST_P(BoxConformance, ClockEndsWhileABoxIsOpen)
+{
+    if (!GetParam().clockRunsUnderTheBox)
+        GTEST_SKIP() << "the clock stands while this run's box is open";
+    QPointer<RunWindowBase> window = startParticipantRun();
+    ASSERT_TRUE(window);
+    bool aliveUnderTheBox = false;
+    whileOpen = [&] {
+        timers->advance(qint64(GetParam().seconds) * 1000);
+        unloadPending();
+        aliveUnderTheBox = !window.isNull() && window->isVisible();
+    };
+    GetParam().provoke(window, *timers);
+    ASSERT_GE(boxes, 1) << "the run opened no box";
+    EXPECT_TRUE(aliveUnderTheBox) << "the window went while its box was open";
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:%1;").arg(GetParam().id))) << sent.first().toStdString();
+    unloadPending();
+    EXPECT_TRUE(window.isNull()) << "the window goes once the box is closed";
+    timers->advance(10000);
+    EXPECT_EQ(sent.size(), 1);
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
+}
+
+TEST_P(BoxConformance, InstructorsAbortWhileABoxIsOpen)
+{
+    QPointer<RunWindowBase> window = startParticipantRun();
+    ASSERT_TRUE(window);
+    bool aliveUnderTheBox = false;
+    whileOpen = [&] {
+        testRunner().AbortTest(GetParam().id); // the instructor's 0006
+        unloadPending();
+        aliveUnderTheBox = !window.isNull();
+    };
+    GetParam().provoke(window, *timers);
+    ASSERT_GE(boxes, 1) << "the run opened no box";
+    EXPECT_TRUE(aliveUnderTheBox) << "the window went while its box was open";
+    unloadPending();
+    EXPECT_TRUE(window.isNull());
+    timers->advance(qint64(GetParam().seconds) * 1000 + 5000);
+    EXPECT_TRUE(sent.isEmpty()) << "an aborted run reports nothing";
+    EXPECT_EQ(boxes, 1) << "nothing of the run goes on after the box";
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
+}
+
+TEST_P(BoxConformance, TheBoxShowsItsIcon)
+{
+    RunWindowBase* window = startParticipantRun();
+    ASSERT_TRUE(window);
+    GetParam().provoke(window, *timers);
+    ASSERT_GE(boxes, 1);
+    EXPECT_NE(messageIcons.first(), BoxIcon::None) << messages.first().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamilyWithABox, BoxConformance, ::testing::ValuesIn(boxAdapters),
+    [](const ::testing::TestParamInfo<BoxAdapter>& info) { return std::string(info.param.name); });
 
 TEST(RoadConformanceAdapters, EveryRegisteredFamilyHasAnAdapter)
 {

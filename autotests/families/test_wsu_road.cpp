@@ -102,8 +102,8 @@ TEST_F(WsuRoad, DiceRunWithFeedbackIsScoredChartedAndBooked)
 
     // A wrong answer shows the right circles in red while its message is open.
     std::vector<WsuCircleLook> looksAtMessage;
-    runRoadHooks().showMessage = [&](QWidget*, const QString& text) {
-        messages << text;
+    context.messageBox = [&](QWidget*, BoxIcon icon, const QString& text) {
+        recordMessage(icon, text);
         for (int i = 0; i <= window->task().dice; ++i)
             looksAtMessage.push_back(window->imgButton[std::size_t(i)]->look());
     };
@@ -206,8 +206,8 @@ TEST_F(WsuRoad, AnswerWhoseMessageOutlastsTheRunIsNotCounted)
     QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
     frmWSu* window = runWindow();
     timers->advance(3000);
-    runRoadHooks().showMessage = [&](QWidget*, const QString& text) {
-        messages << text;
+    context.messageBox = [&](QWidget*, BoxIcon icon, const QString& text) {
+        recordMessage(icon, text);
         timers->advance(60000);
     };
     const WsuTask task = window->task();

@@ -23,7 +23,6 @@
 #include "families/abq/frmABQStart.h"
 #include "families/abq/modABQ.h"
 #include "families/common/RunContext.h"
-#include "families/common/RunRoad.h"
 #include "families/det/frmDET.h"
 #include "families/det/frmDETStart.h"
 #include "families/det/modDET.h"
@@ -330,7 +329,7 @@ int main(int argc, char** argv)
     static RunContext context = ProgramRunContext();
     registerBuiltInFamilies(context);
     // No main window here, and no message box may wait for a click.
-    runRoadHooks().showMessage = [](QWidget*, const QString&) { };
+    context.messageBox = [](QWidget*, BoxIcon, const QString&) { };
 
     static const std::vector<BuiltTest> tests = builtTests();
     for (const BuiltTest& test : tests)

@@ -22,7 +22,6 @@
 #include "families/Registration.h"
 #include "families/common/RunContext.h"
 #include "families/common/TestModuleBase.h"
-#include "families/common/RunRoad.h"
 #include "seminar/ui/frmACExternalStart.h"
 #include "training/PlanRunner.h"
 #include "training/ui/PlanTab.h"
@@ -70,8 +69,7 @@ void wireProgram()
     registerExternalPlaceholder();
     // The run context of every family: the program's own services and devices.
     static RunContext families = ProgramRunContext();
-    registerBuiltInFamilies(families);
-    runRoadHooks().activateMainWindow = [] {
+    families.activateMainWindow = [] {
         if (participantWindowKeepsFront())
             return;
         if (frmMenu* menu = mainWindow()) {
@@ -80,6 +78,7 @@ void wireProgram()
             menu->activateWindow();
         }
     };
+    registerBuiltInFamilies(families);
     installTrainingPlans();
 }
 

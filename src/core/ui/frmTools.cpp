@@ -1,5 +1,7 @@
 #include "frmTools.h"
 
+#include "WindowWaits.h"
+
 namespace cv {
 
 frmTools& frmTools::instance()
@@ -29,6 +31,11 @@ void frmTools::tmrFormUnloader_Timer()
     for (const QPointer<QWidget>& window : pending) {
         if (!window)
             continue;
+        // A window whose handler still waits (a box it opened) goes when the wait is over.
+        if (WindowWait::active(window)) {
+            UnloadWhenFree(window);
+            continue;
+        }
         window->close();
         window->deleteLater();
     }

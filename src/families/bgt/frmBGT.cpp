@@ -163,7 +163,7 @@ void frmBGT::answer(bool yes)
         tmrTasten.stop();
         QString text = judged->message;
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        context().showMessage(this, text);
+        context().showMessage(this, judged->warning ? BoxIcon::Warning : BoxIcon::Information, text);
         if (runEnded())
             return;
         drainKeys();

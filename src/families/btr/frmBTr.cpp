@@ -6,7 +6,6 @@
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
 #include "families/common/FrameFonts.h"
-#include "families/common/RunRoad.h"
 #include "joystick/PelJoystick.h"
 #include "platform/AudioPlayer.h"
 
@@ -385,7 +384,7 @@ RunOutcome frmBTr::scoreRun()
     // Only a run over every level is assessed; the participant's instructor gets the
     // result all the same.
     if (!outcome.book && context().mode() != RunMode::Participant)
-        ShowRoadMessage(this,
+        context().showMessage(this, BoxIcon::Information,
             QStringLiteral("Unable to calculate overall result because there weren't done all levels."));
     return outcome;
 }

@@ -1,6 +1,5 @@
 #include "ResultWindowBase.h"
 
-#include "RunRoad.h"
 #include "TestModuleBase.h"
 
 #include "core/DrawnButtonStyle.h"

@@ -1,15 +1,19 @@
 #include "RunContext.h"
 
-#include "RunRoad.h"
 
 #include "core/ExternalPrograms.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
+#include "core/ui/StartupWindows.h"
+#include "core/ui/WindowWaits.h"
 #include "core/ui/frmTools.h"
 #include "joystick/JoystickBackend.h"
 #include "platform/AudioPlayer.h"
 #include "registry/TestRunner.h"
+
+#include <QMessageBox>
+#include <QWidget>
 
 namespace cv {
 
@@ -25,6 +29,47 @@ RunMode RunContext::mode() const
     if (f.PlanRunActive)
         return RunMode::Plan;
     return RunMode::Normal;
+}
+
+namespace {
+
+QMessageBox::Icon qtIcon(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Information:
+        return QMessageBox::Information;
+    case BoxIcon::Warning:
+        return QMessageBox::Warning;
+    case BoxIcon::Question:
+        return QMessageBox::Question;
+    case BoxIcon::Critical:
+        return QMessageBox::Critical;
+    case BoxIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int execBox(QWidget* parent, BoxIcon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(qtIcon(icon), applicationTitle(), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
+
+void RunContext::showMessage(QWidget* parent, BoxIcon icon, const QString& text) const
+{
+    WindowWait wait(parent ? parent->window() : nullptr);
+    if (messageBox)
+        messageBox(parent, icon, text);
+}
+
+bool RunContext::askYesNo(QWidget* parent, BoxIcon icon, const QString& text) const
+{
+    WindowWait wait(parent ? parent->window() : nullptr);
+    return questionBox && questionBox(parent, icon, text);
 }
 
 void RunContext::sendResult(const QString& message) const
@@ -59,9 +104,13 @@ RunContext ProgramRunContext()
     };
     c.runEndedWithoutResult = [] { testRunner().RunEndedWithoutResult(); };
     c.testFinished = [] { testRunner().TestFinished(); };
-    c.activateMainWindow = [] { ActivateMainWindow(); };
-    c.showMessage = [](QWidget* parent, const QString& text) { ShowRoadMessage(parent, text); };
-    c.askYesNo = [](QWidget* parent, const QString& text) { return AskRoadQuestion(parent, text); };
+    c.activateMainWindow = [] { };
+    c.messageBox = [](QWidget* parent, BoxIcon icon, const QString& text) {
+        execBox(parent, icon, text, QMessageBox::Ok);
+    };
+    c.questionBox = [](QWidget* parent, BoxIcon icon, const QString& text) {
+        return execBox(parent, icon, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
     c.showPauseScreen = [] { ShowPauseScreen(); };
     c.unloadLater = [](QWidget* window) { frmTools::instance().unloadLater(window); };
     c.random = []() -> RandomSource& { return rng(); };

@@ -6,13 +6,15 @@
 //   the configuration received from the instructor and the way the result goes back;
 //   the seminar supplies this part;
 // - booking and the main window's details refresh, the ends of a run's road;
-// - the main window (enabled and put in front) and the road's message boxes;
+// - the main window (enabled and put in front) and the road's message boxes; a box
+//   opened for a window holds that window's unload until the box is closed;
 // - the devices: random source, monotonic clock, sound output, timer factory, the
 //   joystick backend with the main settings' JoystickOn and JoystickID;
 // - the pause screen and the deferred unload of a window.
 //
 // The application builds the program's context with ProgramRunContext(); a test builds
 // its own the same way and replaces only the devices.
+#include "BoxIcon.h"
 #include "MonotonicClock.h"
 #include "RunTimer.h"
 
@@ -46,10 +48,12 @@ public:
     std::function<void()> refreshDetails;
     std::function<void()> runEndedWithoutResult;
     std::function<void()> testFinished;
-    // Windows.
+    // Windows. The main window enabled and in front (the application sets it).
     std::function<void()> activateMainWindow;
-    std::function<void(QWidget* parent, const QString& text)> showMessage;
-    std::function<bool(QWidget* parent, const QString& text)> askYesNo;
+    // The boxes themselves, modal to `parent`, with the application's title: a message
+    // with OK, a question with Yes and No (true for Yes). Use showMessage and askYesNo.
+    std::function<void(QWidget* parent, BoxIcon icon, const QString& text)> messageBox;
+    std::function<bool(QWidget* parent, BoxIcon icon, const QString& text)> questionBox;
     std::function<void()> showPauseScreen;
     std::function<void(QWidget*)> unloadLater;
     // Devices.
@@ -62,14 +66,18 @@ public:
     std::function<int16()> joystickId;
 
     RunMode mode() const;
+    // A message box or question over `parent`; its window is not unloaded while the box
+    // is open (an unload asked for meanwhile follows when it closes).
+    void showMessage(QWidget* parent, BoxIcon icon, const QString& text) const;
+    bool askYesNo(QWidget* parent, BoxIcon icon, const QString& text) const;
     // The participant's result goes to the instructor while connected.
     void sendResult(const QString& message) const;
     void returnConfig(const QString& config) const;
     void enableInstructorWindow() const;
 };
 
-// The program's context: the program's flags, seminar windows, result store, main window
-// and message boxes, the program-wide random source and sound output, the steady clock
+// The program's context: the program's flags, seminar windows, result store, message
+// boxes, the program-wide random source and sound output, the steady clock
 // and precise Qt timers.
 RunContext ProgramRunContext();
 

@@ -4,7 +4,9 @@
 // precise Qt timers, a test's factory ticks when the test moves its virtual time on.
 // A timer takes its factory when the window registers it; until then it uses Qt timers.
 #include <QObject>
+#include <QtGlobal>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -16,6 +18,8 @@ public:
     virtual ~TimerBackend() = default;
     virtual void start(int ms) = 0;
     virtual void stop() = 0;
+    // Milliseconds until the next tick of a started source (0 when it is due).
+    virtual qint64 remainingMs() const = 0;
 };
 
 class TimerFactory {
@@ -50,6 +54,16 @@ public:
     void start(int ms);
     void stop();
 
+    // A wait that lets no tick through (the loop blocked by a sound or a panel), from
+    // `nowMs` on: a running timer stops and keeps its next tick's moment; false when it
+    // was not running.
+    bool hold(qint64 nowMs);
+    // The wait is over at `nowMs`: a held timer ticks at its kept moment, or at once when
+    // that has passed meanwhile (once, however many ticks fell in the wait), and then
+    // goes on on its own beat, as if it had never been held.
+    void resume(qint64 nowMs);
+    bool isHeld() const { return m_held; }
+
 signals:
     void timeout();
 
@@ -61,6 +75,10 @@ private:
     int m_interval = 0;
     bool m_singleShot = false;
     bool m_active = false;
+    bool m_held = false;
+    qint64 m_heldDue = 0;
+    // After a resume: the gaps to the ticks that bring the timer back onto its own beat.
+    std::deque<int> m_resumeSteps;
 };
 
 } // namespace cv

@@ -189,6 +189,12 @@ void RunWindowBase::stopAllTimers()
     stopJoystick();
 }
 
+void RunWindowBase::abandonRun()
+{
+    m_clock.end();
+    stopAllTimers();
+}
+
 PlaySequence& RunWindowBase::sequence()
 {
     if (!m_sequence) {
@@ -427,12 +433,11 @@ void RunWindowBase::tmrZeitgeber_Timer()
 
 QList<RunTimer*> RunWindowBase::holdRunningTimers()
 {
+    const qint64 now = context().clock->nowMs();
     QList<RunTimer*> held;
     for (RunTimer* timer : timers()) {
-        if (timer->isActive()) {
-            timer->stop();
+        if (timer->hold(now))
             held.append(timer);
-        }
     }
     return held;
 }
@@ -441,10 +446,11 @@ void RunWindowBase::resumeTimers(const QList<RunTimer*>& held)
 {
     if (m_clock.ended())
         return;
+    const qint64 now = context().clock->nowMs();
     const QList<RunTimer*> live = timers();
     for (RunTimer* timer : held) {
         if (live.contains(timer))
-            timer->start();
+            timer->resume(now);
     }
 }
 

@@ -101,10 +101,15 @@ public:
     // run behind its result window take no input.
     void setInputBlocked(bool blocked);
     void stopAllTimers();
+    // The road ends without an evaluation (abort, CloseTest): the run counts as ended, so
+    // nothing of it goes on, and every timer stops.
+    void abandonRun();
     // Every live timer of the window, the frame's first.
     QList<RunTimer*> timers() const;
-    // A wait inside the run (an information panel): stops the timers that are running
-    // and gives them back, so that resumeTimers() starts exactly those again.
+    // A wait inside the run that lets no tick through (an information panel, a tone the
+    // run waits for): holds the timers that are running and gives them back, so that
+    // resumeTimers() goes on with exactly those. Each keeps the moment of its next tick;
+    // one whose tick fell in the wait ticks once right after it.
     QList<RunTimer*> holdRunningTimers();
     void resumeTimers(const QList<RunTimer*>& held);
 

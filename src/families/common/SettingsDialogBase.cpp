@@ -1,7 +1,6 @@
 #include "SettingsDialogBase.h"
 
 #include "NumberText.h"
-#include "RunRoad.h"
 #include "TestModuleBase.h"
 
 #include "core/DrawnButtonStyle.h"
@@ -106,7 +105,7 @@ void SettingsDialogBase::numberBoxChanged(QLineEdit* box, QChar separator)
     const QString text = box->text();
     for (const QChar c : text) {
         if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && (separator.isNull() || c != separator)) {
-            m_module.context().showMessage(this, digitsOnlyMessage());
+            m_module.context().showMessage(this, BoxIcon::None, digitsOnlyMessage());
             box->clear();
             box->setFocus();
             return;
@@ -168,7 +167,7 @@ void SettingsDialogBase::cmdOK_Click()
     }
     if (!flags.ACClientMode) {
         if (const auto problem = m_module.settingsTable().checkInputs(inputs())) {
-            m_module.context().showMessage(this, problem->message);
+            m_module.context().showMessage(this, problem->icon.value_or(checkIcon()), problem->message);
             if (QLineEdit* b = box(problem->key)) {
                 if (problem->clearBox)
                     b->clear();

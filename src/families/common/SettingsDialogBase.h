@@ -80,6 +80,8 @@ protected:
     virtual bool confirmInputs() { return true; }
     // What a number box says when something else than a digit is typed into it.
     virtual QString digitsOnlyMessage() const { return onlyNumbersMessage(); }
+    // The icon of the input checks' boxes (none unless the family's dialog shows one).
+    virtual BoxIcon checkIcon() const { return BoxIcon::None; }
 
     // Building blocks of the dialogs' layouts: the small filled circle that marks a group,
     // a top-left aligned label and a number or letter box (25 x 19 unless given).

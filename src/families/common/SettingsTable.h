@@ -9,6 +9,8 @@
 // divided by the entry's `scale` (minutes for a scale of 60) and its range is in the
 // box's unit. Real numbers are singles (written in their shortest text), free text is
 // taken as it stands ("" is a value of its own, e.g. "random").
+#include "BoxIcon.h"
+
 #include "core/Types.h"
 
 #include <QString>
@@ -31,6 +33,8 @@ struct InputProblem {
     QString key; // the offending entry; empty when no box is named
     bool clearBox = false; // empty the box (and focus it)
     bool focusBox = false;
+    // The box's icon where this check shows its own; otherwise the dialog's.
+    std::optional<BoxIcon> icon = std::nullopt;
 };
 
 // The texts of a settings dialog's boxes by key (numbers in the box's unit).

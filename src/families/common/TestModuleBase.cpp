@@ -1,13 +1,13 @@
 #include "TestModuleBase.h"
 
 #include "ResultWindowBase.h"
-#include "RunRoad.h"
 #include "RunWindowBase.h"
 #include "SettingsDialogBase.h"
 
 #include "core/ExternalPrograms.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
+#include "core/ui/WindowWaits.h"
 #include "core/ui/frmTools.h"
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
@@ -21,10 +21,9 @@ namespace cv {
 
 void UnloadWindow(QWidget* window)
 {
-    if (!window)
-        return;
-    window->hide();
-    window->deleteLater();
+    // A box the window has open is closed first; its handler returns before the window
+    // goes.
+    UnloadWhenFree(window, OpenBoxes::Close);
 }
 
 TestModuleBase::Identity TestModuleBase::identityOf(int16 fixedId, const QString& durationKey)
@@ -135,7 +134,7 @@ void TestModuleBase::OpenTest()
         // A configuration from the instructor passes the dialog's checks first.
         const QString problem = participantConfigProblem();
         if (!problem.isEmpty()) {
-            context().showMessage(nullptr,
+            context().showMessage(nullptr, BoxIcon::Warning,
                 QStringLiteral("The test cannot start because its settings are not valid: ") + problem);
             context().runEndedWithoutResult();
             return;
@@ -258,7 +257,8 @@ void TestModuleBase::CloseTest()
         return;
     m_closing = true;
     if (m_runWindow) {
-        m_runWindow->stopAllTimers();
+        // A handler still waiting in the window (a box) finds the run over when it returns.
+        m_runWindow->abandonRun();
         UnloadWindow(m_runWindow);
         m_runWindow = nullptr;
     }

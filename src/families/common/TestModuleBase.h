@@ -140,8 +140,9 @@ private:
     bool m_knowledgeRoad = false;
 };
 
-// Hides a window at once and deletes it from the event loop (never inside its own
-// handler).
+// Hides a window and deletes it from the event loop (never inside its own handler); a
+// window with a box open is freed of the box first and goes once its handler has
+// returned from it.
 void UnloadWindow(QWidget* window);
 
 } // namespace cv

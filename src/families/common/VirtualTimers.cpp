@@ -30,6 +30,7 @@ public:
         m_entry.order = m_owner.m_nextOrder++;
     }
     void stop() override { m_entry.active = false; }
+    qint64 remainingMs() const override { return std::max<qint64>(0, m_entry.due - m_owner.m_clock->nowMs()); }
 
 private:
     VirtualTimers& m_owner;
@@ -71,7 +72,8 @@ void VirtualTimers::advance(qint64 ms)
         }
         next->fire(); // may stop, start or delete any timer, this one included
     }
-    m_clock->set(target);
+    // A timer's handler may have moved time on further itself (a wait nested in it).
+    m_clock->set(std::max(m_clock->nowMs(), target));
 }
 
 int VirtualTimers::activeCount() const

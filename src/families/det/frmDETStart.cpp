@@ -3,7 +3,6 @@
 #include "modDET.h"
 
 #include "core/ProgramState.h"
-#include "families/common/RunRoad.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -97,7 +96,7 @@ void frmDETStart::cmdOK_Click()
     if (!flags.ACConfigViewMode && !flags.ACClientMode) {
         const auto problem = m_det.settingsTable().checkInputs(inputs());
         if (problem && problem->message == detPropertiesMessage()) {
-            module().context().showMessage(this, problem->message);
+            module().context().showMessage(this, BoxIcon::None, problem->message);
             chkAusrichtung->setChecked(true);
             chkFarbe->setChecked(true);
             chkPunkte->setChecked(true);

@@ -208,7 +208,7 @@ void frmKRe::AufgabeGenerieren()
     const std::optional<KreProblem> made = m_generator->generate();
     if (!made) {
         QPointer<frmKRe> self(this);
-        context().showMessage(this, QStringLiteral("Error generating the calculation because of invalid settings."));
+        context().showMessage(this, BoxIcon::None, QStringLiteral("Error generating the calculation because of invalid settings."));
         if (!self || runEnded())
             return;
         picWarten->hide();
@@ -315,8 +315,10 @@ void frmKRe::answerEntered()
         // The box waits for the user while the clock goes on; a run that ended meanwhile
         // shows its review and nothing of the next problem.
         QPointer<frmKRe> self(this);
-        context().showMessage(this, right ? QStringLiteral("Your input is right!")
-                                          : QStringLiteral("Your input is wrong!\nSolution: %1").arg(m_problem.solution));
+        if (right)
+            context().showMessage(this, BoxIcon::Information, QStringLiteral("Your input is right!"));
+        else
+            context().showMessage(this, BoxIcon::Warning, QStringLiteral("Your input is wrong!\nSolution: %1").arg(m_problem.solution));
         if (!self || runEnded())
             return;
     }

@@ -197,7 +197,7 @@ bool frmKReStart::confirmInputs()
     const int upper = BoxNumber(txtZahlenBis->text()).value_or(0);
     if (upper <= 1000 || !(chkOperator[2]->isChecked() || chkOperator[3]->isChecked()))
         return true;
-    return !module().context().askYesNo(this, longGenerationQuestion());
+    return !module().context().askYesNo(this, BoxIcon::Information, longGenerationQuestion());
 }
 
 int frmKReStart::runSeconds() const

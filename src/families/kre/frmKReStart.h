@@ -39,6 +39,7 @@ protected:
     void setEnglishTexts() override;
     // With a range above 1000 and multiplication or division the user may go back.
     bool confirmInputs() override;
+    BoxIcon checkIcon() const override { return BoxIcon::Information; }
     int runSeconds() const override;
 
 private:

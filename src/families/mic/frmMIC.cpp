@@ -440,7 +440,7 @@ void frmMIC::drawingFailed()
     // The run stops here; the test closes once this tick's handler has returned.
     m_drawingFailed = true;
     stopAllTimers();
-    context().showMessage(this, QStringLiteral("There occured an error while applying new font."));
+    context().showMessage(this, BoxIcon::Warning, QStringLiteral("There occured an error while applying new font."));
     QMetaObject::invokeMethod(this, [this] { m_mic.CloseTest(); }, Qt::QueuedConnection);
 }
 

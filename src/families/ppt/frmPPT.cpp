@@ -191,14 +191,14 @@ void frmPPT::cmdEingabe_Click(int index)
     } else {
         ++m_wrong;
         if (m_showSolution) {
-            // The clock stands still while the solution is on show.
-            const QList<RunTimer*> held = holdRunningTimers();
+            // The clock stands still while the solution is on show, and starts afresh.
+            tmrZeitgeber.stop();
             const QPointer<frmPPT> self(this);
-            context().showMessage(this,
+            context().showMessage(this, BoxIcon::Information,
                 QStringLiteral("Your input was wrong.\nThe right solution is dice %1.").arg(m_correctDie + 1));
             if (!self || runEnded() || !context().flags().TestRunning)
                 return;
-            resumeTimers(held);
+            tmrZeitgeber.start();
         }
     }
     setAnswerButtonsEnabled(false);

@@ -129,7 +129,7 @@ void frmPPTStart::cmdOK_Click()
     if (!flags.ACConfigViewMode && !flags.ACClientMode) {
         const auto problem = module().settingsTable().checkInputs(inputs());
         if (problem && problem->message == PptNoCategoryMessage()) {
-            module().context().showMessage(this, problem->message);
+            module().context().showMessage(this, BoxIcon::None, problem->message);
             chkArt[0]->setFocus();
             return;
         }

@@ -282,7 +282,7 @@ void frmRPT::cmdEingabeFeld_Click()
         return;
     const auto answer = RptTypedAnswer(txtEingabefeldFeld->text());
     if (!answer) {
-        context().showMessage(this, QStringLiteral("Eingabefehler"));
+        context().showMessage(this, BoxIcon::Warning, QStringLiteral("Eingabefehler"));
         txtEingabefeldFeld->clear();
         cmdEingabeFeld->setFocus();
         return;

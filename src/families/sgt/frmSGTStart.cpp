@@ -142,7 +142,7 @@ frmSGTStart::frmSGTStart(modSGT& module)
     bindBox(sgt_keys::NumberOfSymbols, cmbAnzahlUnterschiedliche->lineEdit(), TextBoxControl::ViewLock::Disable);
     bindBox(sgt_keys::DisplayDuration, txtEinblendedauer);
     bindBox(sgt_keys::InputDuration, txtEingabedauer);
-    auto tell = [this](const QString& text) { m_sgt.context().showMessage(this, text); };
+    auto tell = [this](const QString& text) { m_sgt.context().showMessage(this, BoxIcon::None, text); };
     filterSeconds(this, txtEinblendedauer, tell);
     filterSeconds(this, txtEingabedauer, tell);
 }

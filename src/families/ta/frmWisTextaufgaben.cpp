@@ -268,7 +268,7 @@ void frmWisTextaufgaben::AufgabeAuswaehlen()
     picWarten->hide();
     if (next.topic < 0 || !m_store.add(next)) {
         m_task.reset();
-        m_ta.context().showMessage(this, QStringLiteral("The task couldn't be generated."));
+        m_ta.context().showMessage(this, BoxIcon::Critical, QStringLiteral("The task couldn't be generated."));
         return;
     }
     m_task = std::move(next);
@@ -351,12 +351,12 @@ void frmWisTextaufgaben::AntwortAuswerten()
     for (int i = 0; i < 5; ++i)
         txtAntwort[i]->setText(inputs[std::size_t(i)]);
     if (verdict == TaAnswerVerdict::BadCharacter) {
-        context.showMessage(
-            this, QStringLiteral("Only digits, minus sign and decimal separator are allowed for input!"));
+        context.showMessage(this, BoxIcon::Warning,
+            QStringLiteral("Only digits, minus sign and decimal separator are allowed for input!"));
         return;
     }
     if (verdict == TaAnswerVerdict::InvalidInput) {
-        context.showMessage(this, QStringLiteral("At least one input is invalid!"));
+        context.showMessage(this, BoxIcon::Warning, QStringLiteral("At least one input is invalid!"));
         return;
     }
     const bool right = verdict == TaAnswerVerdict::Right;
@@ -367,12 +367,12 @@ void frmWisTextaufgaben::AntwortAuswerten()
     const TaTask answered = *m_task;
     m_task.reset();
     if (!right && m_ta.settings().number(ta_keys::Modus) == 0)
-        context.showMessage(this, shown(TaWrongAnswerMessage(answered.solutions, decimalPoint())));
+        context.showMessage(this, BoxIcon::Warning, shown(TaWrongAnswerMessage(answered.solutions, decimalPoint())));
     if (runEnded())
         return;
     if (m_store.full()) {
         // No further task fits: the run is evaluated as it stands.
-        context.showMessage(this, QStringLiteral("Not enough memory capacity."));
+        context.showMessage(this, BoxIcon::Information, QStringLiteral("Not enough memory capacity."));
         if (!runEnded())
             RunWindowBase::cmdBeenden_Click();
         return;

@@ -212,24 +212,24 @@ void frmWisTextaufgabenStart::cmdOK_Click()
     const RunFlags& flags = context.flags();
     if (!flags.ACConfigViewMode && !flags.ACClientMode) {
         if (const auto problem = m_ta.settingsTable().checkInputs(inputs())) {
-            context.showMessage(this, problem->message);
+            context.showMessage(this, BoxIcon::Information, problem->message);
             return;
         }
         int seconds = 0;
         if (picAC->isVisibleTo(this)) {
             const auto minutes = ToDouble(txtDauer->text());
             if (!minutes) {
-                context.showMessage(this, ta_messages::DurationNumber);
+                context.showMessage(this, BoxIcon::Information, ta_messages::DurationNumber);
                 return;
             }
             const double whole = RoundHalfEven(*minutes);
             if (whole < 1 || whole > 32767) {
-                context.showMessage(this, ta_messages::DurationShort);
+                context.showMessage(this, BoxIcon::Information, ta_messages::DurationShort);
                 return;
             }
             // The seconds must fit the 16-bit duration the configuration carries.
             if (whole > TaMaxMinutes) {
-                context.showMessage(this, ta_messages::DurationLong);
+                context.showMessage(this, BoxIcon::Information, ta_messages::DurationLong);
                 return;
             }
             seconds = int(whole) * 60;

@@ -43,6 +43,7 @@ public:
 
 protected:
     void setEnglishTexts() override;
+    BoxIcon checkIcon() const override { return BoxIcon::Warning; }
 };
 
 } // namespace cv

@@ -129,7 +129,7 @@ void frmWSu::imgButton_Click(int index)
     const bool feedback = m_wsu.WSuFeedback();
     if (m_task.rightCircle(index)) {
         if (feedback)
-            context().showMessage(this, QStringLiteral("Input is right."));
+            context().showMessage(this, BoxIcon::Information, QStringLiteral("Input is right."));
         // The clock goes on while the message is open: an answer after the end is not
         // counted.
         if (runEnded())
@@ -143,7 +143,7 @@ void frmWSu::imgButton_Click(int index)
             if (m_task.rightCircle(i))
                 imgButton[std::size_t(i)]->setLook(WsuCircleLook::Revealed);
         if (feedback)
-            context().showMessage(this, QStringLiteral("Input is wrong."));
+            context().showMessage(this, BoxIcon::Warning, QStringLiteral("Input is wrong."));
         if (runEnded())
             return;
         ++m_falsch;

@@ -322,7 +322,7 @@ void frmWisGetriebe::GeneriereAufgabe()
         params.kinds[std::size_t(i)] = m_zr.settings().flag(zr_keys::Elements[std::size_t(i)]);
     m_task = m_generator->generate(params, m_typen);
     if (!m_task) {
-        m_zr.context().showMessage(this, QStringLiteral("The task couldn't be generated."));
+        m_zr.context().showMessage(this, BoxIcon::Critical, QStringLiteral("The task couldn't be generated."));
         return;
     }
     drawTask();

@@ -196,19 +196,19 @@ void frmWisGetriebeStart::cmdOK_Click()
     const RunFlags& flags = context.flags();
     if (!flags.ACConfigViewMode && !flags.ACClientMode) {
         if (const auto problem = m_zr.settingsTable().checkInputs(inputs())) {
-            context.showMessage(this, problem->message);
+            context.showMessage(this, BoxIcon::Information, problem->message);
             return;
         }
         int seconds = 0;
         if (picAC->isVisibleTo(this)) {
             const auto minutes = ToDouble(txtDauer->text());
             if (!minutes) {
-                context.showMessage(this, zr_messages::DurationNumber);
+                context.showMessage(this, BoxIcon::Information, zr_messages::DurationNumber);
                 return;
             }
             const double whole = RoundHalfEven(*minutes);
             if (whole < 1) {
-                context.showMessage(this, zr_messages::DurationShort);
+                context.showMessage(this, BoxIcon::Information, zr_messages::DurationShort);
                 return;
             }
             seconds = int(std::min<double>(whole, MaxMinutes)) * 60;
