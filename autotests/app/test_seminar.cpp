@@ -6,10 +6,12 @@
 #include "core/ui/ButtonDispatcher.h"
 #include "core/ui/DrawnButton.h"
 #include "mainwindow/frmMenu.h"
+#include "seminar/ParticipantSession.h"
 #include "seminar/ResultFile.h"
 #include "seminar/RunControl.h"
 #include "seminar/TestRun.h"
 #include "seminar/ui/RunPage.h"
+#include "seminar/ui/StatusTable.h"
 #include "seminar/ui/frmACClient.h"
 #include "seminar/ui/frmACServer.h"
 #include "families/abq/frmABQ.h"
@@ -17,6 +19,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -57,6 +60,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<ProgramStart> start;
     QStringList boxes; // texts of the message boxes the program showed
+    bool answerYes = false; // a question is answered Yes instead of being closed
     QTimer boxCloser;
 
     void SetUp() override
@@ -65,9 +69,13 @@ protected:
         boxCloser.setInterval(20);
         QObject::connect(&boxCloser, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (box)
                     boxes << box->text();
-                modal->close();
+                if (box && answerYes && box->button(QMessageBox::Yes))
+                    box->button(QMessageBox::Yes)->click();
+                else
+                    modal->close();
             }
         });
         boxCloser.start();
@@ -120,7 +128,27 @@ protected:
         ASSERT_TRUE(connectButton);
         QTest::mouseClick(connectButton, Qt::LeftButton, {}, connectButton->rect().center());
     }
+
+    // Clicks the line of `name` in the run page's choice of test runs.
+    static void chooseRun(RunPage& runPage, const QString& name)
+    {
+        const auto runs = runPage.lstTestlaufauswahl->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(runs.size(), 1);
+        const QRect line = runPage.lstTestlaufauswahl->visualItemRect(runs.first());
+        QTest::mouseClick(runPage.lstTestlaufauswahl->viewport(), Qt::LeftButton, {}, line.center());
+        ASSERT_EQ(runPage.lstTestlaufauswahl->currentItem(), runs.first());
+    }
 };
+
+// A run file as another program or a hand edit leaves it: its entries were never
+// checked by a settings dialog.
+void writeRunFile(const QString& folder, const QString& name, const QStringList& entries)
+{
+    QByteArray bytes;
+    ASSERT_TRUE(EncodeRunFile(entries, bytes));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    test::writeAll(folder + QLatin1Char('/') + name + QStringLiteral(".run"), bytes);
+}
 
 TEST_F(SeminarProgram, InstructorRunsTheABQTestOnAParticipantAndReceivesItsResult)
 {
@@ -227,6 +255,82 @@ TEST_F(SeminarProgram, MainWindowStaysDisabledUnderTheParticipantWindowWhenAStar
     // Closing the participant window gives the main window back.
     clickCentre(FindButton(participant, 2101));
     EXPECT_TRUE(menu->isEnabled());
+}
+
+TEST_F(SeminarProgram, InstructorRefusesARunWithAnEntryTheParticipantWouldNotStart)
+{
+    const quint16 port = freePort();
+    ASSERT_GT(port, 1023);
+    test::writeAll(dir.filePath(QStringLiteral("settings.ini")),
+        QStringLiteral("[ACServer]\nACConnectionServerPort=%1\nACSyncRunnings=1\nACDelayBetweenTests=5\n")
+            .arg(port)
+            .toLatin1());
+    // The second a/b/q entry asks for a distance of 2 between appropriate characters,
+    // which the test's settings refuse.
+    const QString runs = dir.filePath(QStringLiteral("AC_Runnings"));
+    writeRunFile(
+        runs, QStringLiteral("Fremd"), { QStringLiteral("0;31;0;14;a;b;q;"), QStringLiteral("0;31;0;2;a;b;q;") });
+    writeRunFile(runs, QStringLiteral("Seminar"), { QStringLiteral("0;31;0;14;a;b;q;") });
+
+    frmMenu* menu = startProgram();
+    ASSERT_TRUE(menu);
+    frmACClient* participant = openParticipantWindow(menu);
+    ASSERT_TRUE(participant);
+    ButtonClick(menu, 8);
+    frmACServer* instructor = frmACServer::instance();
+    ASSERT_TRUE(instructor);
+    RunControl& control = instructor->runControl();
+    ASSERT_TRUE(control.isListening());
+    QSignalSpy announced(participant->session(), &ParticipantSession::nextTestAnnounced);
+    QSignalSpy refusedByParticipant(participant->session(), &ParticipantSession::startRefused);
+    QSignalSpy aborted(participant->session(), &ParticipantSession::aborted);
+
+    connectParticipant(participant, QStringLiteral("anna"), port);
+    clickCentre(instructor->optTab[1]);
+    RunPage& runPage = *instructor->runPage;
+    ASSERT_TRUE(waitFor([&] { return runPage.lstClients->count() == 1; }));
+
+    chooseRun(runPage, QStringLiteral("Fremd"));
+    QListWidgetItem* anna = runPage.lstClients->item(0);
+    const QRect annaLine = runPage.lstClients->visualItemRect(anna);
+    QTest::mouseClick(runPage.lstClients->viewport(), Qt::LeftButton, {}, QPoint(annaLine.left() + 10, annaLine.center().y()));
+    ASSERT_EQ(anna->checkState(), Qt::Checked);
+    clickCentre(runPage.cmdTestlaufStarten);
+
+    // The box names the entry and why; nothing has started.
+    const QString abq = RunControl::testName(modABQ::TestId);
+    ASSERT_FALSE(abq.isEmpty());
+    EXPECT_EQ(boxes,
+        QStringList { QStringLiteral("Der Testlauf kann nicht gestartet werden: Die Einstellungen des 2. Tests ('%1') "
+                                     "sind ungültig.\nThe distance between two appropriate characters must be "
+                                     "bigger than 3.")
+                          .arg(abq) });
+    EXPECT_EQ(control.sequenceState(), RunControl::SequenceState::Idle);
+    EXPECT_FALSE(control.hasRecords());
+    ASSERT_FALSE(runPage.picStatus->lblStatus.isEmpty());
+    EXPECT_EQ(runPage.picStatus->lblStatus[0]->text(), QStringLiteral("Ready"));
+    EXPECT_TRUE(runPage.cmdTestlaufStarten->isEnabled());
+    EXPECT_FALSE(runPage.cmdTestlaufAbbrechen->isEnabled());
+    EXPECT_TRUE(runPage.lstClients->isEnabled());
+
+    // A run without such an entry starts from the same page. The first message the
+    // participant gets is that run's announcement: the refused start sent nothing.
+    boxes.clear();
+    chooseRun(runPage, QStringLiteral("Seminar"));
+    clickCentre(runPage.cmdTestlaufStarten);
+    ASSERT_EQ(control.sequenceState(), RunControl::SequenceState::Running);
+    ASSERT_TRUE(waitFor([&] { return announced.count() == 1; }));
+    EXPECT_EQ(announced.first().at(0).toString(), abq);
+    EXPECT_EQ(runPage.picStatus->lblStatus[0]->text(), QStringLiteral("Ready - Next test: ") + abq);
+    EXPECT_EQ(refusedByParticipant.count(), 0);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+
+    // Ended before its first test goes out.
+    answerYes = true;
+    clickCentre(runPage.cmdTestlaufAbbrechen);
+    EXPECT_EQ(control.sequenceState(), RunControl::SequenceState::Idle);
+    ASSERT_TRUE(waitFor([&] { return aborted.count() == 1; }));
+    EXPECT_EQ(announced.count(), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/Random.h"
 #include "registry/TestTable.h"
+#include "seminar/ConfigValidation.h"
 #include "seminar/ResultFile.h"
 #include "seminar/RunControl.h"
 #include "testsupport.h"
@@ -47,6 +48,7 @@ protected:
         people.clear();
         control.reset();
         program().flags = RunFlags {};
+        configValidators().unregisterValidator(5);
     }
 
     // Connects participants and waits until every one is listed.
@@ -210,6 +212,51 @@ TEST_F(RunControlFixture, AbortSendsAbortToEveryoneAndDropsLaterResults)
     QTest::qWait(100);
     EXPECT_TRUE(results(QStringLiteral("anna")).empty());
     EXPECT_EQ(timers.fireAll(), 0);
+}
+
+TEST_F(RunControlFixture, RunWithAnEntryAParticipantWouldRefuseStartsNothing)
+{
+    // Test 5 takes at least 60 seconds, as its settings would say.
+    configValidators().registerValidator(5, [](const QStringList& fields) {
+        return fields.value(0).toInt() >= 60 ? QString() : QStringLiteral("The test time must be at least 60 seconds.");
+    });
+    struct Case {
+        const char* what;
+        QStringList entries;
+        int position;
+        int16 testId;
+        bool unknownTest;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "configuration refused by the test's checks",
+            { QStringLiteral("5;60;"), QStringLiteral("12;"), QStringLiteral("5;30;") }, 3, 5, false,
+            QStringLiteral("The test time must be at least 60 seconds.") },
+        { "test unknown to the participant", { QStringLiteral("3;60;1;"), QStringLiteral("42;") }, 2, 42, true, {} },
+    };
+    join({ QStringLiteral("anna") });
+    ASSERT_TRUE(control->setSelection(control->listedConnections()));
+    const int c = control->selection().first();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        RunControl::RefusedEntry refused;
+        ASSERT_EQ(control->startSequence(k.entries, QStringLiteral("Fremd"), true, 1, &refused),
+            RunControl::StartProblem::RefusedEntry);
+        EXPECT_EQ(refused.position, k.position);
+        EXPECT_EQ(refused.testId, k.testId);
+        EXPECT_EQ(refused.unknownTest, k.unknownTest);
+        EXPECT_EQ(refused.reason, k.reason);
+        EXPECT_EQ(control->sequenceState(), RunControl::SequenceState::Idle);
+        EXPECT_FALSE(control->hasRecords());
+        EXPECT_EQ(control->statusText(c), QStringLiteral("Ready"));
+        EXPECT_TRUE(timers.starts.isEmpty());
+    }
+
+    // The first message the participant gets is the announcement of a run it can start.
+    ASSERT_EQ(control->startSequence(TwoTests, QStringLiteral("Kurs"), true, 1), RunControl::StartProblem::None);
+    ASSERT_TRUE(waitFor([&] { return who(0).announced.size() == 1; }));
+    EXPECT_EQ(who(0).announced, QStringList { testTable().name(3) });
+    EXPECT_TRUE(who(0).started.isEmpty());
 }
 
 TEST_F(RunControlFixture, StepModeGoesOnWhenTheAwaitedParticipantLeaves)

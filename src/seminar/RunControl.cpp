@@ -1,5 +1,6 @@
 #include "RunControl.h"
 
+#include "ConfigValidation.h"
 #include "ParticipantSession.h"
 #include "SeminarText.h"
 #include "TestRun.h"
@@ -235,8 +236,28 @@ QString RunControl::testName(int16 fixedId)
     return testTable().name(CurrentIdOfSeminarTest(fixedId));
 }
 
+std::optional<RunControl::RefusedEntry> RunControl::FindRefusedEntry(const QStringList& entries)
+{
+    for (int j = 0; j < entries.size(); ++j) {
+        const QString& entry = entries[j];
+        if (entry.isEmpty())
+            continue;
+        RefusedEntry refused;
+        refused.position = j + 1;
+        refused.testId = EntryTestID(entry);
+        if (!IsSeminarTestId(refused.testId)) {
+            refused.unknownTest = true;
+            return refused;
+        }
+        refused.reason = configValidators().check(refused.testId, EntryTestConfig(entry));
+        if (!refused.reason.isEmpty())
+            return refused;
+    }
+    return std::nullopt;
+}
+
 RunControl::StartProblem RunControl::startSequence(
-    const QStringList& entries, const QString& runName, bool stepMode, int delaySeconds)
+    const QStringList& entries, const QString& runName, bool stepMode, int delaySeconds, RefusedEntry* refused)
 {
     if (m_state == SequenceState::Running)
         return StartProblem::AlreadyRunning;
@@ -259,6 +280,13 @@ RunControl::StartProblem RunControl::startSequence(
     }
     if (ids.empty())
         return StartProblem::NoTests;
+    // A participant would not start such an entry and would send no result for it:
+    // the sequence would stand still there.
+    if (const auto entry = FindRefusedEntry(entries)) {
+        if (refused)
+            *refused = *entry;
+        return StartProblem::RefusedEntry;
+    }
 
     m_runs.clear();
     m_stepTimer.reset();

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTcpServer;
@@ -128,10 +129,24 @@ public:
     const QList<int>& selection() const { return m_selection; }
 
     // Sequence.
-    enum class StartProblem { None, AlreadyRunning, NoParticipants, NoTests };
+    enum class StartProblem { None, AlreadyRunning, NoParticipants, NoTests, RefusedEntry };
+    // An entry of a run that a participant would refuse to start: a test it does not
+    // know, or a configuration that fails the test's own checks.
+    struct RefusedEntry {
+        int position = 0; // 1 for the run's first entry
+        int16 testId = 0;
+        bool unknownTest = false;
+        QString reason; // the test's check, for a configuration it refuses
+    };
+    // The first entry of `entries` a participant would refuse, checked as the
+    // participant checks a test it is sent.
+    static std::optional<RefusedEntry> FindRefusedEntry(const QStringList& entries);
     // Starts the tests of `entries` ("<id>;<config>") for the selected participants.
-    // `runName` is stored with every result of this sequence.
-    StartProblem startSequence(const QStringList& entries, const QString& runName, bool stepMode, int delaySeconds);
+    // `runName` is stored with every result of this sequence. A run with an entry a
+    // participant would refuse starts nothing and sends nothing (RefusedEntry, with the
+    // entry in `refused`).
+    StartProblem startSequence(const QStringList& entries, const QString& runName, bool stepMode, int delaySeconds,
+        RefusedEntry* refused = nullptr);
     SequenceState sequenceState() const { return m_state; }
     bool hasRecords() const { return !m_runs.empty(); }
     const std::vector<ACClientRun>& runs() const { return m_runs; }

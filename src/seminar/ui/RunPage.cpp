@@ -13,6 +13,28 @@
 
 namespace cv {
 
+namespace {
+
+// The box that names the entry of a run a participant would refuse.
+QString refusedEntryMessage(const RunControl::RefusedEntry& refused)
+{
+    const QString start = QStringLiteral("Der Testlauf kann nicht gestartet werden: ");
+    if (refused.unknownTest) {
+        return start
+            + QStringLiteral("Der %1. Test (Testnummer %2) ist unbekannt.")
+                  .arg(QString::number(refused.position), QString::number(refused.testId));
+    }
+    QString name = RunControl::testName(refused.testId);
+    if (name.isEmpty())
+        name = QStringLiteral("Testnummer %1").arg(refused.testId);
+    return start
+        + QStringLiteral("Die Einstellungen des %1. Tests ('%2') sind ungültig.")
+              .arg(QString::number(refused.position), name)
+        + QLatin1Char('\n') + refused.reason;
+}
+
+} // namespace
+
 RunPage::RunPage(frmACServer* window, QWidget* page)
     : QObject(window)
     , m_window(window)
@@ -125,8 +147,9 @@ void RunPage::cmdTestlaufStarten_Click()
         return;
     }
     const TestRun& run = currentTestRun();
-    const auto problem
-        = m_control.startSequence(run.Testlauf, run.TestlaufName, m_window->SyncRunnings, m_window->DelayBetweenTests);
+    RunControl::RefusedEntry refused;
+    const auto problem = m_control.startSequence(
+        run.Testlauf, run.TestlaufName, m_window->SyncRunnings, m_window->DelayBetweenTests, &refused);
     switch (problem) {
     case RunControl::StartProblem::None:
         lblNotice->clear();
@@ -138,6 +161,9 @@ void RunPage::cmdTestlaufStarten_Click()
         break;
     case RunControl::StartProblem::NoTests:
         m_window->prompts.info(QStringLiteral("Der gewählte Testlauf enthält keine Tests."));
+        break;
+    case RunControl::StartProblem::RefusedEntry:
+        m_window->prompts.info(refusedEntryMessage(refused));
         break;
     case RunControl::StartProblem::AlreadyRunning:
         break;
