@@ -410,6 +410,38 @@ TEST_F(TomRoad, JoystickDrivesTheRightReticleOutsideItsDeadZone)
     EXPECT_EQ(window->run().richtungYVisierRechts, QStringLiteral("N"));
 }
 
+TEST_F(TomRoad, JoystickOnWithoutAStickDrivesTheRightReticleLeftAndDown)
+{
+    // The joystick setting is on but no stick answers: the control's position stays at
+    // 0, 0, full deflection left and up, and the poll drives the reticle left and down.
+    mainSettings().JoystickOn = true;
+    frmTOM* window = startRun(QStringLiteral("1"));
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->joyJoystick->CorrectlyConnected());
+    timers->advance(3000);
+    const QPoint before = window->imgVisierRechts->pos();
+    timers->advance(100);
+    EXPECT_EQ(window->imgVisierRechts->pos(), before + QPoint(-12, 12));
+    EXPECT_EQ(window->run().richtungXVisierRechts, QStringLiteral("W"));
+    EXPECT_EQ(window->run().richtungYVisierRechts, QStringLiteral("S"));
+
+    // A held arrow key is overruled by the next poll.
+    QTest::keyPress(window, Qt::Key_Right);
+    QTest::keyPress(window, Qt::Key_Down);
+    const QPoint held = window->imgVisierRechts->pos();
+    timers->advance(500);
+    EXPECT_LT(window->imgVisierRechts->x(), held.x());
+    EXPECT_GT(window->imgVisierRechts->y(), held.y());
+
+    // It comes to rest beyond the box's left and bottom edges.
+    timers->advance(10000);
+    EXPECT_LE(window->imgVisierRechts->x(), -4);
+    EXPECT_GT(window->imgVisierRechts->x(), -16);
+    EXPECT_GE(window->imgVisierRechts->y() + TomRun::ReticleHeight, TomRun::BoxHeight + 10);
+    QTest::keyRelease(window, Qt::Key_Right);
+    QTest::keyRelease(window, Qt::Key_Down);
+}
+
 TEST_F(TomRoad, DialogRefusesWhatItCannotRun)
 {
     startFromList(test_ids::TOM);
