@@ -213,6 +213,26 @@ TEST_F(BtrRoad, TwoChannelQueriesAnnounceTheEarAndTakeNoAnswerWhilePlaying)
     EXPECT_EQ(window->stufenSchritt(), 2);
 }
 
+TEST_F(BtrRoad, JoystickOnWithoutAStickDoesNotMoveTheArrow)
+{
+    mainSettings().JoystickOn = true;
+    frmBTrStart* start = openDialog();
+    ASSERT_TRUE(start);
+    start->sldEinstieg->setValue(3);
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmBTr* window = btrModule().runWindowBTr();
+    ASSERT_TRUE(window);
+    timers->advance(CountdownMs + 500 + 2000);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(window->trackingAktiv());
+    ASSERT_TRUE(window->joystickPolling());
+    // The joystick's tick (40 ms) comes before the first tracking tick (60 ms): the stick
+    // that never answered reads as at rest.
+    const int before = window->tracking().position();
+    timers->advance(40);
+    EXPECT_EQ(window->tracking().position(), before);
+}
+
 TEST_F(BtrRoad, AnArrowMoveThatFindsTheWindowHiddenShutsTheRunDown)
 {
     frmBTrStart* start = openDialog();

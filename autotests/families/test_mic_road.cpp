@@ -292,6 +292,19 @@ TEST_F(MicRoad, StickSteersAndALostStickCountsAsCentre)
     EXPECT_FALSE(run->joystickPolling());
 }
 
+TEST_F(MicRoad, JoystickOnWithoutAStickLeavesTheKeysToSteer)
+{
+    mainSettings().JoystickOn = true;
+    frmMIC* run = startRun(0);
+    ASSERT_TRUE(run && run->levelRunning());
+    EXPECT_FALSE(run->joystickPolling()) << "no joystick number answered the probe";
+    QTest::keyPress(run, Qt::Key_Right);
+    timers->advance(400);
+    QTest::keyRelease(run, Qt::Key_Right);
+    timers->advance(40);
+    EXPECT_GT(run->model().turnRate, 0.2f);
+}
+
 TEST_F(MicRoad, DialogRulesAndTheInstructorsConfiguration)
 {
     startFromList(test_ids::MIC);

@@ -141,7 +141,7 @@ TEST(MtcHorizon, KeysSteerOnlyInTrackingLevelsAndEveryKeyHoldsTheDisturbance)
     EXPECT_EQ(off.querlage(), 0);
 }
 
-TEST(MtcHorizon, JoystickDeflectionScalesTheStepsAndAFailedPollIsTheCentre)
+TEST(MtcHorizon, JoystickDeflectionScalesTheSteps)
 {
     MtcHorizon h = trackingHorizon();
     h.joystick(0, 65535); // full left and down
@@ -150,11 +150,12 @@ TEST(MtcHorizon, JoystickDeflectionScalesTheStepsAndAFailedPollIsTheCentre)
     EXPECT_NEAR(h.nicklage(), 1.2, 1e-3);
     EXPECT_EQ(h.counts().querlageGut, 2); // two keys, two samples
 
-    MtcHorizon failed = trackingHorizon();
-    failed.joystick(std::nullopt, std::nullopt);
-    EXPECT_EQ(failed.querlage(), 0);
-    EXPECT_EQ(failed.nicklage(), 0);
-    EXPECT_TRUE(failed.steuereingriff());
+    // 0, 0 (what a stick that never answered reads): full left and up.
+    MtcHorizon zero = trackingHorizon();
+    zero.joystick(0, 0);
+    EXPECT_NEAR(zero.querlage(), -1.2, 1e-3);
+    EXPECT_NEAR(zero.nicklage(), -1.2, 1e-3);
+    EXPECT_TRUE(zero.steuereingriff());
     for (int32 centre : { 32767, 32768 }) {
         MtcHorizon c = trackingHorizon();
         c.joystick(centre, centre);

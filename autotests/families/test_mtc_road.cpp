@@ -4,6 +4,7 @@
 #include "RoadFixture.h"
 
 #include "families/mtc/MtcArt.h"
+#include "families/mtc/MtcScoring.h"
 #include "families/mtc/frmMTC.h"
 #include "families/mtc/frmMTCAuswertung.h"
 #include "families/mtc/frmMTCStart.h"
@@ -259,7 +260,7 @@ TEST_F(MtcRoad, ParticipantResultCoversOnlyTheTaskThatRan)
     EXPECT_FALSE(mtcModule().resultWindowMTC());
 }
 
-TEST_F(MtcRoad, JoystickSteersTheHorizonAndALostStickIsTheCentre)
+TEST_F(MtcRoad, JoystickSteersTheHorizonAndALostStickKeepsItsLastReading)
 {
     mainSettings().JoystickOn = true;
     mainSettings().JoystickID = 0;
@@ -270,14 +271,38 @@ TEST_F(MtcRoad, JoystickSteersTheHorizonAndALostStickIsTheCentre)
     window->joyJoystick->PollJoystick();
     timers->advance(CountdownMs + 50); // the first poll, before the first disturbance tick
     EXPECT_NEAR(window->horizon().querlage(), -1.2f, 1e-3) << "full left: twice the step";
+    EXPECT_NEAR(window->horizon().nicklage(), 0.0f, 1e-3) << "the centre of Y does not move";
 
+    // Pulled out: the control keeps the last position it read, which goes on steering.
     joystick.unplug(0);
     window->joyJoystick->PollJoystick();
+    EXPECT_EQ(window->joyJoystick->X(), 0);
+    EXPECT_EQ(window->joyJoystick->Y(), AxisCentre);
     const float bank = window->horizon().querlage();
-    const int renders = window->picHorizont->renders();
-    const int samples = window->horizon().counts().querlageGut + window->horizon().counts().querlageSchlecht;
     timers->advance(50);
-    EXPECT_FLOAT_EQ(window->horizon().querlage(), bank);
-    EXPECT_EQ(window->picHorizont->renders(), renders) << "an unchanged horizon is not drawn again";
-    EXPECT_EQ(window->horizon().counts().querlageGut + window->horizon().counts().querlageSchlecht, samples + 2);
+    EXPECT_NEAR(window->horizon().querlage(), bank - 1.2f, 1e-3);
+}
+
+TEST_F(MtcRoad, JoystickOnWithoutAStickSteersFullLeftAndUp)
+{
+    // No stick answers: the control's position stays at 0, 0 and every poll steers at
+    // full deflection, so the horizon does not stay level by itself.
+    mainSettings().JoystickOn = true;
+    frmMTC* window = startRun(1, "2");
+    ASSERT_TRUE(window && window->joyJoystick);
+    ASSERT_FALSE(window->joyJoystick->CorrectlyConnected());
+    timers->advance(CountdownMs + 50); // the first poll, before the first disturbance tick
+    EXPECT_NEAR(window->horizon().querlage(), -1.2f, 1e-3);
+    EXPECT_NEAR(window->horizon().nicklage(), -1.2f, 1e-3);
+
+    timers->advance(10000);
+    const MtcHorizonCounts counts = window->horizon().counts();
+    EXPECT_GT(counts.querlageSchlecht, 10 * counts.querlageGut);
+    EXPECT_GT(counts.nicklageSchlecht, 5 * counts.nicklageGut);
+    ButtonClick(window, 902);
+    frmMTCAuswertung* result = mtcModule().resultWindowMTC();
+    ASSERT_TRUE(result);
+    const MtcScore score = ScoreMtc({ counts, {}, 0, 0 });
+    EXPECT_LT(score.h, 25.0);
+    EXPECT_EQ(result->lblHorizont->text(), PercentText(score.h));
 }

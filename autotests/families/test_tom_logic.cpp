@@ -311,32 +311,41 @@ TEST(TomLamps, AnswersAndTimeouts)
     run.lampTimeout();
     EXPECT_EQ(run.lampenFalsch, 0) << "answered: no time-out count";
 
-    // A held F key after its lamp went out, and a press with every lamp dark, answer
-    // nothing.
-    run.keyDown(tom_vk::F1 + 2, true);
+    // With every lamp dark any F key counts right: the held key of the lamp that went
+    // out (each repetition) and another F key alike.
+    run.keyDown(tom_vk::F1 + 2);
+    run.keyDown(tom_vk::F1 + 2);
     run.keyDown(tom_vk::F4);
-    EXPECT_EQ(run.lampenRichtig, 1);
+    EXPECT_EQ(run.lampenRichtig, 4);
     EXPECT_EQ(run.lampenFalsch, 0);
+    EXPECT_TRUE(run.lampAnswered());
+    run.keyDown(tom_vk::Q);
     EXPECT_FALSE(run.lampAnswered());
 
-    // The wrong key: counted wrong, the lamp goes dark.
+    // The wrong key: counted wrong, the lamp goes dark; the key again, now with every
+    // lamp dark, counts right.
     ScriptedRandom lamp2({ 0.95f, 0.3f });
     ASSERT_TRUE(run.lampTick(lamp2));
     EXPECT_EQ(run.litLamp(), 2);
     run.keyDown(tom_vk::F1);
     EXPECT_EQ(run.lampenFalsch, 1);
     EXPECT_EQ(run.litLamp(), 0);
+    run.keyDown(tom_vk::F1);
+    EXPECT_EQ(run.lampenRichtig, 5);
 
-    // An auto-repeat of the right key while its lamp is lit is no answer either.
+    // Left unanswered: exactly one wrong count.
     ScriptedRandom lamp1({ 0.95f, 0.0f });
     ASSERT_TRUE(run.lampTick(lamp1));
-    run.keyDown(tom_vk::F1, true);
-    EXPECT_EQ(run.litLamp(), 1);
-    // Left unanswered: exactly one wrong count.
     run.lampTimeout();
     run.lampTimeout();
     EXPECT_EQ(run.lampenFalsch, 2);
-    EXPECT_EQ(run.lampenRichtig, 1);
+    EXPECT_EQ(run.lampenRichtig, 5);
+
+    // A key held for ever stops counting at the counter's top.
+    run.lampenRichtig = 32766;
+    run.keyDown(tom_vk::F1);
+    run.keyDown(tom_vk::F1);
+    EXPECT_EQ(run.lampenRichtig, 32767);
 }
 
 TEST(TomArithmetic, ProblemsAreWholeAndExact)

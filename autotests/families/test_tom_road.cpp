@@ -306,27 +306,65 @@ TEST_F(TomRoad, KeysActByThePhysicalKeyAndHeldKeysRepeatRightly)
     timers->advance(100);
     EXPECT_EQ(window->imgVisierLinks->y(), top - 18);
 
-    // A lamp: the auto-repeat of its key is no answer, the press is; the held key after
-    // the lamp went out, and a key while all lamps are dark, count nothing.
+    // A lamp answered with its key, which is then held: every repetition of the held
+    // key is judged anew and, with every lamp dark, counts right; so does F4.
     ASSERT_TRUE(advanceUntil([&] { return window->run().litLamp() != 0; }));
     const int lamp = window->run().litLamp();
+    const int16 rightBefore = window->run().lampenRichtig;
     const int16 wrongBefore = window->run().lampenFalsch;
     const int key = Qt::Key_F1 + lamp - 1;
     const quint32 scan = quint32(67 + lamp - 1);
-    sendKey(window, QEvent::KeyPress, key, {}, scan, true);
-    EXPECT_EQ(window->run().litLamp(), lamp);
     EXPECT_TRUE(window->imgButtonEn[std::size_t(lamp - 1)]->isVisible());
     sendKey(window, QEvent::KeyPress, key, {}, scan);
-    EXPECT_EQ(window->run().lampenRichtig, 1);
+    EXPECT_EQ(window->run().lampenRichtig, rightBefore + 1);
     EXPECT_FALSE(window->imgButtonEn[std::size_t(lamp - 1)]->isVisible());
     EXPECT_TRUE(window->imgButtonDis[std::size_t(lamp - 1)]->isVisible());
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        sendKey(window, QEvent::KeyRelease, key, {}, scan, true);
         sendKey(window, QEvent::KeyPress, key, {}, scan, true);
+    }
+    sendKey(window, QEvent::KeyRelease, key, {}, scan);
+    EXPECT_EQ(window->run().lampenRichtig, rightBefore + 6);
     sendKey(window, QEvent::KeyPress, Qt::Key_F4, {}, 70);
-    EXPECT_EQ(window->run().lampenRichtig, 1);
+    EXPECT_EQ(window->run().lampenRichtig, rightBefore + 7);
     EXPECT_EQ(window->run().lampenFalsch, wrongBefore);
     timers->advance(5000);
-    EXPECT_EQ(window->run().lampenRichtig, 1) << "no time-out after the answer";
+    EXPECT_EQ(window->run().lampenFalsch, wrongBefore) << "no time-out after the answer";
+}
+
+TEST_F(TomRoad, WrongLampKeyThenKeysWhileAllLampsAreDarkAreScoredAndBooked)
+{
+    frmTOM* window = startRun(QStringLiteral("1"));
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    ASSERT_TRUE(advanceUntil([&] { return window->run().litLamp() != 0; }, 50000));
+    ASSERT_EQ(window->run().lampenRichtig + window->run().lampenFalsch, 0);
+    const int lamp = window->run().litLamp();
+    // Another lamp's key: wrong, and the lamp goes dark with no time-out count later.
+    QTest::keyClick(window, lamp == 1 ? Qt::Key_F2 : Qt::Key_F1);
+    EXPECT_EQ(window->run().lampenFalsch, 1);
+    EXPECT_FALSE(window->imgButtonEn[std::size_t(lamp - 1)]->isVisible());
+    // With every lamp dark, the lamp's own key and F4 count right.
+    QTest::keyClick(window, Qt::Key(Qt::Key_F1 + lamp - 1));
+    QTest::keyClick(window, Qt::Key_F4);
+    EXPECT_EQ(window->run().lampenRichtig, 2);
+    EXPECT_EQ(window->run().lampenFalsch, 1);
+
+    QTest::mouseClick(FindButton(window, 1402), Qt::LeftButton);
+    frmTOMAuswertung* result = resultWindow();
+    ASSERT_TRUE(result);
+    const TomRun& run = window->run();
+    EXPECT_EQ(run.lampenRichtig, 2);
+    EXPECT_EQ(run.lampenFalsch, 1);
+    EXPECT_EQ(result->lblLampen->text(), QStringLiteral("67 %"));
+    TomScore score;
+    score.links = TomPercent(run.deckungLinksTreffer, run.deckungLinksFehler);
+    score.rechts = TomPercent(run.deckungRechtsTreffer, run.deckungRechtsFehler);
+    score.lampen = 67;
+    score.rechnen = TomPercent(run.rechnenRichtig, run.rechnenFalsch);
+    EXPECT_EQ(result->lblGesamtergebnis->text(), PercentText(score.overall()));
+    ASSERT_EQ(resultStore().StatRunCount(test_ids::TOM), 1);
+    EXPECT_FLOAT_EQ(resultStore().StatRunResult(test_ids::TOM, 0), float(score.overall()));
 }
 
 TEST_F(TomRoad, ANewRunStartsWithItsReticlesStanding)
@@ -370,6 +408,38 @@ TEST_F(TomRoad, JoystickDrivesTheRightReticleOutsideItsDeadZone)
     EXPECT_EQ(window->imgVisierRechts->x(), before.x() - 12);
     EXPECT_EQ(window->imgVisierRechts->y(), before.y());
     EXPECT_EQ(window->run().richtungYVisierRechts, QStringLiteral("N"));
+}
+
+TEST_F(TomRoad, JoystickOnWithoutAStickDrivesTheRightReticleLeftAndDown)
+{
+    // The joystick setting is on but no stick answers: the control's position stays at
+    // 0, 0, full deflection left and up, and the poll drives the reticle left and down.
+    mainSettings().JoystickOn = true;
+    frmTOM* window = startRun(QStringLiteral("1"));
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->joyJoystick->CorrectlyConnected());
+    timers->advance(3000);
+    const QPoint before = window->imgVisierRechts->pos();
+    timers->advance(100);
+    EXPECT_EQ(window->imgVisierRechts->pos(), before + QPoint(-12, 12));
+    EXPECT_EQ(window->run().richtungXVisierRechts, QStringLiteral("W"));
+    EXPECT_EQ(window->run().richtungYVisierRechts, QStringLiteral("S"));
+
+    // A held arrow key is overruled by the next poll.
+    QTest::keyPress(window, Qt::Key_Right);
+    QTest::keyPress(window, Qt::Key_Down);
+    const QPoint held = window->imgVisierRechts->pos();
+    timers->advance(500);
+    EXPECT_LT(window->imgVisierRechts->x(), held.x());
+    EXPECT_GT(window->imgVisierRechts->y(), held.y());
+
+    // It comes to rest beyond the box's left and bottom edges.
+    timers->advance(10000);
+    EXPECT_LE(window->imgVisierRechts->x(), -4);
+    EXPECT_GT(window->imgVisierRechts->x(), -16);
+    EXPECT_GE(window->imgVisierRechts->y() + TomRun::ReticleHeight, TomRun::BoxHeight + 10);
+    QTest::keyRelease(window, Qt::Key_Right);
+    QTest::keyRelease(window, Qt::Key_Down);
 }
 
 TEST_F(TomRoad, DialogRefusesWhatItCannotRun)

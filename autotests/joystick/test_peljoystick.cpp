@@ -97,9 +97,11 @@ TEST(PelJoystickCreation, ReadsJoystickZeroAndStartsIdle)
     EXPECT_EQ(joy.TimerTick(), 25);
     EXPECT_EQ(joy.pollInterval(), 0);
     EXPECT_EQ(joy.JoystickID(), 0);
-    // At rest until the first poll, so a host that reads early is not steered.
-    EXPECT_EQ(joy.X(), AxisCentre);
-    EXPECT_EQ(joy.Y(), AxisCentre);
+    // The position is 0 until the first poll (a host stores another start value itself).
+    EXPECT_EQ(joy.X(), 0);
+    EXPECT_EQ(joy.Y(), 0);
+    EXPECT_EQ(joy.Throttle(), 0);
+    EXPECT_EQ(joy.Rudder(), 0);
     EXPECT_EQ(joy.Coolie(), 0);
 }
 
@@ -205,7 +207,7 @@ TEST_F(PelJoystickTest, PosChangeOnEveryTickAfterHatAndButtonsWithPropertiesUpda
     EXPECT_EQ(take(), (Events(3, "pos 1000 2000 3000 4000")));
 }
 
-TEST_F(PelJoystickTest, LostJoystickRestsAtCentreAndRaisesNothingUntilItAnswersAgain)
+TEST_F(PelJoystickTest, LostJoystickKeepsItsLastStateAndRaisesNothingUntilItAnswersAgain)
 {
     fake.setAxes(0, 0, 65535, 10, 20);
     fake.setPov(0, 18000);
@@ -218,17 +220,35 @@ TEST_F(PelJoystickTest, LostJoystickRestsAtCentreAndRaisesNothingUntilItAnswersA
     joy->PollJoystick();
     joy->PollJoystick();
     EXPECT_TRUE(take().empty());
-    EXPECT_EQ(joy->X(), AxisCentre);
-    EXPECT_EQ(joy->Y(), AxisCentre);
-    EXPECT_EQ(joy->Throttle(), AxisCentre);
-    EXPECT_EQ(joy->Rudder(), AxisCentre);
-    EXPECT_EQ(changed.count(), 4); // once per axis, not on every failed tick
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(joy->X(), 0);
+    EXPECT_EQ(joy->Y(), 65535);
+    EXPECT_EQ(joy->Throttle(), 10);
+    EXPECT_EQ(joy->Rudder(), 20);
     EXPECT_EQ(joy->Coolie(), 5);
     EXPECT_TRUE(joy->Button(2));
 
     fake.plug(0);
     joy->PollJoystick();
     EXPECT_EQ(take(), (Events { "pos 0 65535 10 20" }));
+}
+
+TEST(PelJoystickPolling, AStickThatNeverAnswersLeavesThePositionAtZero)
+{
+    FakeJoystickBackend fake;
+    PelJoystick joy(fake);
+    int posChanges = 0;
+    QObject::connect(&joy, &PelJoystick::PosChange, [&] { ++posChanges; });
+    for (int i = 0; i < 3; ++i)
+        joy.PollJoystick();
+    EXPECT_EQ(posChanges, 0);
+    EXPECT_EQ(joy.X(), 0);
+    EXPECT_EQ(joy.Y(), 0);
+    // A start value the host stored stays as well.
+    joy.setX(AxisCentre);
+    joy.PollJoystick();
+    EXPECT_EQ(joy.X(), AxisCentre);
+    EXPECT_EQ(joy.Y(), 0);
 }
 
 TEST_F(PelJoystickTest, NegativeJoystickIdIsRefusedWithAMessage)
@@ -294,7 +314,7 @@ TEST_F(PelJoystickTest, TestStickReportsAnswerWithoutChangingProperties)
     EXPECT_FALSE(joy->TestStick(5));
     EXPECT_FALSE(joy->TestStick(-1));
     EXPECT_EQ(joy->JoystickID(), 0);
-    EXPECT_EQ(joy->X(), AxisCentre);
+    EXPECT_EQ(joy->X(), 0);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_TRUE(take().empty());
 }

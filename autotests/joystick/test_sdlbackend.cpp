@@ -30,17 +30,18 @@ TEST(SdlJoystickBackend, EveryNumberBeyondTheAttachedSticksReportsNotConnected)
     EXPECT_FALSE(sdl.readPosition(-1, unused));
 }
 
-TEST(SdlJoystickBackend, PollingWithoutAStickKeepsTheControlAtRest)
+TEST(SdlJoystickBackend, PollingWithoutAStickChangesNothing)
 {
     SdlJoystickBackend& sdl = SdlJoystickBackend::instance();
     PelJoystick joy(sdl);
     joy.setJoystickID(255);
     int posChanges = 0;
     QObject::connect(&joy, &PelJoystick::PosChange, [&] { ++posChanges; });
-    joy.setX(0);
+    joy.setX(1234);
     joy.PollJoystick();
     EXPECT_EQ(posChanges, 0);
-    EXPECT_EQ(joy.X(), AxisCentre);
+    EXPECT_EQ(joy.X(), 1234);
+    EXPECT_EQ(joy.Y(), 0);
 }
 
 TEST(SdlJoystickBackend, MapsAxesAndHatToTheControlsUnits)

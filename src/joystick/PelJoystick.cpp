@@ -151,18 +151,8 @@ void PelJoystick::Timer1_Timer()
 void PelJoystick::PollJoystick()
 {
     JoystickPosition pos;
-    if (!ReadJoystickPos(*m_backend, m_joystickId, pos)) {
-        // A stick that stopped answering must not hold its last deflection.
-        if (m_x != AxisCentre)
-            setX(AxisCentre);
-        if (m_y != AxisCentre)
-            setY(AxisCentre);
-        if (m_throttle != AxisCentre)
-            setThrottle(AxisCentre);
-        if (m_rudder != AxisCentre)
-            setRudder(AxisCentre);
+    if (!ReadJoystickPos(*m_backend, m_joystickId, pos))
         return;
-    }
 
     const int16 previousCoolie = m_coolie;
     setCoolie(CoolieFromPov(pos.pov));

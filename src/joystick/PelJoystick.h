@@ -7,9 +7,10 @@
 //   this order, raises CoolieChanged when the hat moved, ButtonReleased/ButtonPressed
 //   for buttons 1 to 8 (ascending) that changed, stores X, Y, Throttle and Rudder, and
 //   raises PosChange with them - on every successful read, changed or not.
-// - A read that fails (no such joystick, pulled out) raises nothing and puts X, Y,
-//   Throttle and Rudder at rest (AxisCentre), so a lost stick never steers; the hat
-//   and the buttons keep their last states.
+// - A read that fails (no such joystick, pulled out) changes nothing and raises
+//   nothing: every property keeps its value. X, Y, Throttle and Rudder start at 0, so a
+//   host that polls a joystick that never answers reads 0 (full deflection); a host
+//   that wants another start value stores it (setX, setY) when it loads.
 // - Setting JoystickID tests the new number (CorrectlyConnected) and reads its
 //   capabilities; a negative number is refused with an error message. Polling is
 //   neither started nor stopped by it.
@@ -125,10 +126,10 @@ private:
     QTimer m_timer1;
     int32 m_timerTick = DefaultTimerTick;
     int16 m_joystickId = 0;
-    int32 m_x = AxisCentre;
-    int32 m_y = AxisCentre;
-    int32 m_rudder = AxisCentre;
-    int32 m_throttle = AxisCentre;
+    int32 m_x = 0;
+    int32 m_y = 0;
+    int32 m_rudder = 0;
+    int32 m_throttle = 0;
     int16 m_coolie = 0;
     std::array<bool, 8> m_buttons {};
     bool m_correctlyConnected = false;

@@ -90,7 +90,9 @@ frmBTr::frmBTr(modBTr& module)
     picTrackling->setGeometry(30, 336, 740, 209);
     picTrackling->hide();
 
-    useJoystick(JoystickPolling::ByTheFamily);
+    // The window holds the stick's X at rest until a poll answers, so a stick that never
+    // answers does not steer the arrow.
+    useJoystick(JoystickPolling::ByTheFamily)->setX(AxisCentre);
 
     const auto timer = [this](RunTimer& t, int ms, bool single) {
         t.setInterval(ms);

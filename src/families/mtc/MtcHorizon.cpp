@@ -125,12 +125,12 @@ bool MtcHorizon::key(MtcSteer steer)
     return inside;
 }
 
-bool MtcHorizon::joystick(std::optional<int32> x, std::optional<int32> y)
+bool MtcHorizon::joystick(int32 x, int32 y)
 {
     constexpr double centre = 65535.0 / 2;
     // std::nearbyint rounds a half to the even neighbour (the default rounding mode).
-    const double dx = x ? std::nearbyint(double(*x) - centre) : 0.0;
-    const double dy = y ? std::nearbyint(double(*y) - centre) : 0.0;
+    const double dx = std::nearbyint(double(x) - centre);
+    const double dy = std::nearbyint(double(y) - centre);
     m_ausschlagX = float(std::abs(dx) / centre * 2);
     m_ausschlagY = float(std::abs(dy) / centre * 2);
     const bool first = key(dx < 0 ? MtcSteer::Left : MtcSteer::Right);

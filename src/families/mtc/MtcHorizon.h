@@ -5,8 +5,6 @@
 // `picture()` says; nothing here knows about pixels beyond the panel's size.
 #include "core/Types.h"
 
-#include <optional>
-
 namespace cv {
 
 class RandomSource;
@@ -52,9 +50,9 @@ public:
     bool key(MtcSteer steer);
     // The hold ran out.
     void holdEnded() { m_steuereingriff = false; }
-    // One joystick poll: the deflection from the centre sets the two factors and gives a
-    // horizontal and a vertical key. A failed poll (nullopt) counts as the centre.
-    bool joystick(std::optional<int32> x, std::optional<int32> y);
+    // One joystick poll of the control's X and Y (0..65535, centre 65535 / 2): the
+    // deflection sets the two factors and gives a horizontal and a vertical key.
+    bool joystick(int32 x, int32 y);
 
     // Whether keys steer (levels 1, 2 and 5).
     void setSteering(bool on) { m_steering = on; }

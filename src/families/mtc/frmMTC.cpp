@@ -185,10 +185,10 @@ frmMTC::frmMTC(modMTC& module)
         [this] { showHorizon(m_horizon.disturbanceTick(random())); });
     connect(&tmrTastendruck, &RunTimer::timeout, this, [this] { m_horizon.holdEnded(); });
     connect(&tmrGetJoystickData, &RunTimer::timeout, this, [this] {
-        // A stick that does not answer reads as the centre.
-        const bool answers = joyJoystick && joyJoystick->CorrectlyConnected();
-        showHorizon(m_horizon.joystick(answers ? std::optional(joyJoystick->X()) : std::nullopt,
-            answers ? std::optional(joyJoystick->Y()) : std::nullopt));
+        // The control's last reading; a stick that never answered reads 0, 0.
+        if (!joyJoystick)
+            return;
+        showHorizon(m_horizon.joystick(joyJoystick->X(), joyJoystick->Y()));
         if (m_horizon.steuereingriff() && !tmrTastendruck.isActive())
             tmrTastendruck.start();
     });

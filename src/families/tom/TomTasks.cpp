@@ -196,7 +196,7 @@ void TomRun::sampleCoverage()
         ++deckungRechtsFehler;
 }
 
-void TomRun::keyDown(int code, bool autoRepeat)
+void TomRun::keyDown(int code)
 {
     m_lampAnswered = false;
     switch (code) {
@@ -221,9 +221,7 @@ void TomRun::keyDown(int code, bool autoRepeat)
         break;
     default:
         if (code >= tom_vk::F1 && code <= tom_vk::F4) {
-            // A held key is one answer, not a stream of them.
-            if (!autoRepeat)
-                answerLamp(code - tom_vk::F1 + 1);
+            answerLamp(code - tom_vk::F1 + 1);
         } else if (code == tom_vk::Back || (code >= tom_vk::Digit0 && code <= tom_vk::Digit0 + 9)
             || (code >= tom_vk::Numpad0 && code <= tom_vk::Numpad0 + 9)) {
             typeKey(code);
@@ -258,13 +256,12 @@ void TomRun::joystick(int32 x, int32 y)
 
 void TomRun::answerLamp(int lamp)
 {
-    // A press while every lamp is dark answers nothing.
-    if (m_litLamp == 0)
-        return;
-    if (m_litLamp == lamp)
-        countUp(lampenRichtig);
-    else
+    // Only another lamp lit makes the key wrong: the key of the lit lamp counts right, and
+    // so does a key while every lamp is dark (each repetition of a held key as well).
+    if (m_litLamp != 0 && m_litLamp != lamp)
         countUp(lampenFalsch);
+    else
+        countUp(lampenRichtig);
     m_litLamp = 0;
     m_lampAnswered = true;
 }

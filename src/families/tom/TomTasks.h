@@ -64,8 +64,9 @@ public:
     // One coverage sample (67 ms).
     void sampleCoverage();
 
-    // A key down, its virtual-key code (TomKeys.h). Auto-repeated F keys are not answers.
-    void keyDown(int code, bool autoRepeat = false);
+    // A key down, its virtual-key code (TomKeys.h); an auto-repeated key acts like a new
+    // press.
+    void keyDown(int code);
     // A key released: an arrow stops the right reticle on its own axis, any other key
     // the left reticle.
     void keyUp(int code);
@@ -79,7 +80,8 @@ public:
     void lampTimeout();
     // 1..4, 0 while every lamp is dark.
     int litLamp() const { return m_litLamp; }
-    // True when the last key answered a lamp (the window stops the time-out).
+    // True when the last key was an F key (the window stops the time-out and shows every
+    // lamp dark).
     bool lampAnswered() const { return m_lampAnswered; }
 
     // Problem tick (1000 ms): true when a problem came up now.

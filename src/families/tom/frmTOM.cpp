@@ -364,7 +364,7 @@ void frmTOM::tmrGetJoystickData_Timer()
         UnloadWindow(this);
 }
 
-void frmTOM::Tastendruck(int keyCode, bool autoRepeat)
+void frmTOM::Tastendruck(int keyCode)
 {
     if (!context().flags().TestRunning) {
         UnloadWindow(this);
@@ -372,7 +372,7 @@ void frmTOM::Tastendruck(int keyCode, bool autoRepeat)
     }
     if (clock().phase() != RunClock::Phase::Running)
         return;
-    m_run.keyDown(keyCode, autoRepeat);
+    m_run.keyDown(keyCode);
     if (m_run.lampAnswered()) {
         tmrLampeAusschalten.stop();
         showLamps();
@@ -383,7 +383,8 @@ void frmTOM::Tastendruck(int keyCode, bool autoRepeat)
 void frmTOM::keyPressEvent(QKeyEvent* event)
 {
     RunWindowBase::keyPressEvent(event);
-    Tastendruck(TomKeyCodeOf(*event), event->isAutoRepeat());
+    // Each repetition of a held key is dispatched like a new press.
+    Tastendruck(TomKeyCodeOf(*event));
 }
 
 void frmTOM::keyReleaseEvent(QKeyEvent* event)

@@ -28,7 +28,7 @@ public:
     // The evaluation: ends the run (once), scores the four tasks and hands the outcome on.
     void Auswertung() { finishRun(); }
     // The key dispatcher: a key code down (the keys and the joystick poll use it).
-    void Tastendruck(int keyCode, bool autoRepeat = false);
+    void Tastendruck(int keyCode);
 
     void tmrBewegung_Timer();
     void tmrDeckung_Timer();
