@@ -52,10 +52,24 @@ protected:
         return akmModule().runWindowAkM();
     }
 
-    void click(frmAkM* window, int row, int column)
+    // A left click where the user would click: on whatever widget lies at that point of
+    // the run window.
+    static void clickAt(frmAkM* window, QPoint pos)
     {
-        QTest::mouseClick(window->picHintergrund, Qt::LeftButton, {}, AkmSheetView::cellRect(row, column).center());
+        QWidget* target = window->childAt(pos);
+        if (!target)
+            target = window;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
     }
+
+    static void click(frmAkM* window, int row, int column)
+    {
+        clickAt(window, window->picHintergrund->mapTo(window, AkmSheetView::cellRect(row, column).center()));
+    }
+
+    // The drawn Exit button where the menu strip of a 1024 pixel wide screen shows it
+    // (near its bottom left corner, which a strip in the very corner would miss).
+    static void clickExit(frmAkM* window) { clickAt(window, QPoint(693 + 112 + 4, 10 + 8 + 28)); }
 
     // Ticks the blocks of the current row that equal the series (or, badly, the others).
     void answer(frmAkM* window, bool well)
@@ -99,14 +113,31 @@ TEST_F(AkmRoad, TwelveMinutesPlayedWellFillTheSheetTwiceAndBookAHundredPercent)
         QStringLiteral("720"));
     ASSERT_TRUE(FindButton(window, 201));
     ASSERT_TRUE(FindButton(window, 202));
+    ASSERT_EQ(window->width(), 1024);
     EXPECT_EQ(window->picHintergrund->pos(),
         QPoint((window->width() - 817) / 2, (window->height() - 585) / 2));
     EXPECT_EQ(AkmSheetView::cellRect(10, 12), QRect(702, 506, 38, 19));
-    // Exit and the sheet take nothing during the countdown.
-    ButtonClick(window, 202);
-    click(window, 1, 1);
+    // The strip 10 pixels in from the top right corner.
+    EXPECT_EQ(window->picMenu->geometry(), QRect(693, 10, 321, 57));
+    EXPECT_EQ(FindButton(window, 202)->mapTo(window, QPoint(0, 0)), QPoint(693 + 112, 10 + 8));
+
+    // During the countdown the clock is empty, Exit takes nothing, and a click on any
+    // box toggles it; the countdown box stays over the sheet.
+    EXPECT_EQ(window->lblZeit->text(), QString());
+    clickExit(window);
     EXPECT_FALSE(window->runEnded());
-    EXPECT_FALSE(window->picHintergrund->ticked(1, 1));
+    struct Countdown {
+        int row, column;
+        bool ticked;
+    } const countdownClicks[] = { { 1, 1, true }, { 10, 12, true }, { 5, 6, false }, { 1, 1, false } };
+    for (const Countdown& c : countdownClicks) {
+        click(window, c.row, c.column);
+        EXPECT_EQ(window->picHintergrund->ticked(c.row, c.column), c.ticked) << c.row << "," << c.column;
+    }
+    timers->advance(2000);
+    ASSERT_EQ(window->lblCountdown->text(), QStringLiteral("1"));
+    click(window, 10, 12);
+    EXPECT_FALSE(window->picHintergrund->ticked(10, 12));
 
     QStringList firstSounds;
     qint64 firstSoundAt = -1;
@@ -116,8 +147,10 @@ TEST_F(AkmRoad, TwelveMinutesPlayedWellFillTheSheetTwiceAndBookAHundredPercent)
         if (firstSounds.size() < 40)
             firstSounds << sound->playedSync.last();
     };
-    const qint64 okAt = clock->nowMs();
-    timers->advance(4000);
+    const qint64 okAt = clock->nowMs() - 2000;
+    timers->advance(1000);
+    EXPECT_EQ(window->lblZeit->text(), QString()) << "nothing before the clock's first tick";
+    timers->advance(1000);
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("11:59"));
     EXPECT_EQ(window->aktuelleZeile(), 1);
     EXPECT_EQ(window->picHintergrund->currentRow(), 1);
@@ -211,27 +244,47 @@ TEST_F(AkmRoad, NothingTickedScoresTheChangedBlocksOnly)
     EXPECT_FLOAT_EQ(resultStore().StatRunResult(modAkM::TestId, 0), float(expected.percent));
 }
 
-TEST_F(AkmRoad, TicksWaitForTheEndOfEachSpokenCharacter)
+TEST_F(AkmRoad, ClicksWhileACharacterSoundsTakeEffectInTurnWhenItEnds)
 {
     sound->timedMs = 500;
     frmAkM* window = startRun("2");
     ASSERT_TRUE(window);
-    timers->advance(3000 + 2000 + 200); // inside the first character
+    AkmSheetView* sheet = window->picHintergrund;
+    // "ABC-DEF-GH": the first character sounds from 5000 ms for 500 ms, then the
+    // 800 ms pause inside the block, then the second character from 6300 ms.
+    timers->advance(3000 + 2000 + 200);
     ASSERT_EQ(sound->playedTimed.size(), 1);
-    EXPECT_TRUE(window->announcing());
-    click(window, 1, 1);
-    EXPECT_FALSE(window->picHintergrund->ticked(1, 1));
-    timers->advance(400); // its pause
-    EXPECT_FALSE(window->announcing());
-    click(window, 1, 1);
-    EXPECT_TRUE(window->picHintergrund->ticked(1, 1));
-    click(window, 1, 1);
-    EXPECT_FALSE(window->picHintergrund->ticked(1, 1));
-    // The next character follows the 800 ms pause inside the block.
-    timers->advance(500 + 800 - 600 - 1);
-    EXPECT_EQ(sound->playedTimed.size(), 1);
-    timers->advance(1);
+    ASSERT_TRUE(window->announcing());
+    // Twelve boxes clicked 100 ms apart, over the sound, the pause and the next sound.
+    for (int column = 1; column <= 12; ++column) {
+        click(window, 1, column);
+        if (column == 1)
+            EXPECT_FALSE(sheet->ticked(1, 1)) << "not while the character sounds";
+        if (column < 12)
+            timers->advance(100);
+    }
     EXPECT_EQ(sound->playedTimed.size(), 2);
+    EXPECT_TRUE(sheet->ticked(1, 1) && sheet->ticked(1, 3) && sheet->ticked(1, 11));
+    EXPECT_FALSE(sheet->ticked(1, 12)) << "clicked while the second character sounds";
+    // Two clicks on one box during a sound leave it as it was.
+    click(window, 1, 1);
+    click(window, 1, 1);
+    timers->advance(500);
+    EXPECT_FALSE(window->announcing());
+    for (int column = 1; column <= 12; ++column)
+        EXPECT_TRUE(sheet->ticked(1, column)) << column;
+
+    // The next character follows the 800 ms pause inside the block; a click held while
+    // it sounds is lost with the end of the run.
+    timers->advance(800 - 1);
+    EXPECT_EQ(sound->playedTimed.size(), 2);
+    timers->advance(1);
+    ASSERT_EQ(sound->playedTimed.size(), 3);
+    click(window, 1, 5);
+    clickExit(window);
+    ASSERT_TRUE(window->runEnded());
+    timers->advance(1000);
+    EXPECT_TRUE(sheet->ticked(1, 5)) << "the held click went with the run";
 }
 
 TEST_F(AkmRoad, ExitStopsTheSpeechAndBooksTheSecondsUsedOnce)
@@ -242,9 +295,9 @@ TEST_F(AkmRoad, ExitStopsTheSpeechAndBooksTheSecondsUsedOnce)
     timers->advance(3000 + 30000);
     const qsizetype spoken = sound->playedTimed.size();
     ASSERT_GT(spoken, 0);
-    ButtonClick(window, 202);
-    ButtonClick(window, 202);
+    clickExit(window);
     ASSERT_TRUE(window->runEnded());
+    ButtonClick(window, 202);
     timers->advance(200000);
     EXPECT_EQ(sound->playedTimed.size(), spoken) << "no character after the end";
     EXPECT_EQ(window->anzahlRichtig() + window->anzahlFalsch(), 0) << "the row in progress is not judged";
@@ -340,8 +393,8 @@ TEST_F(AkmRoad, DialogChecksRestoresAndStoresWhatTheRunUses)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->blockmuster(), 0);
     EXPECT_EQ(window->ansagetempo(), 1);
-    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("3:00"));
     timers->advance(5000);
+    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("2:58"));
     EXPECT_EQ(window->round().series.size(), 5);
     for (QChar c : window->round().series)
         EXPECT_TRUE(c.isLetter() && !QStringLiteral("AEIOU").contains(c)) << QString(c).toStdString();

@@ -218,28 +218,43 @@ TEST(PlaySequence, SpokenProblemPlaysItsStepsInTurnAndStopsWithTheRun)
         at << timers.clock()->nowMs();
         return path == QStringLiteral("missing.wav") ? 0 : 700;
     });
+    // The end of each sound is told before the next step begins.
+    QList<qint64> ended;
+    sequence.setSoundEnded([&] {
+        ended << timers.clock()->nowMs();
+        EXPECT_TRUE(sequence.soundPlaying());
+    });
     const qint64 start = timers.clock()->nowMs();
     int finished = 0;
     sequence.start({ PlayStep::play(QStringLiteral("3.wav")), PlayStep::pause(250),
                        PlayStep::play(QStringLiteral("missing.wav")), PlayStep::play(QStringLiteral("plus.wav")) },
-        [&] { ++finished; });
+        [&] {
+            ++finished;
+            EXPECT_EQ(ended.size(), 3);
+        });
     EXPECT_EQ(played, QStringList { QStringLiteral("3.wav") });
     EXPECT_TRUE(sequence.running());
-    timers.advance(5000);
+    EXPECT_TRUE(sequence.soundPlaying());
+    timers.advance(800);
+    EXPECT_FALSE(sequence.soundPlaying()) << "in the pause";
+    timers.advance(5000 - 800);
     EXPECT_EQ(played,
         (QStringList { QStringLiteral("3.wav"), QStringLiteral("missing.wav"), QStringLiteral("plus.wav") }));
     EXPECT_EQ(at, (QList<qint64> { start, start + 950, start + 950 }));
+    EXPECT_EQ(ended, (QList<qint64> { start + 700, start + 950, start + 1650 }));
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(sequence.running());
 
-    // The run ends in the middle: nothing more plays and nothing finishes.
+    // The run ends in the middle of a sound: nothing more plays, ends or finishes.
     sequence.start({ PlayStep::play(QStringLiteral("7.wav")), PlayStep::pause(100),
                        PlayStep::play(QStringLiteral("minus.wav")) },
         [&] { ++finished; });
-    timers.advance(750);
+    timers.advance(300);
     sequence.stop();
+    EXPECT_FALSE(sequence.soundPlaying());
     timers.advance(5000);
     EXPECT_EQ(played.last(), QStringLiteral("7.wav"));
+    EXPECT_EQ(ended.size(), 3) << "no end of a sound after the stop";
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(timers.activeCount(), 0);
 }

@@ -37,8 +37,8 @@ protected:
     frmMIC* window() const { return micModule().runWindowMIC(); }
     frmMICAuswertung* result() const { return micModule().resultWindowMIC(); }
 
-    // The start button, the settings clicked and typed in, OK; then the countdown.
-    frmMIC* startRun(int option, bool acoustics = false, bool allLevels = false, const char* speed = "")
+    // The start button, the settings clicked and typed in, OK.
+    frmMIC* openRun(int option, bool acoustics = false, bool allLevels = false, const char* speed = "")
     {
         startFromList(test_ids::MIC);
         frmMICStart* start = dialog();
@@ -55,10 +55,17 @@ protected:
             QTest::mouseClick(start->chkGesamt, Qt::LeftButton, {}, QPoint(6, 8));
         QTest::mouseClick(start->cmdOK, Qt::LeftButton);
         frmMIC* run = window();
-        if (run) {
+        if (run)
             run->resize(1024, 768);
+        return run;
+    }
+
+    // The same, then the countdown.
+    frmMIC* startRun(int option, bool acoustics = false, bool allLevels = false, const char* speed = "")
+    {
+        frmMIC* run = openRun(option, acoustics, allLevels, speed);
+        if (run)
             timers->advance(3000 + 50);
-        }
         return run;
     }
 
@@ -72,8 +79,10 @@ protected:
 
 TEST_F(MicRoad, OneLevelFlownWithTheKeysShowsItsResultUnbooked)
 {
-    frmMIC* run = startRun(0);
+    frmMIC* run = openRun(0);
     ASSERT_TRUE(run);
+    EXPECT_EQ(run->lblZeit->text(), QString()) << "no clock text during the countdown";
+    timers->advance(3000 + 50);
     ASSERT_TRUE(run->levelRunning());
     EXPECT_EQ(run->level(), 1);
     const float target = run->model().targetHeading;
@@ -178,8 +187,13 @@ TEST_F(MicRoad, SpokenNumbersAnsweredByClickAndKey)
 
 TEST_F(MicRoad, AllLevelsGoBehindTheInformationPanelAndExitBooks)
 {
-    frmMIC* run = startRun(0, false, true);
+    frmMIC* run = openRun(0, false, true);
     ASSERT_TRUE(run);
+    // The clock shows nothing until its first tick: not during the countdown, nor
+    // behind the first information panel.
+    EXPECT_EQ(run->lblZeit->text(), QString());
+    timers->advance(3000 + 50);
+    EXPECT_EQ(run->lblZeit->text(), QString());
     // Level 1's information, with the model and the clock held.
     ASSERT_TRUE(run->picModusInfo->isVisible());
     EXPECT_EQ(run->lblNaechste->text(), QStringLiteral("1 / 12"));
@@ -190,6 +204,7 @@ TEST_F(MicRoad, AllLevelsGoBehindTheInformationPanelAndExitBooks)
     timers->advance(8000);
     EXPECT_FALSE(run->picModusInfo->isVisible());
     EXPECT_TRUE(run->levelRunning());
+    EXPECT_EQ(run->lblZeit->text(), QString());
     timers->advance(1000);
     EXPECT_EQ(run->lblZeit->text(), QStringLiteral("17:59"));
 

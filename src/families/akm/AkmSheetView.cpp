@@ -58,7 +58,7 @@ void AkmSheetView::setCurrentRow(int row)
 
 void AkmSheetView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || (clicksAllowed && !clicksAllowed()))
+    if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
     for (int row = 1; row <= Rows; ++row) {
@@ -66,7 +66,8 @@ void AkmSheetView::mousePressEvent(QMouseEvent* event)
             continue;
         for (int column = 1; column <= Columns; ++column) {
             if (cellRect(row, column).contains(at)) {
-                setTicked(row, column, !ticked(row, column));
+                if (cellClicked)
+                    cellClicked(row, column);
                 return;
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The answer sheet of the acoustical memory test (picHintergrund): 10 rows of four
 // groups a) to d) of three tick boxes, the row marker around the current row. A click
-// on a box of an enabled row toggles its tick.
+// on a box of an enabled row goes to the window, which toggles its tick.
 #include <QWidget>
 
 #include <array>
@@ -30,8 +30,10 @@ public:
     // Only this row takes clicks (0: every row); the marker frames it (0: out of sight).
     void setCurrentRow(int row);
     int currentRow() const { return m_currentRow; }
-    // Clicks are taken only while this says so (not while a character sounds).
-    std::function<bool()> clicksAllowed;
+    void toggle(int row, int column) { setTicked(row, column, !ticked(row, column)); }
+    // A click on a box that takes clicks (one of the current row, any while there is
+    // none); the window toggles the box.
+    std::function<void(int row, int column)> cellClicked;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -8,6 +8,8 @@
 #include "core/Random.h"
 #include "core/ui/DrawnButton.h"
 
+#include <utility>
+
 namespace cv {
 
 frmAkM::frmAkM(modAkM& module)
@@ -15,8 +17,18 @@ frmAkM::frmAkM(modAkM& module)
     , m_akm(module)
 {
     picHintergrund = new AkmSheetView(this);
-    picHintergrund->clicksAllowed = [this] { return !runEnded() && !inputBlocked() && !announcing(); };
+    picHintergrund->cellClicked = [this](int row, int column) { cellClicked(row, column); };
     picHintergrund->stackUnder(picCountdown);
+    // The sheet's boxes take clicks already during the countdown.
+    setCountdownInput(picHintergrund);
+    // The clock is written first by its first tick.
+    setClockEmptyUntilFirstTick(true);
+    // The strip keeps 10 pixels from the screen's right and top edges.
+    MenuStripShape strip;
+    strip.cornerMargin = 10;
+    setMenuStripShape(strip);
+    // A click while a character sounds takes effect when the sound has ended.
+    sequence().setSoundEnded([this] { applyHeldClicks(); });
 
     tmrStart.setInterval(1000);
     tmrStart.setSingleShot(true);
@@ -64,13 +76,27 @@ void frmAkM::tmrStart_Timer()
 
 bool frmAkM::announcing() const
 {
-    // The sequence is only built once the rounds run.
-    if (m_steps.empty())
-        return false;
-    auto& self = const_cast<frmAkM&>(*this);
-    const PlaySequence& s = self.sequence();
-    return s.running() && s.currentStep() < m_steps.size()
-        && m_steps[s.currentStep()].kind == PlayStep::Kind::PlayFile;
+    return const_cast<frmAkM&>(*this).sequence().soundPlaying();
+}
+
+void frmAkM::cellClicked(int row, int column)
+{
+    if (runEnded())
+        return;
+    if (announcing()) {
+        m_heldClicks.emplace_back(row, column);
+        return;
+    }
+    picHintergrund->toggle(row, column);
+}
+
+void frmAkM::applyHeldClicks()
+{
+    const auto held = std::exchange(m_heldClicks, {});
+    if (runEnded())
+        return;
+    for (const auto& [row, column] : held)
+        picHintergrund->toggle(row, column);
 }
 
 void frmAkM::startRound()
@@ -81,16 +107,16 @@ void frmAkM::startRound()
     picHintergrund->setCurrentRow(m_aktuelleZeile);
 
     m_round = AkmNewRound(random(), m_pattern, m_mitZiffern, m_ohneVokale);
-    m_steps.clear();
+    std::vector<PlayStep> steps;
     for (const AkmStep& step : AkmRoundSteps(m_round, m_pattern, m_pauses)) {
         if (step.character.isNull())
-            m_steps.push_back(PlayStep::pause(step.ms));
+            steps.push_back(PlayStep::pause(step.ms));
         else
-            m_steps.push_back(PlayStep::play(program().paths.resolve(AkmVoiceFile(step.character))));
+            steps.push_back(PlayStep::play(program().paths.resolve(AkmVoiceFile(step.character))));
     }
     // Every stop of the run's timers (its end, an abort) ends the round's sequence
     // before it is judged.
-    sequence().start(m_steps, [this] {
+    sequence().start(std::move(steps), [this] {
         if (runEnded())
             return;
         judgeRow();
@@ -111,6 +137,7 @@ void frmAkM::judgeRow()
 
 RunOutcome frmAkM::scoreRun()
 {
+    m_heldClicks.clear();
     picHintergrund->setCurrentRow(m_aktuelleZeile);
     const AkmScore score = ScoreAkm(m_anzahlRichtig, m_anzahlFalsch, m_blockmuster, m_ansagetempo);
     return AkmOutcome(score, clock().secondsUsed(), clock().duration(), m_akm.AkMGroesse(), m_akm.AkMGeschwindigkeit());

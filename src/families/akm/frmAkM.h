@@ -7,6 +7,9 @@
 
 #include "families/common/RunWindowBase.h"
 
+#include <utility>
+#include <vector>
+
 namespace cv {
 
 class modAkM;
@@ -29,7 +32,8 @@ public:
     const AkmPattern& pattern() const { return m_pattern; }
     int blockmuster() const { return m_blockmuster; }
     int ansagetempo() const { return m_ansagetempo; }
-    // True while a character of the round sounds; the sheet takes no click meanwhile.
+    // True while a character of the round sounds; a click on the sheet meanwhile
+    // takes effect when the sound has ended.
     bool announcing() const;
 
     AkmSheetView* picHintergrund = nullptr;
@@ -45,6 +49,8 @@ protected:
 private:
     void startRound();
     void judgeRow();
+    void cellClicked(int row, int column);
+    void applyHeldClicks();
 
     modAkM& m_akm;
     int m_blockmuster = 3;
@@ -57,7 +63,8 @@ private:
     int32 m_anzahlRichtig = 0;
     int32 m_anzahlFalsch = 0;
     AkmRound m_round;
-    std::vector<PlayStep> m_steps;
+    // Clicks on the sheet (row, column) while a character sounds, in their order.
+    std::vector<std::pair<int, int>> m_heldClicks;
 };
 
 } // namespace cv

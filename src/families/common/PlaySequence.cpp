@@ -28,10 +28,21 @@ void PlaySequence::stop()
     m_wait.stop();
 }
 
+bool PlaySequence::soundPlaying() const
+{
+    return m_running && m_next > 0 && m_next <= m_steps.size()
+        && m_steps[m_next - 1].kind == PlayStep::Kind::PlayFile;
+}
+
 void PlaySequence::nextStep()
 {
     if (!m_running)
         return;
+    if (m_soundEnded && soundPlaying()) {
+        m_soundEnded();
+        if (!m_running)
+            return;
+    }
     if (m_next >= m_steps.size()) {
         m_running = false;
         if (m_finished)

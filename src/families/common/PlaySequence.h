@@ -33,6 +33,11 @@ public:
     // Ends the sequence where it stands; no further step and no `finished`.
     void stop();
     bool running() const { return m_running; }
+    // True while the sound of a "play file" step is under way.
+    bool soundPlaying() const;
+    // Runs each time the sound of a "play file" step is over, before the next step
+    // begins (never after stop()).
+    void setSoundEnded(std::function<void()> handler) { m_soundEnded = std::move(handler); }
     // The step under way (steps().size() when none).
     std::size_t currentStep() const { return m_next == 0 ? 0 : m_next - 1; }
 
@@ -43,6 +48,7 @@ private:
     RunTimer m_wait;
     std::vector<PlayStep> m_steps;
     std::function<void()> m_finished;
+    std::function<void()> m_soundEnded;
     std::size_t m_next = 0;
     bool m_running = false;
 };

@@ -277,7 +277,7 @@ void RunWindowBase::layOut(const QRect& geometry)
 {
     const QSize area = geometry.size();
     setGeometry(geometry);
-    picMenu->move(area.width() - picMenu->width(), 0);
+    picMenu->move(area.width() - picMenu->width() - m_strip.cornerMargin, m_strip.cornerMargin);
     picCountdown->move(
         (area.width() - picCountdown->width()) / 2, (area.height() - picCountdown->height()) / 2);
 }
@@ -355,7 +355,7 @@ bool RunWindowBase::beginRun(int seconds)
         m_clock.startUnlimited();
     else
         m_clock.start(seconds);
-    lblZeit->setText(m_clock.clockText());
+    lblZeit->setText(m_clockEmptyUntilFirstTick ? QString() : m_clock.clockText());
     if (m_unlimitedTime)
         setClockTextVisible(false);
     layoutTasks();
@@ -364,6 +364,10 @@ bool RunWindowBase::beginRun(int seconds)
     picCountdown->show();
     picCountdown->raise();
     setInputBlocked(true);
+    if (m_countdownInput) {
+        m_countdownInput->raise();
+        picCountdown->raise();
+    }
     tmrCountdown.start();
     return true;
 }

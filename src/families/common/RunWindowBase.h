@@ -52,6 +52,8 @@ struct MenuStripShape {
     int16 exitId = 0;
     // The Exit button's caption (a window that keeps its German captions says "Beenden").
     QString exitCaption = QStringLiteral("Exit");
+    // The strip's distance from the window's right and top edges.
+    int cornerMargin = 0;
 
     // Pause, Exit and the clock side by side (321 x 57).
     static MenuStripShape sideBySide() { return {}; }
@@ -74,8 +76,8 @@ public:
 
     // Form_Load: lays the window out full screen, creates the drawn buttons outside
     // participant mode, lets the family lay out its tasks, shows the full duration on
-    // the clock and starts the countdown. Does nothing and returns false while
-    // TestRunning is clear.
+    // the clock (unless the family leaves it empty until the first tick) and starts the
+    // countdown. Does nothing and returns false while TestRunning is clear.
     bool beginRun(int seconds);
 
     // The knowledge road, where the run window comes first and its settings dialog opens
@@ -171,6 +173,12 @@ protected:
     virtual void onClockTick() { }
     // Set before beginRun(): the clock counts up, is not shown and never ends the run.
     void setUnlimitedTime(bool unlimited) { m_unlimitedTime = unlimited; }
+    // Set before beginRun(): the clock shows nothing until its first tick (otherwise
+    // the full time from the load on).
+    void setClockEmptyUntilFirstTick(bool empty) { m_clockEmptyUntilFirstTick = empty; }
+    // Set before beginRun(): this task widget takes mouse clicks already during the
+    // countdown (it stays under the countdown box); the rest of the window takes none.
+    void setCountdownInput(QWidget* widget) { m_countdownInput = widget; }
     // Set before beginRun(): the menu strip's shape and button ids.
     void setMenuStripShape(const MenuStripShape& shape);
     const MenuStripShape& menuStripShape() const { return m_strip; }
@@ -209,6 +217,8 @@ private:
     KeyState m_keys;
     std::unique_ptr<PlaySequence> m_sequence;
     bool m_unlimitedTime = false;
+    bool m_clockEmptyUntilFirstTick = false;
+    QPointer<QWidget> m_countdownInput;
     MenuStripShape m_strip;
     JoystickPolling m_joystickPolling = JoystickPolling::WithTheRun;
 };

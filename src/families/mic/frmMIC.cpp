@@ -193,6 +193,8 @@ frmMIC::frmMIC(modMIC& module)
         s.number(mic_keys::LazinessRate), MicRateMax);
     m_model.level = m_level;
     setUnlimitedTime(s.flag(mic_keys::UnlimitedTime));
+    // The clock is written first by its first tick.
+    setClockEmptyUntilFirstTick(true);
 
     const auto timer = [this](RunTimer& t, int ms, bool singleShot, void (frmMIC::*handler)()) {
         t.setInterval(ms);
