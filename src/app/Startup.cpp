@@ -64,6 +64,8 @@ bool ProgramStart::begin()
     if (!normal && m_options.askContinueWithoutNormalDpi && !m_options.askContinueWithoutNormalDpi())
         return false;
 
+    // The steps count from here: building and showing the title is part of its time.
+    m_startMs = m_options.clock->nowMs();
     InitProgramGlobals(program());
     // The sound device takes a while to open; it opens while the title shows.
     soundOutput().prepare();
@@ -84,9 +86,8 @@ bool ProgramStart::begin()
         return read;
     });
     m_step = 0;
-    m_startMs = m_options.clock->nowMs();
     if (m_options.useTimer)
-        m_timer->start(StepMs);
+        runDueSteps();
     return true;
 }
 

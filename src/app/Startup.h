@@ -2,10 +2,11 @@
 // Start-up and shutdown. Start-up is a timed sequence: the title window for 40 steps of
 // 100 ms (its photographs light up at the ends of steps 10, 15, 20, 25 and 30), then the program
 // loads its settings, add-ons and tables, shows the backdrop and the main window, waits
-// 20 more steps and enables the main window. Step k is due k x 100 ms after the title
-// was shown, on the monotonic clock: a step that comes late (a busy event loop) is caught
-// up at once and does not move the steps after it, so the main window is enabled 6 s
-// after the start. Each step is one call of tick(), which tests may also call directly.
+// 20 more steps and enables the main window. Step k is due k x 100 ms after the start
+// (once the screen question is answered; building the title is part of its first step),
+// on the monotonic clock: a step that comes late (a busy event loop) is caught up at once
+// and does not move the steps after it, so the main window is enabled 6 s after the
+// start. Each step is one call of tick(), which tests may also call directly.
 #include "core/ui/StartupWindows.h"
 #include "families/common/MonotonicClock.h"
 #include "families/common/RunTimer.h"
