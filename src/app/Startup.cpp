@@ -111,7 +111,7 @@ void ProgramStart::tick()
     if (m_finished)
         return;
     if (m_step < TitleSteps) {
-        // Step n ends n x 100 ms after the title was shown: the photographs light up one
+        // Step n ends n x 100 ms after the start: the photographs light up one
         // after the other, 1.0 to 3.0 seconds in.
         ++m_step;
         static constexpr int lightUp[] = { 10, 15, 20, 25, 30 };
