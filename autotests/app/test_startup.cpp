@@ -4,7 +4,12 @@
 #include "core/ProgramState.h"
 #include "core/TestLists.h"
 #include "core/ui/StartupWindows.h"
+#include "families/common/VirtualTimers.h"
+#include "mainwindow/MainWindowArt.h"
+#include "mainwindow/TestListPages.h"
+#include "mainwindow/TestScreenshots.h"
 #include "mainwindow/frmMenu.h"
+#include "platform/AudioPlayer.h"
 #include "platform/IniFile.h"
 #include "registry/ResultStore.h"
 #include "registry/TestTable.h"
@@ -19,6 +24,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -199,4 +205,104 @@ TEST_F(StartupFixture, TheResultStoreIsReadWhileTheTitleShows)
     EXPECT_TRUE(start.menu()->isEnabled());
     EXPECT_EQ(resultStore().testSlotCount(), program().TestCount);
     EXPECT_EQ(resultStore().StatRunCount(0), 0);
+}
+
+// The steps are due on the clock from the moment the title shows: when the event loop is
+// held (a busy handler), the steps that fell due meanwhile run at once, and the main
+// window is still enabled 6 s after the start.
+TEST_F(StartupFixture, StepsAreDueOnTheClockSoAHeldLoopDoesNotMoveTheEnd)
+{
+    auto timers = std::make_shared<VirtualTimers>();
+    const std::shared_ptr<VirtualClock> clock = timers->clock();
+    StartOptions o = options();
+    o.useTimer = true;
+    o.clock = clock;
+    o.timers = timers;
+    ProgramStart start(o);
+    const qint64 started = clock->nowMs();
+    ASSERT_TRUE(start.begin());
+    frmTitleCV* title = start.title();
+
+    timers->advance(999);
+    EXPECT_EQ(start.step(), 9);
+    EXPECT_FALSE(title->picLife[0]->isHidden());
+    // The loop is held for 1.55 s: steps 10 to 25 were due meanwhile.
+    clock->set(clock->nowMs() + 1550);
+    timers->advance(1);
+    EXPECT_EQ(start.step(), 25);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(title->picLife[i]->isHidden()) << "photo " << i;
+    EXPECT_FALSE(title->picLife[4]->isHidden());
+
+    timers->advance(started + 3999 - clock->nowMs());
+    EXPECT_EQ(start.menu(), nullptr);
+    timers->advance(1);
+    ASSERT_NE(start.menu(), nullptr);
+    EXPECT_FALSE(start.menu()->isEnabled());
+    // Held again, past the end: the closing steps are caught up in one go.
+    clock->set(started + 5990);
+    timers->advance(9);
+    EXPECT_FALSE(start.isFinished());
+    timers->advance(1);
+    EXPECT_TRUE(start.isFinished());
+    EXPECT_TRUE(start.menu()->isEnabled());
+    EXPECT_EQ(clock->nowMs() - started, 6000);
+    EXPECT_EQ(timers->activeCount(), 0);
+}
+
+// The sound device is opened while the title shows, before any sound is played, so the
+// first sound of a test does not wait for it.
+TEST_F(StartupFixture, TheSoundDeviceOpensWhileTheTitleShows)
+{
+    auto owned = std::make_unique<AudioPlayer>();
+    AudioPlayer* player = owned.get();
+    std::unique_ptr<SoundOutput> previous = setSoundOutput(std::move(owned));
+    {
+        ProgramStart start(options());
+        ASSERT_TRUE(start.begin());
+        QElapsedTimer waited;
+        waited.start();
+        while (!player->isDeviceOpen() && waited.elapsed() < 5000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(player->isDeviceOpen());
+        EXPECT_EQ(start.step(), 0);
+        EXPECT_EQ(player->playingCount(), 0);
+    }
+    setSoundOutput(std::move(previous));
+}
+
+// The start-up renders no details picture; the panel has the family's picture of its
+// run window made when it first shows the test, and keeps it.
+TEST_F(StartupFixture, ADetailsPictureIsMadeWhenThePanelFirstShowsItsTest)
+{
+    ProgramStart start(options());
+    ASSERT_TRUE(start.begin());
+    for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
+        start.tick();
+    frmMenu* menu = start.menu();
+    ASSERT_TRUE(menu && menu->isEnabled());
+    for (int16 id = 0; id < 24; ++id)
+        EXPECT_FALSE(hasTestScreenshot(id)) << "made at start-up: " << id;
+
+    // The optical perception test (7), which ships no picture file, in the default list.
+    QTest::mouseClick(menu->imgTab[1], Qt::LeftButton);
+    TestListPages* pages = testListPages();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_TRUE(pages->lblTestLink[0][7]->isVisible());
+    QTest::mouseClick(pages->lblTestLink[0][7], Qt::LeftButton);
+    EXPECT_EQ(program().SelectedTest, 7);
+    const QPixmap shown = pages->picFrameDescription[0]->imgDescription->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), QSize(200, 150));
+    EXPECT_NE(shown.toImage(), main_art::testCard(testTable().name(7)).toImage()) << "the card, not the picture";
+    EXPECT_TRUE(hasTestScreenshot(7));
+    for (int16 id = 0; id < 24; ++id) {
+        if (id != 7) {
+            EXPECT_FALSE(hasTestScreenshot(id)) << id;
+        }
+    }
+    // Shown again, the kept picture.
+    QTest::mouseClick(pages->lblTestLink[0][17], Qt::LeftButton);
+    QTest::mouseClick(pages->lblTestLink[0][7], Qt::LeftButton);
+    EXPECT_EQ(pages->picFrameDescription[0]->imgDescription->pixmap().cacheKey(), shown.cacheKey());
 }

@@ -231,6 +231,39 @@ TEST_F(AudioPlayerTest, AsyncPlaysReturnAtOnceAndOverlap)
     player.stopAll();
 }
 
+// A sound is read once and kept: played again after its file has gone, it still plays
+// for its whole length.
+TEST_F(AudioPlayerTest, ASoundIsReadOnceAndKept)
+{
+    AudioPlayer player;
+    const QString kept = path(QStringLiteral("tone.wav"));
+    const qint64 length = player.playTimed(kept);
+    EXPECT_NEAR(length, 300, 5);
+    ASSERT_TRUE(QFile::remove(kept));
+    EXPECT_EQ(player.playTimed(kept), length);
+    EXPECT_GE(player.playingCount(), 1);
+    // A file that was missing is looked for again the next time.
+    const QString late = path(QStringLiteral("late.wav"));
+    EXPECT_EQ(player.playTimed(late), 0);
+    writeFile(late, makeWav(1, 22050, 16, 2205, [](int f, int) { return tone(f, 22050); }));
+    EXPECT_NEAR(player.playTimed(late), 100, 5);
+    player.stopAll();
+}
+
+// The device opens on a thread of its own; a sound started meanwhile waits for it and
+// plays.
+TEST_F(AudioPlayerTest, ASoundStartedWhileTheDeviceOpensWaitsForIt)
+{
+    writeFile(path(QStringLiteral("long.wav")),
+        makeWav(1, 22050, 16, 22050 * 3, [](int f, int) { return tone(f, 22050); }));
+    AudioPlayer player;
+    player.prepare();
+    player.play(path(QStringLiteral("long.wav")));
+    EXPECT_TRUE(player.isDeviceOpen());
+    EXPECT_EQ(player.playingCount(), 1);
+    player.stopAll();
+}
+
 TEST(FindFileNoCase, FindsTheFileWhateverTheCaseOfItsName)
 {
     QTemporaryDir dir;

@@ -6,6 +6,7 @@
 #include "core/TestLists.h"
 #include "core/ui/StartupWindows.h"
 #include "mainwindow/frmMenu.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Display.h"
 #include "platform/IniFile.h"
 #include "registry/ResultStore.h"
@@ -17,6 +18,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace cv {
 
@@ -38,9 +41,11 @@ ProgramStart::ProgramStart(StartOptions options, QObject* parent)
 {
     g_program = this;
     setExitProgramHandler(ExitProgramNow);
-    m_timer.setInterval(100);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &ProgramStart::tick);
+    if (!m_options.clock)
+        m_options.clock = std::make_shared<SteadyMonotonicClock>();
+    if (!m_options.timers)
+        m_options.timers = std::make_shared<QtTimerFactory>();
+    m_timer = m_options.timers->create([this] { runDueSteps(); });
 }
 
 ProgramStart::~ProgramStart()
@@ -59,7 +64,11 @@ bool ProgramStart::begin()
     if (!normal && m_options.askContinueWithoutNormalDpi && !m_options.askContinueWithoutNormalDpi())
         return false;
 
+    // The steps count from here: building and showing the title is part of its time.
+    m_startMs = m_options.clock->nowMs();
     InitProgramGlobals(program());
+    // The sound device takes a while to open; it opens while the title shows.
+    soundOutput().prepare();
     m_title = new frmTitleCV(program().ProgramTitle);
     m_title->show();
     m_title->raise();
@@ -78,8 +87,23 @@ bool ProgramStart::begin()
     });
     m_step = 0;
     if (m_options.useTimer)
-        m_timer.start();
+        runDueSteps();
     return true;
+}
+
+void ProgramStart::runDueSteps()
+{
+    m_timer->stop();
+    const auto dueSteps = [this] {
+        const qint64 elapsed = m_options.clock->nowMs() - m_startMs;
+        return int(std::min<qint64>(elapsed / StepMs, TitleSteps + ClosingSteps));
+    };
+    while (!m_finished && m_step < dueSteps())
+        tick();
+    if (m_finished)
+        return;
+    const qint64 nextDue = m_startMs + qint64(m_step + 1) * StepMs;
+    m_timer->start(int(std::max<qint64>(nextDue - m_options.clock->nowMs(), 1)));
 }
 
 void ProgramStart::tick()
@@ -87,7 +111,7 @@ void ProgramStart::tick()
     if (m_finished)
         return;
     if (m_step < TitleSteps) {
-        // Step n ends n x 100 ms after the title was shown: the photographs light up one
+        // Step n ends n x 100 ms after the start: the photographs light up one
         // after the other, 1.0 to 3.0 seconds in.
         ++m_step;
         static constexpr int lightUp[] = { 10, 15, 20, 25, 30 };
@@ -162,7 +186,7 @@ void ProgramStart::showMainWindows()
 
 void ProgramStart::finish()
 {
-    m_timer.stop();
+    m_timer->stop();
     m_finished = true;
     // The title goes first: it stays on top of everything, and a notice must not open
     // under it.

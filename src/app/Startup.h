@@ -2,16 +2,19 @@
 // Start-up and shutdown. Start-up is a timed sequence: the title window for 40 steps of
 // 100 ms (its photographs light up at the ends of steps 10, 15, 20, 25 and 30), then the program
 // loads its settings, add-ons and tables, shows the backdrop and the main window, waits
-// 20 more steps and enables the main window. The steps are driven by tick(), which the
-// window timer calls every 100 ms and tests call directly.
+// 20 more steps and enables the main window. Step k is due k x 100 ms after the start
+// (once the screen question is answered; building the title is part of its first step),
+// on the monotonic clock: a step that comes late (a busy event loop) is caught up at once
+// and does not move the steps after it, so the main window is enabled 6 s after the
+// start. Each step is one call of tick(), which tests may also call directly.
 #include "core/ui/StartupWindows.h"
+#include "families/common/MonotonicClock.h"
+#include "families/common/RunTimer.h"
 #include "mainwindow/frmMenu.h"
 #include "registry/ResultStore.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
-#include <memory>
 
 #include <functional>
 #include <future>
@@ -27,6 +30,10 @@ struct StartOptions {
     std::function<bool()> askContinueWithoutNormalDpi;
     std::function<bool()> isNormalDpi;
     bool useTimer = true; // tests drive tick() themselves
+    // The clock the steps are due on and the timers that wake the start-up; the steady
+    // clock and precise Qt timers when not given.
+    std::shared_ptr<MonotonicClock> clock;
+    std::shared_ptr<TimerFactory> timers;
 };
 
 class ProgramStart : public QObject {
@@ -34,6 +41,7 @@ class ProgramStart : public QObject {
 public:
     static constexpr int TitleSteps = 40;
     static constexpr int ClosingSteps = 20;
+    static constexpr int StepMs = 100;
 
     explicit ProgramStart(StartOptions options, QObject* parent = nullptr);
     ~ProgramStart() override;
@@ -59,9 +67,12 @@ private:
     void loadProgram();
     void showMainWindows();
     void finish();
+    // Runs every step that is due by now, then waits for the next one.
+    void runDueSteps();
 
     StartOptions m_options;
-    QTimer m_timer;
+    std::unique_ptr<TimerBackend> m_timer;
+    qint64 m_startMs = 0;
     int m_step = 0;
     bool m_finished = false;
     QString m_storeMessage;

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QSet>
 #include "mainwindow/frmInfoCV.h"
 #include "mainwindow/frmMenu.h"
 #include "mainwindow/frmOptions.h"
@@ -112,23 +111,25 @@ void wireMainWindow(frmMenu& menu)
     menu.hooks.jumpToText = [help](int16 page, bool dontShowTexts) { help->JumpToText(page, dontShowTexts); };
     menu.hooks.clearContentLinkHover = [help] { help->clearLinkHover(); };
     help->JumpToText(program().paths.StartPageID, true);
-    // Pictures of our own run windows: the shipped file, or else the family's own
-    // rendering of its run window.
-    QSet<int16> shipped;
-    for (int16 id = 0; id < 24; ++id) {
-        const QString code = QString::fromLatin1(builtInTests()[std::size_t(id)].code);
-        const QString file = program().paths.resolve(QStringLiteral("/screenshots/") + code + QStringLiteral(".png"));
-        if (!code.isEmpty() && QFile::exists(file)) {
-            setTestScreenshot(id, QPixmap(file));
-            shipped.insert(id);
+    // Pictures of our own run windows, made when the details panel first shows a test:
+    // the shipped file, or else the family's own rendering of its run window.
+    setTestScreenshotProvider([](int16 fixedId) -> QPixmap {
+        if (fixedId < 0 || std::size_t(fixedId) >= builtInTests().size())
+            return {};
+        const QString code = QString::fromLatin1(builtInTests()[std::size_t(fixedId)].code);
+        if (!code.isEmpty()) {
+            const QString file = program().paths.resolve(QStringLiteral("/screenshots/") + code + QStringLiteral(".png"));
+            if (QFile::exists(file)) {
+                if (const QPixmap shipped(file); !shipped.isNull())
+                    return shipped;
+            }
         }
-    }
-    for (TestModuleBase* family : registeredFamilies()) {
-        if (shipped.contains(family->fixedId()))
-            continue;
-        if (const QPixmap picture = family->detailsPicture(); !picture.isNull())
-            setTestScreenshot(family->fixedId(), picture);
-    }
+        for (TestModuleBase* family : registeredFamilies()) {
+            if (family->fixedId() == fixedId)
+                return family->detailsPicture();
+        }
+        return {};
+    });
     installTestListPages(menu);
     installPlanTab(menu);
     menu.hooks.openParticipantWindow = [&menu]() -> QWidget* { return frmACClient::open(&menu); };

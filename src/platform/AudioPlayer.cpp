@@ -127,20 +127,65 @@ AudioPlayer::AudioPlayer() = default;
 
 AudioPlayer::~AudioPlayer()
 {
+    if (m_opener.joinable())
+        m_opener.join();
     if (m_device)
         SDL_CloseAudioDevice(m_device);
     if (m_subsystemUp)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioPlayer::prepare()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state != DeviceState::NotTried)
+            return;
+        m_state = DeviceState::Opening;
+    }
+    m_opener = std::thread([this] {
+        const bool open = openNow();
+        {
+            std::lock_guard lock(m_mutex);
+            m_state = open ? DeviceState::Open : DeviceState::Failed;
+        }
+        m_opened.notify_all();
+    });
+}
+
 bool AudioPlayer::openDevice()
 {
-    if (m_device)
-        return true;
-    if (m_triedOpen)
-        return false;
-    m_triedOpen = true;
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_state == DeviceState::Opening)
+            m_opened.wait(lock, [this] { return m_state != DeviceState::Opening; });
+        if (m_state != DeviceState::NotTried)
+            return m_state == DeviceState::Open;
+        m_state = DeviceState::Opening;
+    }
+    const bool open = openNow();
+    {
+        std::lock_guard lock(m_mutex);
+        m_state = open ? DeviceState::Open : DeviceState::Failed;
+    }
+    m_opened.notify_all();
+    return open;
+}
 
+bool AudioPlayer::isDeviceOpen() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_state == DeviceState::Open;
+}
+
+int AudioPlayer::playingCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_mixer.voiceCount();
+}
+
+bool AudioPlayer::openNow()
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_subsystemUp = true;
@@ -184,64 +229,75 @@ void AudioPlayer::fill(std::int16_t* out, int frames)
         m_ended.notify_all();
 }
 
-AudioMixer::SoundId AudioPlayer::start(const PcmBuffer& sound)
+AudioPlayer::Sound AudioPlayer::sound(const QString& path)
 {
-    auto samples = std::make_shared<const std::vector<std::int16_t>>(sound.samples);
+    // Called after openDevice(), so the rate no longer changes.
+    if (const auto kept = m_sounds.constFind(path); kept != m_sounds.constEnd())
+        return *kept;
+    PcmBuffer pcm = loadWavFile(path, m_rate);
+    if (pcm.isEmpty())
+        return {}; // a file that appears later still plays
+    Sound sound;
+    sound.durationMs = pcm.durationMs();
+    sound.samples = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm.samples));
+    m_sounds.insert(path, sound);
+    return sound;
+}
+
+AudioMixer::SoundId AudioPlayer::start(const Sound& sound)
+{
     std::lock_guard lock(m_mutex);
-    return m_mixer.add(std::move(samples));
+    return m_mixer.add(sound.samples);
 }
 
 void AudioPlayer::play(const QString& path)
 {
     if (!openDevice())
         return;
-    const PcmBuffer sound = loadWavFile(path, m_rate);
-    if (!sound.isEmpty())
-        start(sound);
+    if (const Sound s = sound(path); s.samples)
+        start(s);
 }
 
 qint64 AudioPlayer::playTimed(const QString& path)
 {
     // Without a device nothing sounds, but the length still paces the caller.
     const bool haveDevice = openDevice();
-    const PcmBuffer sound = loadWavFile(path, m_rate);
-    if (sound.isEmpty())
+    const Sound s = sound(path);
+    if (!s.samples)
         return 0;
     if (haveDevice)
-        start(sound);
-    return sound.durationMs();
+        start(s);
+    return s.durationMs;
 }
 
 void AudioPlayer::playPair(const QString& first, const QString& second)
 {
     if (!openDevice())
         return;
-    const PcmBuffer a = loadWavFile(first, m_rate);
-    const PcmBuffer b = loadWavFile(second, m_rate);
-    auto sa = a.isEmpty() ? nullptr : std::make_shared<const std::vector<std::int16_t>>(a.samples);
-    auto sb = b.isEmpty() ? nullptr : std::make_shared<const std::vector<std::int16_t>>(b.samples);
+    const Sound a = sound(first);
+    const Sound b = sound(second);
     // One lock for both, so the two start in the same device buffer.
     std::lock_guard lock(m_mutex);
-    m_mixer.add(std::move(sa));
-    m_mixer.add(std::move(sb));
+    m_mixer.add(a.samples);
+    m_mixer.add(b.samples);
 }
 
 void AudioPlayer::playSync(const QString& path)
 {
     using Clock = std::chrono::steady_clock;
     const bool haveDevice = openDevice();
-    const PcmBuffer sound = loadWavFile(path, m_rate);
-    if (sound.isEmpty())
+    const Sound s = sound(path);
+    if (!s.samples)
         return;
 
     const auto begin = Clock::now();
-    const auto length = std::chrono::milliseconds(sound.durationMs());
+    const auto length = std::chrono::milliseconds(s.durationMs);
     if (!haveDevice) {
         std::this_thread::sleep_for(length);
         return;
     }
 
-    const AudioMixer::SoundId id = start(sound);
+    const AudioMixer::SoundId id = start(s);
     {
         std::unique_lock lock(m_mutex);
         const bool ended

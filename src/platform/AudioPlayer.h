@@ -1,22 +1,27 @@
 #pragma once
 // In-process WAV playback on SDL2 audio.
 //
-// Sounds are decoded and converted to the device format when they are started, and a
-// mixer adds every playing sound into the device buffer in the audio callback. Any number
-// of sounds may play at once (a stereo pair is two sounds that start on the same sample).
-// A missing or unreadable file plays nothing and reports nothing. File names are looked
-// up case-insensitively in their folder when the exact name is missing.
+// A sound is read and converted to the device format the first time it is played and
+// kept (by the path it was asked for), so playing it again only hands its samples to the
+// mixer; the mixer adds every playing sound into the device buffer in the audio callback.
+// Any number of sounds may play at once (a stereo pair is two sounds that start on the
+// same sample). A missing or unreadable file plays nothing and reports nothing. File
+// names are looked up case-insensitively in their folder when the exact name is missing.
 //
-// The device is opened at the first sound. When no device can be opened (no sound system,
-// no card), nothing plays, but a synchronous play still blocks for the sound's duration,
-// so that a test paced on its sounds keeps the same timing on a machine without audio.
+// The device is opened by prepare(), on a thread of its own, or else at the first sound;
+// a sound started while it is opening waits for it. When no device can be opened (no
+// sound system, no card), nothing plays, but a synchronous play still blocks for the
+// sound's duration, so that a test paced on its sounds keeps the same timing on a machine
+// without audio.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace cv {
@@ -91,6 +96,9 @@ public:
         playSync(path);
         return 0;
     }
+    // Gets ready to play without waiting (the program calls it at start-up), so that the
+    // first sound does not pay for it.
+    virtual void prepare() { }
 };
 
 class AudioPlayer : public SoundOutput {
@@ -105,24 +113,49 @@ public:
     void playSync(const QString& path) override;
     qint64 playTimed(const QString& path) override;
 
+    // Starts opening the device on a thread of its own, when that has not been tried yet.
+    void prepare() override;
+
     // Silences every sound that is playing.
     void stopAll();
-    // Opens the device when that has not been tried yet; true when it is open.
+    // Opens the device when that has not been tried yet, or waits for the opening that
+    // prepare() started; true when it is open.
     bool openDevice();
+    // True when the device is open (does not wait).
+    bool isDeviceOpen() const;
+    // Sounds playing now.
+    int playingCount() const;
     // Frames a second of the device, or of the timing when there is no device.
     int outputRate() const { return m_rate; }
 
 private:
+    using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
+    struct Sound {
+        Samples samples; // null when the file is missing or unreadable
+        qint64 durationMs = 0;
+    };
+
     static void audioCallback(void* user, std::uint8_t* stream, int len);
     void fill(std::int16_t* out, int frames);
-    AudioMixer::SoundId start(const PcmBuffer& sound);
+    // The sound of `path` at the output rate, read and converted at its first use.
+    Sound sound(const QString& path);
+    AudioMixer::SoundId start(const Sound& sound);
+    // Opens the SDL device; on the opening thread or the caller's.
+    bool openNow();
+
+    enum class DeviceState { NotTried, Opening, Open, Failed };
 
     std::uint32_t m_device = 0;
-    bool m_triedOpen = false;
     bool m_subsystemUp = false;
     int m_rate = 22050;
+    DeviceState m_state = DeviceState::NotTried; // guarded by m_mutex
+    std::thread m_opener;
+    std::condition_variable m_opened;
 
-    std::mutex m_mutex; // guards m_mixer between the user-interface and audio threads
+    // Kept sounds by the path they were asked for; used on the user-interface thread only.
+    QHash<QString, Sound> m_sounds;
+
+    mutable std::mutex m_mutex; // guards m_mixer and m_state between the threads
     std::condition_variable m_ended;
     AudioMixer m_mixer;
 };
