@@ -103,6 +103,13 @@ TEST(BgtSettings, DialogChecksInOrderFreeSizesOnlyInModeFour)
             { "10001 probes", in("8", "15", "10001"),
                 QStringLiteral("The number of interrogations per memory set must be at most 10000."),
                 bgt_keys::QuestsPerGiven, true },
+            // The free sizes are checked after the display time and the probes.
+            { "mode 4 set of 0, 61 seconds", in("8", "61", "20", "4", "0", "3"),
+                QStringLiteral("The display duration of the memory set must take at most 60 seconds."),
+                bgt_keys::ShowDuration, true },
+            { "mode 4 probe of 0, 0 probes", in("8", "15", "0", "4", "5", "0"),
+                QStringLiteral("The number of interrogations per memory set must be at least 1."),
+                bgt_keys::QuestsPerGiven, true },
             { "mode 4 empty set", in("8", "15", "20", "4", "", "3"),
                 QStringLiteral("The size of the memory set must be at least 1 character."), bgt_keys::NumGiven,
                 true },

@@ -16,6 +16,7 @@
 #include "registry/TestRunner.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +128,35 @@ TEST_F(BgtRoad, DialogShowsDefaultsEnablesFreeSizesInModeFourAndChecks)
     timers->advance(1);
     EXPECT_FALSE(window->lblGegeben->isVisible());
     EXPECT_EQ(window->run()->probe().size(), 7);
+}
+
+// The dialog's OK writes section BGT in its own key order, not in the order of its checks.
+TEST_F(BgtRoad, OkWritesTheSectionInItsKeyOrder)
+{
+    frmBGTStart* start = openDialog();
+    ASSERT_TRUE(start);
+    QTest::mouseClick(start->optModus[4], Qt::LeftButton, {}, QPoint(8, 8));
+    type(start->txtGedaechtnismenge, "6");
+    type(start->txtAbfrage, "3");
+    type(start->txtEinblendedauer, "12");
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(bgtModule().runWindowBGT());
+
+    QFile file(program().paths.SettingsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines;
+    bool inSection = false;
+    for (const QString& line : QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('[')))
+            inSection = line.trimmed() == QStringLiteral("[BGT]");
+        else if (inSection)
+            lines << line.trimmed();
+    }
+    EXPECT_EQ(lines,
+        (QStringList { QStringLiteral("BGTDuration=480"), QStringLiteral("BGTMode=4"), QStringLiteral("BGTNumGiven=6"),
+            QStringLiteral("BGTNumQuest=3"), QStringLiteral("BGTShowDuration=12"),
+            QStringLiteral("BGTQuestsPerGiven=20"), QStringLiteral("BGTNoVowels=1"),
+            QStringLiteral("BGTFeedback=0") }));
 }
 
 TEST_F(BgtRoad, AMinutePlayedWellByKeysBooksItsScore)

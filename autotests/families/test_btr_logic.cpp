@@ -291,7 +291,7 @@ TEST(BtrScoring, Examples)
     EXPECT_EQ(first.right, 90);
     EXPECT_EQ(first.wrong, 10);
     EXPECT_DOUBLE_EQ(first.overall, 88.5);
-    const RunOutcome outcome = BtrOutcome(first, 1, 16, 1920, 1920);
+    const RunOutcome outcome = BtrOutcome(first, 1, 16, 1920, 1920, true);
     EXPECT_EQ(ParticipantResultMessage(2, outcome), QStringLiteral("0003:2;1920;88.5;90 (90 %)|10 (10 %)|75 %|"));
     EXPECT_EQ(outcome.overallText, QStringLiteral("88.5 %"));
     EXPECT_TRUE(outcome.book);
@@ -300,7 +300,7 @@ TEST(BtrScoring, Examples)
     second[4] = {20, 3, 4, 25};
     const BtrScore s2 = ScoreBtr(second, 1, 16, true, 1234, 566);
     EXPECT_EQ(StandardNumberText(s2.overall), QStringLiteral("84.7401709401709"));
-    const RunOutcome o2 = BtrOutcome(s2, 1, 16, 300, 1920);
+    const RunOutcome o2 = BtrOutcome(s2, 1, 16, 300, 1920, false);
     EXPECT_EQ(o2.details, (QStringList {QStringLiteral("45 (87 %)"), QStringLiteral("7 (13 %)"), QStringLiteral("69 %")}));
     EXPECT_EQ(o2.overallText, QStringLiteral("84.74 %"));
     EXPECT_EQ(o2.bookedSeconds, 300);
@@ -319,15 +319,17 @@ TEST(BtrScoring, RangeTrackingAndEmptyRuns)
     EXPECT_EQ(partial.wrong, 0);
     EXPECT_DOUBLE_EQ(partial.trackingShare, 0);
     EXPECT_DOUBLE_EQ(partial.overall, 90);
-    const RunOutcome o = BtrOutcome(partial, 1, 8, 480, 960);
+    const RunOutcome o = BtrOutcome(partial, 1, 8, 480, 960, true);
     EXPECT_EQ(o.overallText, QStringLiteral("---"));
     EXPECT_FALSE(o.book);
     EXPECT_EQ(ParticipantResultMessage(2, o), QStringLiteral("0003:2;960;90;10 (100 %)|0 (0 %)|0 %|"));
+    // Without tracking at the end the result window keeps its "0".
+    EXPECT_EQ(BtrOutcome(partial, 1, 8, 480, 960, false).details.value(2), QStringLiteral("0"));
 
     // No answers and no tracking tick: every share is 0.
     const BtrScore empty = ScoreBtr(BtrLevelAnswers {}, 1, 16, true, 0, 0);
     EXPECT_DOUBLE_EQ(empty.overall, 0);
-    EXPECT_EQ(BtrOutcome(empty, 1, 16, 10, 1920).details,
+    EXPECT_EQ(BtrOutcome(empty, 1, 16, 10, 1920, false).details,
         (QStringList {QStringLiteral("0 (0 %)"), QStringLiteral("0 (100 %)"), QStringLiteral("0 %")}));
 }
 

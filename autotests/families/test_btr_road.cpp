@@ -9,6 +9,7 @@
 #include "families/btr/frmBTrStart.h"
 #include "families/btr/modBTr.h"
 
+#include "core/ui/DrawnButton.h"
 #include "platform/IniFile.h"
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
@@ -160,6 +161,26 @@ TEST_F(BtrRoad, APartialRangeShowsNoOverallResultAndBooksNothing)
         QStringLiteral("Unable to calculate overall result because there weren't done all levels.")));
     EXPECT_EQ(result->lblFalsch->text(), QStringLiteral("1 (100 %)"));
     EXPECT_EQ(resultStore().StatRunCount(modBTr::TestId), 0);
+}
+
+// Exit in level 1, where no tracking runs: the tracking row keeps its "0".
+TEST_F(BtrRoad, ExitWithoutTrackingKeepsTheTrackingRowAtZero)
+{
+    frmBTrStart* start = openDialog();
+    ASSERT_TRUE(start);
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmBTr* window = btrModule().runWindowBTr();
+    ASSERT_TRUE(window);
+    timers->advance(CountdownMs + 2500);
+    QTest::keyClick(window, Qt::Key_Space);
+    answer(window, true);
+    EXPECT_FALSE(window->trackingAktiv());
+    ButtonClick(window, 302);
+    frmBTrAuswertung* result = btrModule().resultWindowBTr();
+    ASSERT_TRUE(result && result->isVisible());
+    EXPECT_EQ(result->lblRichtig->text(), QStringLiteral("1 (100 %)"));
+    EXPECT_EQ(result->lblTracking->text(), QStringLiteral("0"));
+    EXPECT_EQ(result->lblGesamtergebnis->text(), QStringLiteral("90 %"));
 }
 
 TEST_F(BtrRoad, AReversedRangeIsRefused)

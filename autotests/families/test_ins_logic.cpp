@@ -92,6 +92,16 @@ TEST(InsSettings, DialogChecksInOrder)
         { "display empty", inputs("10", "4", "8", "1", ""), display, ins_keys::ShowDuration, true },
     };
     test::expectInputChecks(table, cases);
+
+    // Inputs without the positions entry are refused by its own check, which reads them
+    // as its neighbours do.
+    DialogInputs noPositions = inputs("10", "4", "8", "0", "1");
+    noPositions.erase(ins_keys::NumbersPerInstrument);
+    std::optional<InputProblem> problem;
+    ASSERT_NO_THROW(problem = table.checkInputs(noPositions));
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->message, positions);
+    EXPECT_EQ(problem->key, ins_keys::NumbersPerInstrument);
 }
 
 // Configurations no run can hold never start one: more dials than positions or than the

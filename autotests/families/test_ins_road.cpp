@@ -285,6 +285,24 @@ TEST_F(InsRoad, ParticipantSendsTheConfiguredDurationAndTheDetails)
     EXPECT_EQ(resultStore().StatRunCount(test_ids::InS), 0);
 }
 
+// A received configuration whose positions field does not read starts nothing: the
+// participant is told why and no result is sent.
+TEST_F(InsRoad, ParticipantConfigurationWithoutReadablePositionsStartsNothing)
+{
+    program().flags.ACClientMode = true;
+    participantTestNr = test_ids::InS;
+    participantConfig = QStringLiteral("600;4;x;0;1;");
+    testRunner().StartTest(test_ids::InS);
+    EXPECT_FALSE(window());
+    EXPECT_FALSE(dialog());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("The test cannot start because its settings are not valid: ")))
+        << messages.first().toStdString();
+    EXPECT_TRUE(messages.first().contains(ins_keys::NumbersPerInstrument));
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(program().flags.TestRunning);
+}
+
 TEST_F(InsRoad, InstructorEditsAndViewsAConfiguration)
 {
     program().flags.ACServerMode = true;

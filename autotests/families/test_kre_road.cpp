@@ -333,3 +333,43 @@ TEST_F(KreRoad, SignalAsLongAsTheInputTimeSoundsNoTone)
     EXPECT_EQ(window->answers().solvedCount(), 1);
     EXPECT_TRUE(sound->playedSync.filter(QStringLiteral("calctime")).isEmpty());
 }
+
+// The run window's title band carries the logo and the registered mark beside the program
+// title; a root is written with its degree after the radicand and "¬/¯ " after it.
+TEST_F(KreRoad, TitleBandWithLogoAndMarkAndTheRootSignAsWritten)
+{
+    frmKRe* window = startRun([](frmKReStart* start) {
+        for (int k = 0; k < 6; ++k)
+            if (start->chkOperator[std::size_t(k)]->isChecked() != (k >= 4))
+                QTest::mouseClick(start->chkOperator[std::size_t(k)], Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(start->chkFeedback, Qt::LeftButton, {}, QPoint(6, 8));
+    });
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->imgCV && window->lblCVTitle3);
+    EXPECT_TRUE(window->imgCV->isVisible());
+    EXPECT_EQ(window->imgCV->geometry(), QRect(24, 40, 150, 50));
+    EXPECT_TRUE(window->lblCVTitle1->isVisible());
+    EXPECT_EQ(window->lblCVTitle1->pos(), QPoint(192, 30));
+    EXPECT_EQ(window->lblCVTitle2->text(), QStringLiteral("Mental Arithmetic"));
+    EXPECT_TRUE(window->lblCVTitle3->isVisible());
+    EXPECT_EQ(window->lblCVTitle3->text(), QStringLiteral("®"));
+    EXPECT_EQ(window->lblCVTitle3->y(), 29);
+    EXPECT_GE(window->lblCVTitle3->x(), 273);
+    EXPECT_GE(window->lblCVTitle3->x(), window->lblCVTitle1->geometry().right());
+
+    timers->advance(3000);
+    bool rootSeen = false;
+    for (int i = 0; i < 40 && !rootSeen; ++i) {
+        ASSERT_TRUE(window->lblAufgabe->isVisible());
+        const KreProblem& p = window->problem();
+        if (p.operators.front() == kre_ops::Root) {
+            rootSeen = true;
+            EXPECT_EQ(window->lblAufgabe->text(),
+                QStringLiteral("%1  %2\u00AC/\u00AF  = ?").arg(p.numbers[0]).arg(p.numbers[1]));
+            ASSERT_TRUE(window->grab().save(shotsDir() + QStringLiteral("/kre_root.png")));
+        }
+        answer(window, p.solution);
+        timers->advance(50);
+    }
+    EXPECT_TRUE(rootSeen);
+}

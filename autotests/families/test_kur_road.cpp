@@ -10,6 +10,7 @@
 
 #include "core/ui/DrawnButton.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,4 +96,21 @@ TEST_F(FamilyRoad, BendCountingDialogSpeaksGerman)
     EXPECT_EQ(messages.back(), QStringLiteral("Die Anzahl der Kurven darf höchstens 12 betragen!"));
     EXPECT_FALSE(kurModule().runWindowKur());
     messages.clear();
+}
+
+// Filled circles stand in front of the three headings.
+TEST_F(FamilyRoad, BendCountingDialogHasItsThreeBullets)
+{
+    startFromList(test_ids::Kur);
+    frmKurStart* start = kurModule().startWindow();
+    ASSERT_TRUE(start && start->isVisible());
+    const QImage shot = start->grab().toImage();
+    const QColor ink = start->palette().color(QPalette::WindowText);
+    const QColor paper = start->palette().color(QPalette::Window);
+    for (int top : { 19, 75, 131 }) {
+        EXPECT_EQ(shot.pixelColor(20, top + 4), ink) << top;
+        EXPECT_EQ(shot.pixelColor(18, top + 3), ink) << top;
+        EXPECT_EQ(shot.pixelColor(20, top + 12), paper) << "below the circle at " << top;
+        EXPECT_EQ(shot.pixelColor(13, top + 4), paper) << "left of the circle at " << top;
+    }
 }

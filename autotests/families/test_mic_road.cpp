@@ -12,6 +12,8 @@
 
 #include "core/ui/DrawnButton.h"
 #include "joystick/PelJoystick.h"
+#include "registry/TestFamily.h"
+#include "seminar/TestRun.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -360,6 +362,30 @@ TEST_F(MicRoad, DialogRulesAndTheInstructorsConfiguration)
     EXPECT_FALSE(edit->optModus[0]->isEnabled());
     QTest::mouseClick(edit->cmdOK, Qt::LeftButton);
     EXPECT_EQ(configs, QStringList { QStringLiteral("180;0;1;4;;;;1;3;7;2;9;0;0;") });
+}
+
+// The instructor's view of a stored configuration: nothing can change what it shows,
+// "Restore defaults" included, and OK sends nothing.
+TEST_F(MicRoad, ViewOnlyConfigurationCannotBeRestoredToDefaults)
+{
+    program().flags.ACServerMode = true;
+    auto* view = static_cast<frmMICStart*>(familyTable().GetStartForm(test_ids::MIC));
+    ASSERT_TRUE(view);
+    view->SetACConfig(SplitACConfig(QStringLiteral("600;0;0;4;90;5000;150;0;3;7;2;9;1;1;")), true);
+    view->show();
+    EXPECT_TRUE(program().flags.ACConfigViewMode);
+    EXPECT_TRUE(view->cmdOK->isEnabled());
+    EXPECT_FALSE(view->cmdPreSet->isEnabled());
+    QTest::mouseClick(view->cmdPreSet, Qt::LeftButton);
+    EXPECT_EQ(view->txtDauer->text(), QStringLiteral("10"));
+    EXPECT_TRUE(view->optModus[4]->isChecked());
+    EXPECT_EQ(view->txtKurs->text(), QStringLiteral("90"));
+    EXPECT_EQ(view->sldMaxRate->value(), 7);
+    EXPECT_TRUE(view->chkAkustik->isChecked());
+    EXPECT_TRUE(view->chkAutoParameters->isChecked());
+    QTest::mouseClick(view->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(configs.isEmpty());
+    EXPECT_EQ(instructorEnables, 1);
 }
 
 TEST_F(MicRoad, RandomRatesAtEveryLevelStartLeaveTheSavedOnes)

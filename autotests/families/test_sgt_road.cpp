@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -138,6 +139,42 @@ TEST_F(SgtRoad, ClockEndsTheRunDuringAWait)
     EXPECT_FALSE(window->symbolShown());
     EXPECT_FALSE(window->cmdInput[0]->isVisible());
     EXPECT_EQ(resultStore().StatRunCount(19), 1);
+}
+
+// The clock's end leaves only the result window: the run window goes at once. After Exit
+// it stays behind the result window until the test closes.
+TEST_F(SgtRoad, ClockEndUnloadsTheRunWindowExitKeepsIt)
+{
+    startFromList(19);
+    dialog()->txtDauer->setText(QStringLiteral("1"));
+    QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    QPointer<frmSGT> window = runWindow();
+    ASSERT_TRUE(window && window->isVisible());
+    timers->advance(3000 + 60000);
+    ASSERT_TRUE(resultWindow() && resultWindow()->isVisible());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    flushDeletes();
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(runWindow());
+    EXPECT_EQ(resultStore().StatRunCount(19), 1);
+    QTest::mouseClick(resultWindow()->cmdSchliessen, Qt::LeftButton);
+    EXPECT_FALSE(program().flags.TestRunning);
+
+    startFromList(19);
+    QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    window = runWindow();
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 5000);
+    ButtonClick(window, 2202);
+    ASSERT_TRUE(resultWindow() && resultWindow()->isVisible());
+    flushDeletes();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(runWindow(), window.data());
+    QTest::mouseClick(resultWindow()->cmdSchliessen, Qt::LeftButton);
+    flushDeletes();
+    EXPECT_FALSE(window);
 }
 
 TEST_F(SgtRoad, DialogChecksModesAndInstructorString)

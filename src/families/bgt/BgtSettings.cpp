@@ -107,10 +107,12 @@ const SettingsTable& bgtSettingsTable()
         feedback.defaultValue = QStringLiteral("0");
         feedback.configField = 7;
 
-        // The order of the dialog's checks: the three always-checked boxes, then the
-        // free sizes.
-        return SettingsTable(
-            QStringLiteral("BGT"), { duration, mode, show, quests, given, quest, noVowels, feedback });
+        // The settings file's order; the dialog checks the three always-checked boxes
+        // before the free sizes.
+        return SettingsTable(QStringLiteral("BGT"),
+            { duration, mode, given, quest, show, quests, noVowels, feedback },
+            { bgt_keys::Duration, bgt_keys::Mode, bgt_keys::ShowDuration, bgt_keys::QuestsPerGiven,
+                bgt_keys::NumGiven, bgt_keys::NumQuest });
     }();
     return table;
 }

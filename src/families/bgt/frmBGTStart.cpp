@@ -108,8 +108,7 @@ frmBGTStart::frmBGTStart(modBGT& module)
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdPreSet, &QPushButton::clicked, this, [this] { cmdPreSet_Click(); });
 
-    // Binding order is the check order of the table: the duration, the mode, the
-    // always-checked boxes, then the free sizes.
+    // Loading and "Restore defaults" fill the boxes in this order.
     bindBox(bgt_keys::Duration, txtDauer);
     bindOptions(bgt_keys::Mode, { optModus[0], optModus[1], optModus[2], optModus[3], optModus[4] });
     bindBox(bgt_keys::ShowDuration, txtEinblendedauer);

@@ -23,7 +23,8 @@ BtrScore ScoreBtr(const BtrLevelAnswers& answers, int first, int last, bool trac
     return score;
 }
 
-RunOutcome BtrOutcome(const BtrScore& score, int first, int last, int secondsUsed, int32 configuredSeconds)
+RunOutcome BtrOutcome(
+    const BtrScore& score, int first, int last, int secondsUsed, int32 configuredSeconds, bool forMessage)
 {
     RunOutcome outcome;
     const bool whole = first == 1 && last == 16;
@@ -37,7 +38,8 @@ RunOutcome BtrOutcome(const BtrScore& score, int first, int last, int secondsUse
     outcome.details = {
         QString::number(score.right) + QStringLiteral(" (") + whole0(score.rightShare) + QStringLiteral(" %)"),
         QString::number(score.wrong) + QStringLiteral(" (") + whole0(100 - score.rightShare) + QStringLiteral(" %)"),
-        whole0(score.trackingShare) + QStringLiteral(" %"),
+        forMessage || score.trackingCounted ? whole0(score.trackingShare) + QStringLiteral(" %")
+                                            : QStringLiteral("0"),
     };
     return outcome;
 }

@@ -34,7 +34,10 @@ BtrScore ScoreBtr(const BtrLevelAnswers& answers, int first, int last, bool trac
 
 // The run's outcome: the right and wrong answers with their whole-number shares and the
 // tracking share as details; the overall result with two decimals, or "---" and nothing
-// booked unless the run covered levels 1 to 16.
-RunOutcome BtrOutcome(const BtrScore& score, int first, int last, int secondsUsed, int32 configuredSeconds);
+// booked unless the run covered levels 1 to 16. The result message always carries the
+// tracking share ("0 %" without tracking); the result window keeps its "0" when the
+// tracking task was not running at the end.
+RunOutcome BtrOutcome(
+    const BtrScore& score, int first, int last, int secondsUsed, int32 configuredSeconds, bool forMessage);
 
 } // namespace cv

@@ -382,7 +382,8 @@ RunOutcome frmBTr::scoreRun()
     StoppeTrackling();
     const BtrScore score = ScoreBtr(m_answers, m_ersteStufe, m_letzteStufe, trackingRunning,
         m_tracking.targetPoints(), m_tracking.penaltyPoints());
-    RunOutcome outcome = BtrOutcome(score, m_ersteStufe, m_letzteStufe, clock().secondsUsed(), clock().duration());
+    RunOutcome outcome = BtrOutcome(score, m_ersteStufe, m_letzteStufe, clock().secondsUsed(), clock().duration(),
+        context().mode() == RunMode::Participant);
     // Only a run over every level is assessed; the participant's instructor gets the
     // result all the same.
     if (!outcome.book && context().mode() != RunMode::Participant)

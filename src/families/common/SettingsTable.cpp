@@ -20,11 +20,26 @@ std::optional<QString> field(const QStringList& fields, int index)
 }
 } // namespace
 
-SettingsTable::SettingsTable(QString section, std::vector<SettingSpec> specs)
+SettingsTable::SettingsTable(QString section, std::vector<SettingSpec> specs, const QStringList& checkOrder)
     : m_section(std::move(section))
     , m_specs(std::move(specs))
 {
     Q_ASSERT(!m_specs.empty());
+    std::vector<bool> placed(m_specs.size(), false);
+    for (const QString& key : checkOrder) {
+        const auto it = std::find_if(m_specs.begin(), m_specs.end(), [&](const SettingSpec& s) { return s.key == key; });
+        Q_ASSERT(it != m_specs.end());
+        if (it == m_specs.end())
+            continue;
+        const auto index = std::size_t(it - m_specs.begin());
+        if (!placed[index]) {
+            placed[index] = true;
+            m_checkOrder.push_back(index);
+        }
+    }
+    for (std::size_t i = 0; i < m_specs.size(); ++i)
+        if (!placed[i])
+            m_checkOrder.push_back(i);
 }
 
 const SettingSpec* SettingsTable::setting(const QString& key) const
@@ -165,7 +180,8 @@ void SettingsTable::applyConfigFields(const QStringList& fields, SettingValues& 
 
 std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& inputs) const
 {
-    for (const SettingSpec& s : m_specs) {
+    for (const std::size_t index : m_checkOrder) {
+        const SettingSpec& s = m_specs[index];
         const bool typed = s.type == SettingType::Number || s.type == SettingType::Real;
         if (!typed || s.emptyFailsRange || (s.checkedWhen && !s.checkedWhen(inputs)))
             continue;
@@ -173,7 +189,8 @@ std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& input
         if (it != inputs.end() && it->second.isEmpty())
             return InputProblem { s.emptyMessage.isEmpty() ? kNothingEntered : s.emptyMessage, s.key, false, true };
     }
-    for (const SettingSpec& s : m_specs) {
+    for (const std::size_t index : m_checkOrder) {
+        const SettingSpec& s = m_specs[index];
         if (s.checkedWhen && !s.checkedWhen(inputs))
             continue;
         if (s.type == SettingType::Number) {
@@ -191,7 +208,8 @@ std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& input
             if (auto problem = s.extraCheck(inputs))
                 return problem;
     }
-    for (const SettingSpec& s : m_specs) {
+    for (const std::size_t index : m_checkOrder) {
+        const SettingSpec& s = m_specs[index];
         if (s.type != SettingType::Letter)
             continue;
         const auto it = inputs.find(s.key);

@@ -92,7 +92,10 @@ class SettingValues;
 
 class SettingsTable {
 public:
-    SettingsTable(QString section, std::vector<SettingSpec> specs);
+    // `checkOrder` names the keys in the order the dialog checks them, where that differs
+    // from the order of the settings file (the table's order); keys it leaves out are
+    // checked after those it names, in table order.
+    SettingsTable(QString section, std::vector<SettingSpec> specs, const QStringList& checkOrder = {});
 
     const QString& section() const { return m_section; }
     const std::vector<SettingSpec>& specs() const { return m_specs; }
@@ -117,8 +120,8 @@ public:
     // and a missing field leave the value as it is; a flag is true only for 1.
     void applyConfigFields(const QStringList& fields, SettingValues& values) const;
 
-    // The dialog's checks on OK, in order: every number box empty, then each entry's
-    // range (and its extra check), then the letters.
+    // The dialog's checks on OK, in check order: every number box empty, then each
+    // entry's range (and its extra check), then the letters.
     std::optional<InputProblem> checkInputs(const DialogInputs& inputs) const;
     // The same checks on a received configuration, as the dialog would see it; a
     // missing or unreadable number or letter field is a problem as well. Empty: valid.
@@ -134,6 +137,7 @@ public:
 private:
     QString m_section;
     std::vector<SettingSpec> m_specs;
+    std::vector<std::size_t> m_checkOrder; // indices into m_specs
 };
 
 // The values of one table: numbers, flags and letters by key.

@@ -40,7 +40,8 @@ const SettingsTable& insSettingsTable()
         SettingSpec positions = numberSpec(ins_keys::NumbersPerInstrument, "8", 2, 16,
             QStringLiteral("The number of possible hand positions is invalid!"), 2);
         positions.extraCheck = [](const DialogInputs& inputs) -> std::optional<InputProblem> {
-            const auto m = BoxNumber(inputs.at(ins_keys::NumbersPerInstrument));
+            const auto box = inputs.find(ins_keys::NumbersPerInstrument);
+            const auto m = box == inputs.end() ? std::nullopt : BoxNumber(box->second);
             if (!m || (*m != 2 && *m != 4 && *m != 8 && *m != 12 && *m != 16))
                 return InputProblem { QStringLiteral("The number of possible hand positions is invalid!"),
                     ins_keys::NumbersPerInstrument, true, true };

@@ -6,6 +6,7 @@
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
 #include "families/common/FrameFonts.h"
+#include "families/common/KnowledgeTitle.h"
 #include "platform/AudioPlayer.h"
 
 #include <QEvent>
@@ -60,20 +61,15 @@ frmKRe::frmKRe(modKRe& module)
     setMenuStripShape(MenuStripShape::stacked(PauseId, ExitId));
     setBackgroundColour(kBackground);
 
-    auto* top = makeLabel(this, { 0, 0, 1034, 121 }, font());
-    setColours(top, kBand, QColor());
-    auto* topLine = new QFrame(this);
-    topLine->setGeometry(0, 118, 1034, 4);
-    setColours(topLine, Qt::black, QColor());
-    auto* bottom = makeLabel(this, { 0, 736, 1034, 33 }, font());
-    setColours(bottom, kBand, QColor());
-    auto* bottomLine = new QFrame(this);
-    bottomLine->setGeometry(0, 733, 1034, 4);
-    setColours(bottomLine, Qt::black, QColor());
-    lblCVTitle1 = makeLabel(this, { 192, 30, 600, 26 }, ArialPixelFont(15.75, true));
-    setColours(lblCVTitle1, QColor(), Qt::white);
-    lblCVTitle2 = makeLabel(this, { 192, 58, 600, 42 }, ArialPixelFont(26.25, true));
-    setColours(lblCVTitle2, QColor(), Qt::white);
+    // The knowledge tests' title band: logo, program title with its registered mark, the
+    // test's title; this window's bands start at its left edge.
+    const KnowledgeTitle title = BuildKnowledgeTitle(this, QStringLiteral("Mental Arithmetic"));
+    title.bands[0]->move(0, 0);
+    title.bands[1]->move(0, 736);
+    imgCV = title.logo;
+    lblCVTitle1 = title.programTitle;
+    lblCVTitle2 = title.testTitle;
+    lblCVTitle3 = title.mark;
 
     lblAufgabe = makeLabel(this, { 0, 0, 1024, 49 }, ArialPixelFont(27.75, true), Qt::AlignHCenter | Qt::AlignTop);
     txtEingabe = new QLineEdit(this);
@@ -156,8 +152,6 @@ frmKRe::~frmKRe() = default;
 
 void frmKRe::layoutTasks()
 {
-    lblCVTitle1->setText(program().ProgramTitle);
-    lblCVTitle2->setText(QStringLiteral("Mental Arithmetic"));
     lblWartenText->setText(QStringLiteral("New problem is being generated, please wait..."));
     lblPunktVorStrich->setText(QStringLiteral("Solve the problem straight from left to right. The rule to solve "
                                               "multiplications/divisions before additions/subtractions doesn't apply."));

@@ -41,8 +41,10 @@ public:
     const KreProblem& problem() const { return m_problem; }
     int viewMode() const { return m_viewMode; }
 
+    QWidget* imgCV = nullptr;
     QLabel* lblCVTitle1 = nullptr;
     QLabel* lblCVTitle2 = nullptr;
+    QLabel* lblCVTitle3 = nullptr;
     QLabel* lblAufgabe = nullptr;
     QLineEdit* txtEingabe = nullptr;
     QFrame* picWarten = nullptr;

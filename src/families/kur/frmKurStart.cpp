@@ -13,6 +13,9 @@ frmKurStart::frmKurStart(modKur& module)
     : SettingsDialogBase(module, QSize(257, 289))
 {
     setObjectName(QStringLiteral("frmKurStart"));
+    // The bullets in front of the three headings.
+    for (int top : { 19, 75, 131 })
+        addBullet(16, top);
     lblDauer = addLabel(32, 16, 201, 17);
     txtDauer = addBox(32, 32);
     lblMinuten = addLabel(64, 35, 57, 17);

@@ -132,6 +132,13 @@ frmMICStart::frmMICStart(modMIC& module)
     bindCheck(mic_keys::AutoParameters, chkAutoParameters);
 }
 
+void frmMICStart::SetACConfig(const QStringList& configs, bool onlyViewConfig)
+{
+    SettingsDialogBase::SetACConfig(configs, onlyViewConfig);
+    if (onlyViewConfig)
+        cmdPreSet->setEnabled(false);
+}
+
 void frmMICStart::chkUnbegrenzt_Click()
 {
     txtDauer->setEnabled(!chkUnbegrenzt->isChecked());

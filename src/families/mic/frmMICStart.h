@@ -37,6 +37,9 @@ public:
     QCheckBox* chkAutoParameters = nullptr;
     QCheckBox* chkAkustik = nullptr;
 
+    // View-only also disables "Restore defaults", so the configuration shown stays as it is.
+    void SetACConfig(const QStringList& configs, bool onlyViewConfig = false) override;
+
     void chkGesamt_Click();
     void chkUnbegrenzt_Click();
     void chkTurbulenzen_Click();

@@ -179,7 +179,13 @@ RunOutcome frmSGT::scoreRun()
     counts.levelsUsed = m_run.levelsUsed();
     counts.displaySeconds = m_sgt.SGTDisplayDuration();
     counts.inputSeconds = m_sgt.SGTInputDuration();
-    return SgtOutcome(counts, clock().secondsUsed(), m_sgt.SGTDuration(), context().mode() == RunMode::Participant);
+    const RunOutcome outcome
+        = SgtOutcome(counts, clock().secondsUsed(), m_sgt.SGTDuration(), context().mode() == RunMode::Participant);
+    // A run that ran out of time leaves only its result window; after Exit the window
+    // stays behind the result window until the test closes.
+    if (clock().remaining() < 1)
+        UnloadWindow(this);
+    return outcome;
 }
 
 bool frmSGT::stageDetailsPicture()
