@@ -223,7 +223,9 @@ public:
         // Named before the dispatch: the receiver may be gone after it.
         const int typeId = int(event->type());
         const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(typeId);
-        const char* receiverClass = receiver->metaObject()->className();
+        QString receiverName = QString::fromLatin1(receiver->metaObject()->className());
+        if (!receiver->objectName().isEmpty())
+            receiverName += QStringLiteral(" (%1)").arg(receiver->objectName());
         const double cpu = threadCpuMs();
         ++m_depth;
         const bool result = QApplication::notify(receiver, event);
@@ -232,7 +234,7 @@ public:
         if (g_events && ms > g_events->longestMs) {
             g_events->longestMs = ms;
             g_events->longestWhat = QStringLiteral("%1 to %2").arg(
-                type ? QString::fromLatin1(type) : QString::number(typeId), QString::fromLatin1(receiverClass));
+                type ? QString::fromLatin1(type) : QString::number(typeId), receiverName);
         }
         return result;
     }
@@ -384,6 +386,7 @@ class User {
 public:
     User(TestModuleBase& module, const FamilyHand& hand)
     {
+        m_timer.setObjectName(QStringLiteral("the user's answer"));
         m_timer.setInterval(g_answerMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this, &module, &hand] {
             if (RunWindowBase* w = module.runWindow(); w && w->isVisible() && !w->runEnded())
