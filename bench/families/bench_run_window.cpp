@@ -35,6 +35,8 @@
 //   longest_handler_ms  the longest main-thread CPU time of one event dispatched during
 //                     the run, after the countdown (goal <= 5 ms); the label names it
 //   longest_tick_handler_ms  the longest of the window's own timer handlers alone
+//   longest_wall_ms   the longest wall time one event held the loop during the run (it
+//                     counts waits and preemption too), for information; the label names it
 //   countdown_longest_ms  the longest event during the countdown (the window's first
 //                     show), for information
 //   jitter_measured, jitter_meets, handler_meets   1 or 0
@@ -66,6 +68,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -203,10 +206,13 @@ private:
     QtTimerFactory m_qt;
 };
 
-// The longest event the main thread dispatched while `measuring` was set.
+// The longest events the main thread dispatched: by its CPU time, and by the wall time
+// it held the loop (which also counts waits and the thread's being preempted).
 struct EventLog {
     double longestMs = 0;
     QString longestWhat;
+    double longestWallMs = 0;
+    QString longestWallWhat;
 };
 // The countdown's and the run's.
 EventLog g_countdownEvents, g_runEvents;
@@ -220,26 +226,39 @@ public:
     {
         if (!g_events || m_depth > 0 || QThread::currentThread() != thread())
             return QApplication::notify(receiver, event);
-        // Named before the dispatch: the receiver may be gone after it.
-        const int typeId = int(event->type());
-        const char* type = QMetaEnum::fromType<QEvent::Type>().valueToKey(typeId);
-        QString receiverName = QString::fromLatin1(receiver->metaObject()->className());
-        if (!receiver->objectName().isEmpty())
-            receiverName += QStringLiteral(" (%1)").arg(receiver->objectName());
+        // Taken before the dispatch: the event and the receiver may be gone after it.
+        const QEvent::Type type = event->type();
+        const char* receiverClass = receiver->metaObject()->className();
+        const QPointer<QObject> guard(receiver);
         const double cpu = threadCpuMs();
+        const qint64 wall = since().nsecsElapsed();
         ++m_depth;
         const bool result = QApplication::notify(receiver, event);
         --m_depth;
         const double ms = threadCpuMs() - cpu;
+        const double wallMs = double(since().nsecsElapsed() - wall) / 1e6;
         if (g_events && ms > g_events->longestMs) {
             g_events->longestMs = ms;
-            g_events->longestWhat = QStringLiteral("%1 to %2").arg(
-                type ? QString::fromLatin1(type) : QString::number(typeId), receiverName);
+            g_events->longestWhat = describe(type, receiverClass, guard);
+        }
+        if (g_events && wallMs > g_events->longestWallMs) {
+            g_events->longestWallMs = wallMs;
+            g_events->longestWallWhat = describe(type, receiverClass, guard);
         }
         return result;
     }
 
 private:
+    static QString describe(QEvent::Type type, const char* receiverClass, const QPointer<QObject>& receiver)
+    {
+        const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(int(type));
+        QString text = QStringLiteral("%1 to %2").arg(
+            typeName ? QString::fromLatin1(typeName) : QString::number(int(type)), QString::fromLatin1(receiverClass));
+        if (receiver && !receiver->objectName().isEmpty())
+            text += QStringLiteral(" (%1)").arg(receiver->objectName());
+        return text;
+    }
+
     int m_depth = 0;
 };
 
@@ -528,32 +547,35 @@ void BM_RunWindow(benchmark::State& state, TestModuleBase* module, bool busyCore
     state.counters["longest_handler_ms"] = result.run.longestMs;
     state.counters["longest_tick_handler_ms"] = result.longestTickMs;
     state.counters["countdown_longest_ms"] = result.countdown.longestMs;
+    state.counters["longest_wall_ms"] = result.run.longestWallMs;
     state.counters["jitter_measured"] = result.jitterMeasured() ? 1 : 0;
     state.counters["jitter_meets"] = result.jitterMeets() ? 1 : 0;
     state.counters["handler_meets"] = result.handlerMeets() ? 1 : 0;
-    state.SetLabel(QStringLiteral("jitter %1, handler %2; longest: %3")
+    state.SetLabel(QStringLiteral("jitter %1, handler %2; longest: %3; longest wall: %4")
                        .arg(result.jitterVerdict(),
                            result.handlerMeets() ? QStringLiteral("meets") : QStringLiteral("misses"),
-                           result.run.longestWhat)
+                           result.run.longestWhat, result.run.longestWallWhat)
                        .toStdString());
     g_results.push_back(result);
 }
 
 void printTable()
 {
-    std::printf("\n%-12s %-4s %8s %6s %8s %8s %8s %8s %7s %-7s %9s %-7s %-36s %s\n", "family", "load", "fastest",
-        "ticks", "p50", "p99", "bare p50", "bare p99", "ratio", "<= 1.2x", "handler", "<= 5 ms", "longest event",
-        "countdown's longest");
+    std::printf("\n%-15s %-4s %8s %6s %8s %8s %8s %8s %7s %-7s %9s %-7s %-40s %-50s %s\n", "family", "load",
+        "fastest", "ticks", "p50", "p99", "bare p50", "bare p99", "ratio", "<= 1.2x", "handler", "<= 5 ms",
+        "longest event (CPU)", "longest event (wall, for information)", "countdown's longest (CPU)");
     for (const CaseResult& r : g_results) {
         const char* load = r.busy ? "busy" : "idle";
         if (r.failed) {
-            std::printf("%-12s %-4s the run window did not open: failed\n", r.name.c_str(), load);
+            std::printf("%-15s %-4s the run window did not open: failed\n", r.name.c_str(), load);
             continue;
         }
-        std::printf("%-12s %-4s %5d ms %6d %8.2f %8.2f %8.2f %8.2f %6.2fx %-7s %6.2f ms %-7s %-36s %.2f ms (%s)\n",
+        const QString wall = QStringLiteral("%1 ms %2").arg(r.run.longestWallMs, 0, 'f', 2).arg(r.run.longestWallWhat);
+        std::printf("%-15s %-4s %5d ms %6d %8.2f %8.2f %8.2f %8.2f %6.2fx %-7s %6.2f ms %-7s %-40s %-50s %.2f ms %s\n",
             r.name.c_str(), load, r.fastestMs, r.ticks, r.p50, r.p99, r.bareP50, r.bareP99, r.ratio,
             qPrintable(r.jitterVerdict()), r.run.longestMs, r.handlerMeets() ? "meets" : "misses",
-            qPrintable(r.run.longestWhat), r.countdown.longestMs, qPrintable(r.countdown.longestWhat));
+            qPrintable(r.run.longestWhat), qPrintable(wall), r.countdown.longestMs,
+            qPrintable(r.countdown.longestWhat));
     }
     std::printf("ticks: of the fastest timer (p50/p99 in ms, |interval - nominal|); fewer than %d: not measured\n",
         MinTicksForVerdict);
