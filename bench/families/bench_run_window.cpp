@@ -254,7 +254,8 @@ private:
         const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(int(type));
         QString text = QStringLiteral("%1 to %2").arg(
             typeName ? QString::fromLatin1(typeName) : QString::number(int(type)), QString::fromLatin1(receiverClass));
-        if (receiver && !receiver->objectName().isEmpty())
+        if (receiver && !receiver->objectName().isEmpty()
+            && !QString::fromLatin1(receiverClass).endsWith(QStringLiteral("::") + receiver->objectName()))
             text += QStringLiteral(" (%1)").arg(receiver->objectName());
         return text;
     }
