@@ -1,34 +1,59 @@
-// The timing of a real run window of each built test (a/b/q, triangle, symbol addition),
-// started as the program starts it (the list's start, the settings dialog's OK) with the
-// program's run context: precise Qt timers, the steady clock, the program's random
-// source and sound output. Offscreen and without sound, in a real event loop; a user
-// clicks an answer every 400 ms. Each case runs with the other cores idle and with them
-// busy (spinning threads). The triangle test shows its rules for 1 s (the shortest), so
-// that its first triangle comes 4 s after the countdown. Prints:
-//   clock_jitter_median_ms, clock_jitter_p99_ms  |interval - 1000 ms| of the window's
-//                clock steps (tmrZeitgeber)
-//   clock_drift_ms   how far the last clock step lies from the first plus whole seconds
-//   bare_clock_*     the same for a bare precise 1 s timer started in the same loop at
-//                the end of the countdown (the baseline)
-//   probe_jitter_p99_ms, probe_longest_gap_ms  a precise 5 ms probe timer in the same
-//                loop while the window runs: how long a handler held the loop
-//   bare_probe_*     the same probe in the same loop, without a window, just before
-//                (the baseline)
-//   clock_steps      the window's clock steps measured
-// Each case takes the countdown (3 s) and twice --duration=SECONDS (default 5). The
-// symbol addition test changes its line every 30.3 s: --duration=35 measures one change.
+// The timing of the run window of every registered family (registeredFamilies()), started
+// as from the list (StartTest, the settings dialog's OK with its stored settings; the
+// knowledge tests open their run window with the dialog over it) with the program's run
+// context (precise Qt timers, the steady clock, the program's random source and sound
+// output). Offscreen and without sound, in a real event loop; a user answers every
+// 400 ms (a click on an answer button or a digit key, the a/b/q sheet, the triangle
+// test's buttons and the symbol addition's ovals as the user gives them).
+//
+// The context's timer factory is wrapped by a measuring one: every tick of every timer a
+// window registers is stamped, and the main thread's CPU time of its handler measured
+// (CLOCK_THREAD_CPUTIME_ID); besides, every event the main thread dispatches while the
+// window runs (paints, input, timers; from the end of the dialog's OK, whose loading of
+// the window is not counted) is measured the same way at the application's notify(). No
+// family code is touched.
+//
+// Each case, idle and with every other core busy (spinning threads, `/idle`, `/busy`):
+//   1. the window's fastest timer is found: the window is opened, its countdown stepped
+//      through by hand, the run left to go on for 1 s with the user answering; the
+//      smallest interval that ticked twice (or once; or of the registered timers, when
+//      none ticked); the run is aborted;
+//   2. the baseline: a bare precise QTimer at that interval, alone in the loop, for the
+//      phase's length;
+//   3. the window runs from the dialog's OK (after 300 ms in which the user reads the
+//      dialog) through the countdown and the phase, then the run is aborted. The phase
+//      lasts --ticks (default 200) ticks of the fastest timer, at least --min-phase and
+//      at most --max-phase seconds (default 3 and 20).
+// Prints per case:
+//   fastest_ms        the fastest timer's interval (the baseline's)
+//   ticks             ticks of the window's timers of that interval, from the OK on
+//   jitter_p50_ms, jitter_p99_ms   |actual interval - nominal| of those ticks (a tick's
+//                     interval runs from the timer's previous tick or from its start)
+//   bare_p50_ms, bare_p99_ms, bare_ticks   the same for the bare timer
+//   ratio             jitter_p99_ms / bare_p99_ms (goal <= 1.2; fewer than 10 ticks:
+//                     not measured, jitter_measured 0)
+//   longest_handler_ms  the longest main-thread CPU time of one event dispatched during
+//                     the run, after the countdown (goal <= 5 ms); the label names it
+//   longest_tick_handler_ms  the longest of the window's own timer handlers alone
+//   longest_wall_ms   the longest wall time one event held the loop during the run (it
+//                     counts waits and preemption too), for information; the label names it
+//   countdown_longest_ms  the longest event during the countdown (the window's first
+//                     show), for information
+//   jitter_measured, jitter_meets, handler_meets   1 or 0
+// and at the end a table of all cases.
 #include "families/Registration.h"
 #include "families/abq/AbqSheetView.h"
 #include "families/abq/frmABQ.h"
-#include "families/abq/frmABQStart.h"
 #include "families/abq/modABQ.h"
 #include "families/common/RunContext.h"
+#include "families/common/RunWindowBase.h"
+#include "families/common/SettingsDialogBase.h"
+#include "families/common/TestModuleBase.h"
 #include "families/det/frmDET.h"
 #include "families/det/frmDETStart.h"
 #include "families/det/modDET.h"
 #include "families/sad/SadViews.h"
 #include "families/sad/frmSAd.h"
-#include "families/sad/frmSAdStart.h"
 #include "families/sad/modSAd.h"
 
 #include "core/ProgramState.h"
@@ -36,13 +61,17 @@
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMetaEnum>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -50,16 +79,50 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <thread>
+#include <time.h>
+#include <typeinfo>
 #include <vector>
 
 using namespace cv;
 
 namespace {
 
-int g_durationSeconds = 5;
+constexpr double JitterGoalRatio = 1.2;
+constexpr double HandlerGoalMs = 5.0;
+// Fewer ticks than this give no p99 worth a verdict.
+constexpr int MinTicksForVerdict = 10;
+
+int g_ticks = 200;
+double g_minPhaseSeconds = 3;
+double g_maxPhaseSeconds = 20;
+int g_answerMs = 400;
+
+QElapsedTimer& since()
+{
+    static QElapsedTimer t;
+    return t;
+}
+
+double threadCpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t index = std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
 
 // Keeps every core but this one busy while it lives.
 class BusyCores {
@@ -88,41 +151,115 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t index = std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
+// What the window's timers did while a log was set.
+struct TickLog {
+    std::map<int, std::vector<double>> jitterByInterval; // ms of jitter per nominal interval
+    double longestTickHandlerMs = 0;
+};
+TickLog* g_tickLog = nullptr;
 
-// The moments (ns) a timer ticked, and what they say about a timer of `intervalMs`.
-struct Ticks {
-    int intervalMs = 0;
-    std::vector<qint64> at;
+// The program's precise Qt timers, each tick stamped and its handler's CPU time measured.
+class MeasuringTimerFactory : public TimerFactory {
+    class Backend : public TimerBackend {
+    public:
+        Backend(QtTimerFactory& qt, std::function<void()> fire)
+            : m_fire(std::move(fire))
+        {
+            m_inner = qt.create([this] { tick(); });
+        }
+        void start(int ms) override
+        {
+            m_interval = ms;
+            m_mark = since().nsecsElapsed();
+            m_inner->start(ms);
+        }
+        void stop() override { m_inner->stop(); }
 
-    std::vector<double> jitter() const
+    private:
+        void tick()
+        {
+            const qint64 now = since().nsecsElapsed();
+            if (g_tickLog && m_interval > 0)
+                g_tickLog->jitterByInterval[m_interval].push_back(std::abs(double(now - m_mark) / 1e6 - m_interval));
+            // A start inside the handler sets the mark again.
+            m_mark = now;
+            const double cpu = threadCpuMs();
+            m_fire();
+            if (g_tickLog)
+                g_tickLog->longestTickHandlerMs = std::max(g_tickLog->longestTickHandlerMs, threadCpuMs() - cpu);
+        }
+
+        std::unique_ptr<TimerBackend> m_inner;
+        std::function<void()> m_fire;
+        int m_interval = 0;
+        qint64 m_mark = 0;
+    };
+
+public:
+    std::unique_ptr<TimerBackend> create(std::function<void()> fire) override
     {
-        std::vector<double> out;
-        for (std::size_t i = 1; i < at.size(); ++i)
-            out.push_back(std::abs(double(at[i] - at[i - 1]) / 1e6 - intervalMs));
-        return out;
+        return std::make_unique<Backend>(m_qt, std::move(fire));
     }
-    double longestGapMs() const
+
+private:
+    QtTimerFactory m_qt;
+};
+
+// The longest events the main thread dispatched: by its CPU time, and by the wall time
+// it held the loop (which also counts waits and the thread's being preempted).
+struct EventLog {
+    double longestMs = 0;
+    QString longestWhat;
+    double longestWallMs = 0;
+    QString longestWallWhat;
+};
+// The countdown's and the run's.
+EventLog g_countdownEvents, g_runEvents;
+EventLog* g_events = nullptr;
+
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
     {
-        double gap = 0;
-        for (std::size_t i = 1; i < at.size(); ++i)
-            gap = std::max(gap, double(at[i] - at[i - 1]) / 1e6);
-        return gap;
+        if (!g_events || m_depth > 0 || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        // Taken before the dispatch: the event and the receiver may be gone after it.
+        const QEvent::Type type = event->type();
+        const char* receiverClass = receiver->metaObject()->className();
+        const QPointer<QObject> guard(receiver);
+        const double cpu = threadCpuMs();
+        const qint64 wall = since().nsecsElapsed();
+        ++m_depth;
+        const bool result = QApplication::notify(receiver, event);
+        --m_depth;
+        const double ms = threadCpuMs() - cpu;
+        const double wallMs = double(since().nsecsElapsed() - wall) / 1e6;
+        if (g_events && ms > g_events->longestMs) {
+            g_events->longestMs = ms;
+            g_events->longestWhat = describe(type, receiverClass, guard);
+        }
+        if (g_events && wallMs > g_events->longestWallMs) {
+            g_events->longestWallMs = wallMs;
+            g_events->longestWallWhat = describe(type, receiverClass, guard);
+        }
+        return result;
     }
-    // The last tick against the first plus whole intervals.
-    double driftMs() const
+
+private:
+    static QString describe(QEvent::Type type, const char* receiverClass, const QPointer<QObject>& receiver)
     {
-        if (at.size() < 2)
-            return 0;
-        return double(at.back() - at.front()) / 1e6 - double(at.size() - 1) * intervalMs;
+        const char* typeName = QMetaEnum::fromType<QEvent::Type>().valueToKey(int(type));
+        QString text = QStringLiteral("%1 to %2").arg(
+            typeName ? QString::fromLatin1(typeName) : QString::number(int(type)), QString::fromLatin1(receiverClass));
+        if (receiver && !receiver->objectName().isEmpty()
+            && !QString::fromLatin1(receiverClass).endsWith(QStringLiteral("::") + receiver->objectName()))
+            text += QStringLiteral(" (%1)").arg(receiver->objectName());
+        return text;
     }
+
+    int m_depth = 0;
 };
 
 // Runs the event loop for `ms`.
@@ -133,32 +270,36 @@ void runLoopFor(int ms)
     loop.exec();
 }
 
-// A precise timer that notes its ticks while it lives.
-class Probe {
-public:
-    Probe(const QElapsedTimer& since, int intervalMs)
+// A bare precise timer at `intervalMs`, alone in the loop for `ms`: its jitter.
+std::vector<double> bareTimerJitter(int intervalMs, int ms)
+{
+    std::vector<double> jitter;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(intervalMs);
+    qint64 mark = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = since().nsecsElapsed();
+        jitter.push_back(std::abs(double(now - mark) / 1e6 - intervalMs));
+        mark = now;
+    });
+    mark = since().nsecsElapsed();
+    timer.start();
+    runLoopFor(ms);
+    return jitter;
+}
+
+// How the bench gives a family's settings dialog and answers in its window; families
+// without an entry take the stored settings and the generic user.
+struct FamilyHand {
+    std::function<void(SettingsDialogBase*)> prepareDialog;
+    std::function<void(RunWindowBase*, int n)> answer;
+
+    static const FamilyHand& none()
     {
-        m_ticks.intervalMs = intervalMs;
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(intervalMs);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, &since] { m_ticks.at.push_back(since.nsecsElapsed()); });
-        m_timer.start();
+        static const FamilyHand hand;
+        return hand;
     }
-    const Ticks& ticks() const { return m_ticks; }
-
-private:
-    QTimer m_timer;
-    Ticks m_ticks;
-};
-
-// One built test: how the bench starts it and how its user answers.
-struct BuiltTest {
-    const char* name;
-    int16 id;
-    std::function<void(const QString& minutes)> confirmDialog; // sets the length, clicks OK
-    std::function<RunWindowBase*()> runWindow;
-    std::function<void(int n)> answer; // the user's n-th click
-    std::function<void()> close;
 };
 
 void clickWindowAt(QWidget* window, QPoint pos)
@@ -169,66 +310,65 @@ void clickWindowAt(QWidget* window, QPoint pos)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
 }
 
-template <class Dialog> void confirm(Dialog* dialog, const QString& minutes)
+// The generic user: every other time a click on one of the window's visible answer
+// buttons (never one that ends, restarts or leaves the run), otherwise a digit key.
+void genericAnswer(RunWindowBase* window, int n)
 {
-    if (!dialog)
-        return;
-    dialog->txtDauer->setText(minutes);
-    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    static const QStringList leaving { QStringLiteral("exit"), QStringLiteral("cancel"), QStringLiteral("end"),
+        QStringLiteral("restart"), QStringLiteral("re-start"), QStringLiteral("beenden"), QStringLiteral("pause") };
+    if (n % 2 == 0) {
+        std::vector<QAbstractButton*> buttons;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            const QString text = b->text().remove(QLatin1Char('&')).trimmed().toLower();
+            if (b->isVisible() && b->isEnabled() && !leaving.contains(text))
+                buttons.push_back(b);
+        }
+        if (!buttons.empty()) {
+            QTest::mouseClick(buttons[std::size_t(n / 2) % buttons.size()], Qt::LeftButton);
+            return;
+        }
+    }
+    QWidget* focus = window->focusWidget();
+    QWidget* target = focus && window->isAncestorOf(focus) ? focus : window;
+    QTest::keyClick(target, Qt::Key(Qt::Key_1 + (n / 2) % 9));
 }
 
-std::vector<BuiltTest> builtTests()
+std::map<int16, FamilyHand> familyHands()
 {
-    return {
-        { "abq", modABQ::TestId,
-            [](const QString& m) { confirm(abqModule().startWindow(), m); },
-            [] { return static_cast<RunWindowBase*>(abqModule().runWindowABQ()); },
-            [](int n) {
-                if (frmABQ* w = abqModule().runWindowABQ())
-                    clickWindowAt(w,
-                        w->picHintergrund->mapTo(
-                            w, AbqSheetView::cellRect((n * 37) % AbqCellCount).center().toPoint()));
-            },
-            [] { abqModule().CloseTest(); } },
-        { "triangle", modDET::TestId,
-            [](const QString& m) {
-                // The rules stay 1 s rather than 8, so that triangles come within a short case.
-                if (frmDETStart* d = detModule().startWindow())
-                    d->txtAnzeigedauer->setText(QStringLiteral("1"));
-                confirm(detModule().startWindow(), m);
-            },
-            [] { return static_cast<RunWindowBase*>(detModule().runWindowDET()); },
-            [](int n) {
-                frmDET* w = detModule().runWindowDET();
-                if (!w)
-                    return;
-                QPushButton* buttons[] = { w->cmdRechts, w->cmdOben, w->cmdUnten };
-                std::vector<QPushButton*> shown;
-                for (QPushButton* b : buttons)
-                    if (b->isVisible())
-                        shown.push_back(b);
-                if (!shown.empty())
-                    QTest::mouseClick(shown[std::size_t(n) % shown.size()], Qt::LeftButton);
-            },
-            [] { detModule().CloseTest(); } },
-        { "symbol_addition", modSAd::TestId,
-            [](const QString& m) { confirm(sadModule().startWindow(), m); },
-            [] { return static_cast<RunWindowBase*>(sadModule().runWindowSAd()); },
-            [](int n) {
-                frmSAd* w = sadModule().runWindowSAd();
-                if (!w)
-                    return;
-                const int line = w->run().aktuelleZeile();
-                QTest::mouseClick(w->picBearbeitungsbereich, Qt::LeftButton, {},
-                    SadWorkArea::ovalRect(line, 1 + n % 8, 1 + n % 3).center());
-            },
-            [] { sadModule().CloseTest(); } },
+    std::map<int16, FamilyHand> hands;
+    hands[modABQ::TestId].answer = [](RunWindowBase* run, int n) {
+        auto* w = static_cast<frmABQ*>(run);
+        clickWindowAt(w,
+            w->picHintergrund->mapTo(w, AbqSheetView::cellRect((n * 37) % AbqCellCount).center().toPoint()));
     };
+    // The triangle test's rules stay 1 s rather than 8, so that triangles come soon.
+    hands[modDET::TestId].prepareDialog = [](SettingsDialogBase* d) {
+        static_cast<frmDETStart*>(d)->txtAnzeigedauer->setText(QStringLiteral("1"));
+    };
+    hands[modDET::TestId].answer = [](RunWindowBase* run, int n) {
+        auto* w = static_cast<frmDET*>(run);
+        QPushButton* buttons[] = { w->cmdRechts, w->cmdOben, w->cmdUnten };
+        std::vector<QPushButton*> shown;
+        for (QPushButton* b : buttons)
+            if (b->isVisible())
+                shown.push_back(b);
+        if (!shown.empty())
+            QTest::mouseClick(shown[std::size_t(n) % shown.size()], Qt::LeftButton);
+    };
+    hands[modSAd::TestId].answer = [](RunWindowBase* run, int n) {
+        auto* w = static_cast<frmSAd*>(run);
+        const int line = w->run().aktuelleZeile();
+        QTest::mouseClick(w->picBearbeitungsbereich, Qt::LeftButton, {},
+            SadWorkArea::ovalRect(line, 1 + n % 8, 1 + n % 3).center());
+    };
+    return hands;
 }
 
-void closeEverything(const BuiltTest& test)
+void closeEverything(TestModuleBase& module)
 {
-    test.close();
+    if (program().flags.TestRunning || module.runWindow() || module.startForm())
+        testRunner().AbortTest(module.fixedId());
+    module.CloseTest();
     frmTools::instance().tmrFormUnloader_Timer();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("cv::SettingsDialogBase") || w->inherits("cv::RunWindowBase")
@@ -238,63 +378,207 @@ void closeEverything(const BuiltTest& test)
     program().flags = RunFlags {};
 }
 
-void BM_RunWindowTiming(benchmark::State& state, const BuiltTest& test, bool busyCores)
+// Starts the family as from the list: the settings dialog's OK. Null when no run window
+// opened.
+RunWindowBase* startAsFromTheList(TestModuleBase& module, const FamilyHand& hand, bool readDialog = true)
 {
-    const int durationMs = g_durationSeconds * 1000;
-    BusyCores busy(busyCores);
-    Ticks window, bareClock, probe, bareProbe;
-    for (auto _ : state) {
-        QElapsedTimer since;
-        since.start();
-        {
-            Probe bare(since, 5);
-            runLoopFor(durationMs);
-            bareProbe = bare.ticks();
-        }
+    program().SelectedTest = module.fixedId();
+    testRunner().StartTest(module.fixedId());
+    SettingsDialogBase* dialog = module.startForm();
+    if (!dialog)
+        return nullptr;
+    if (hand.prepareDialog)
+        hand.prepareDialog(dialog);
+    // The user reads the dialog for a moment: it (and a knowledge test's run window
+    // under it) is on show before the OK.
+    if (readDialog)
+        runLoopFor(300);
+    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    RunWindowBase* run = module.runWindow();
+    return run && run->isVisible() ? run : nullptr;
+}
 
-        program().SelectedTest = test.id;
-        testRunner().StartTest(test.id);
-        test.confirmDialog(QString::number(std::clamp(g_durationSeconds / 60 + 1, 1, 60)));
-        RunWindowBase* run = test.runWindow();
-        if (!run) {
+bool countingDown(RunWindowBase* run) { return run->tmrCountdown.isActive(); }
+
+// The user: an answer every --answer-ms while the run goes on.
+class User {
+public:
+    User(TestModuleBase& module, const FamilyHand& hand)
+    {
+        m_timer.setObjectName(QStringLiteral("the user's answer"));
+        m_timer.setInterval(g_answerMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &module, &hand] {
+            if (RunWindowBase* w = module.runWindow(); w && w->isVisible() && !w->runEnded())
+                (hand.answer ? hand.answer : genericAnswer)(w, m_answers++);
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    int m_answers = 0;
+};
+
+// The window's fastest timer: the window is opened, its countdown stepped through by
+// hand, and the run goes on for a moment with the user answering; the smallest interval
+// that ticked twice (or once, or of the registered timers). 0 when the window did not
+// open.
+int fastestInterval(TestModuleBase& module, const FamilyHand& hand)
+{
+    RunWindowBase* run = startAsFromTheList(module, hand, false);
+    int fastest = 0;
+    if (run) {
+        for (int step = 0; step < 5 && countingDown(run); ++step)
+            run->tmrCountdown_Timer();
+        for (RunTimer* timer : run->timers())
+            if (timer->interval() > 0 && (fastest == 0 || timer->interval() < fastest))
+                fastest = timer->interval();
+        TickLog ticks;
+        g_tickLog = &ticks;
+        {
+            User user(module, hand);
+            runLoopFor(1000);
+        }
+        g_tickLog = nullptr;
+        for (std::size_t atLeast : { 2, 1 }) {
+            const auto ticked = std::find_if(ticks.jitterByInterval.begin(), ticks.jitterByInterval.end(),
+                [&](const auto& entry) { return entry.second.size() >= atLeast; });
+            if (ticked != ticks.jitterByInterval.end()) {
+                fastest = ticked->first;
+                break;
+            }
+        }
+    }
+    closeEverything(module);
+    return fastest;
+}
+
+struct CaseResult {
+    std::string name;
+    bool busy = false;
+    bool failed = false;
+    int fastestMs = 0, ticks = 0, bareTicks = 0;
+    double p50 = 0, p99 = 0, bareP50 = 0, bareP99 = 0, ratio = 0;
+    EventLog countdown, run;
+    double longestTickMs = 0;
+
+    bool jitterMeasured() const { return ticks >= MinTicksForVerdict; }
+    bool jitterMeets() const { return jitterMeasured() && ratio <= JitterGoalRatio; }
+    bool handlerMeets() const { return run.longestMs <= HandlerGoalMs; }
+    QString jitterVerdict() const
+    {
+        if (!jitterMeasured())
+            return QStringLiteral("not measured (%1 ticks)").arg(ticks);
+        return jitterMeets() ? QStringLiteral("meets") : QStringLiteral("misses");
+    }
+};
+std::vector<CaseResult> g_results;
+
+void BM_RunWindow(benchmark::State& state, TestModuleBase* module, bool busyCores)
+{
+    static const std::map<int16, FamilyHand> hands = familyHands();
+    const auto found = hands.find(module->fixedId());
+    const FamilyHand& hand = found == hands.end() ? FamilyHand::none() : found->second;
+    CaseResult result;
+    result.name = module->code().toStdString();
+    result.busy = busyCores;
+    BusyCores busy(busyCores);
+    for (auto _ : state) {
+        result.fastestMs = fastestInterval(*module, hand);
+        if (result.fastestMs <= 0) {
+            result.failed = true;
+            g_results.push_back(result);
             state.SkipWithError("the run window did not open");
-            closeEverything(test);
             return;
         }
-        window.intervalMs = 1000;
-        QObject::connect(&run->tmrZeitgeber, &RunTimer::timeout, [&] { window.at.push_back(since.nsecsElapsed()); });
-        // The countdown: 3 steps of a second, then the clock starts.
-        for (int waited = 0; !run->tmrZeitgeber.isActive() && waited < 5000; waited += 10)
-            runLoopFor(10);
-        {
-            Probe bare(since, 1000);
-            Probe loopProbe(since, 5);
-            int clicks = 0;
-            QTimer user;
-            user.setInterval(400);
-            QObject::connect(&user, &QTimer::timeout, [&] { test.answer(clicks++); });
-            user.start();
-            runLoopFor(durationMs);
-            bareClock = bare.ticks();
-            probe = loopProbe.ticks();
+        const int phaseMs = int(std::clamp(double(g_ticks) * result.fastestMs, g_minPhaseSeconds * 1000,
+            std::max(g_minPhaseSeconds, g_maxPhaseSeconds) * 1000));
+
+        // The baseline, alone just before the window.
+        const std::vector<double> bare = bareTimerJitter(result.fastestMs, phaseMs);
+
+        TickLog ticks;
+        g_tickLog = &ticks;
+        g_countdownEvents = EventLog {};
+        g_runEvents = EventLog {};
+        RunWindowBase* run = startAsFromTheList(*module, hand);
+        if (!run) {
+            g_tickLog = nullptr;
+            closeEverything(*module);
+            result.failed = true;
+            g_results.push_back(result);
+            state.SkipWithError("the run window did not open");
+            return;
         }
-        if (test.runWindow())
-            run->cmdBeenden_Click();
-        closeEverything(test);
+        // The events from the dialog's OK on: the countdown's (the window's first show),
+        // then the run's, with the user answering.
+        g_events = &g_countdownEvents;
+        for (int waited = 0; countingDown(run) && waited < 5000; waited += 10)
+            runLoopFor(10);
+        g_events = &g_runEvents;
+        {
+            User user(*module, hand);
+            runLoopFor(phaseMs);
+        }
+        g_events = nullptr;
+        g_tickLog = nullptr;
+        closeEverything(*module);
+
+        const std::vector<double>& measured = ticks.jitterByInterval[result.fastestMs];
+        result.ticks = int(measured.size());
+        result.p50 = percentile(measured, 0.5);
+        result.p99 = percentile(measured, 0.99);
+        result.bareTicks = int(bare.size());
+        result.bareP50 = percentile(bare, 0.5);
+        result.bareP99 = percentile(bare, 0.99);
+        result.ratio = result.bareP99 > 0 ? result.p99 / result.bareP99 : 0;
+        result.countdown = g_countdownEvents;
+        result.run = g_runEvents;
+        result.longestTickMs = ticks.longestTickHandlerMs;
     }
-    const std::vector<double> clockJitter = window.jitter();
-    const std::vector<double> bareJitter = bareClock.jitter();
-    state.counters["clock_jitter_median_ms"] = percentile(clockJitter, 0.5);
-    state.counters["clock_jitter_p99_ms"] = percentile(clockJitter, 0.99);
-    state.counters["clock_drift_ms"] = window.driftMs();
-    state.counters["clock_steps"] = double(window.at.size());
-    state.counters["bare_clock_jitter_median_ms"] = percentile(bareJitter, 0.5);
-    state.counters["bare_clock_jitter_p99_ms"] = percentile(bareJitter, 0.99);
-    state.counters["bare_clock_drift_ms"] = bareClock.driftMs();
-    state.counters["probe_jitter_p99_ms"] = percentile(probe.jitter(), 0.99);
-    state.counters["probe_longest_gap_ms"] = probe.longestGapMs();
-    state.counters["bare_probe_jitter_p99_ms"] = percentile(bareProbe.jitter(), 0.99);
-    state.counters["bare_probe_longest_gap_ms"] = bareProbe.longestGapMs();
+    state.counters["fastest_ms"] = result.fastestMs;
+    state.counters["ticks"] = result.ticks;
+    state.counters["jitter_p50_ms"] = result.p50;
+    state.counters["jitter_p99_ms"] = result.p99;
+    state.counters["bare_ticks"] = result.bareTicks;
+    state.counters["bare_p50_ms"] = result.bareP50;
+    state.counters["bare_p99_ms"] = result.bareP99;
+    state.counters["ratio"] = result.ratio;
+    state.counters["longest_handler_ms"] = result.run.longestMs;
+    state.counters["longest_tick_handler_ms"] = result.longestTickMs;
+    state.counters["countdown_longest_ms"] = result.countdown.longestMs;
+    state.counters["longest_wall_ms"] = result.run.longestWallMs;
+    state.counters["jitter_measured"] = result.jitterMeasured() ? 1 : 0;
+    state.counters["jitter_meets"] = result.jitterMeets() ? 1 : 0;
+    state.counters["handler_meets"] = result.handlerMeets() ? 1 : 0;
+    state.SetLabel(QStringLiteral("jitter %1, handler %2; longest: %3; longest wall: %4")
+                       .arg(result.jitterVerdict(),
+                           result.handlerMeets() ? QStringLiteral("meets") : QStringLiteral("misses"),
+                           result.run.longestWhat, result.run.longestWallWhat)
+                       .toStdString());
+    g_results.push_back(result);
+}
+
+void printTable()
+{
+    std::printf("\n%-15s %-4s %8s %6s %8s %8s %8s %8s %7s %-7s %9s %-7s %-40s %-50s %s\n", "family", "load",
+        "fastest", "ticks", "p50", "p99", "bare p50", "bare p99", "ratio", "<= 1.2x", "handler", "<= 5 ms",
+        "longest event (CPU)", "longest event (wall, for information)", "countdown's longest (CPU)");
+    for (const CaseResult& r : g_results) {
+        const char* load = r.busy ? "busy" : "idle";
+        if (r.failed) {
+            std::printf("%-15s %-4s the run window did not open: failed\n", r.name.c_str(), load);
+            continue;
+        }
+        const QString wall = QStringLiteral("%1 ms %2").arg(r.run.longestWallMs, 0, 'f', 2).arg(r.run.longestWallWhat);
+        std::printf("%-15s %-4s %5d ms %6d %8.2f %8.2f %8.2f %8.2f %6.2fx %-7s %6.2f ms %-7s %-40s %-50s %.2f ms %s\n",
+            r.name.c_str(), load, r.fastestMs, r.ticks, r.p50, r.p99, r.bareP50, r.bareP99, r.ratio,
+            qPrintable(r.jitterVerdict()), r.run.longestMs, r.handlerMeets() ? "meets" : "misses",
+            qPrintable(r.run.longestWhat), qPrintable(wall), r.countdown.longestMs,
+            qPrintable(r.countdown.longestWhat));
+    }
+    std::printf("ticks: of the fastest timer (p50/p99 in ms, |interval - nominal|); fewer than %d: not measured\n",
+        MinTicksForVerdict);
 }
 
 } // namespace
@@ -307,16 +591,31 @@ int main(int argc, char** argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--duration=", 11) == 0)
-            g_durationSeconds = std::max(1, std::atoi(argv[i] + 11));
+        if (std::strncmp(argv[i], "--ticks=", 8) == 0)
+            g_ticks = std::max(1, std::atoi(argv[i] + 8));
+        else if (std::strncmp(argv[i], "--min-phase=", 12) == 0)
+            g_minPhaseSeconds = std::max(0.5, std::atof(argv[i] + 12));
+        else if (std::strncmp(argv[i], "--max-phase=", 12) == 0)
+            g_maxPhaseSeconds = std::max(0.5, std::atof(argv[i] + 12));
         else
             args.push_back(argv[i]);
     }
     int count = int(args.size());
-    QApplication app(count, args.data());
+    // The offscreen platform's note on every window raised says nothing here.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& where, const QString& text) {
+        if (text.contains(QLatin1String("does not support raise()")))
+            return;
+        if (previous)
+            previous(type, where, text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    BenchApplication app(count, args.data());
+    since().start();
 
-    // The program's ground: its run context, a settings file and result store of the
-    // bench's own, the program's sounds where the build put them.
+    // The program's ground: its run context (its timers measured), a settings file and
+    // result store of the bench's own, the program's sounds where the build put them.
     QTemporaryDir dir;
     ProgramState& state = program();
     state.paths.ProgramFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/../../program");
@@ -327,20 +626,23 @@ int main(int argc, char** argv)
     resultStore().setTestCount(20);
     resultStore().ResetStatistics();
     static RunContext context = ProgramRunContext();
+    context.timers = std::make_shared<MeasuringTimerFactory>();
     registerBuiltInFamilies(context);
     // No main window here, and no message box may wait for a click.
     context.messageBox = [](QWidget*, BoxIcon, const QString&) { };
+    context.questionBox = [](QWidget*, BoxIcon, const QString&) { return false; };
 
-    static const std::vector<BuiltTest> tests = builtTests();
-    for (const BuiltTest& test : tests)
+    for (TestModuleBase* module : registeredFamilies())
         for (bool busy : { false, true })
-            benchmark::RegisterBenchmark((std::string("BM_RunWindowTiming/") + test.name + (busy ? "/busy" : "/idle")).c_str(),
-                [&test, busy](benchmark::State& s) { BM_RunWindowTiming(s, test, busy); })
+            benchmark::RegisterBenchmark(
+                (std::string("BM_RunWindow/") + module->code().toStdString() + (busy ? "/busy" : "/idle")).c_str(),
+                [module, busy](benchmark::State& s) { BM_RunWindow(s, module, busy); })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
     benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printTable();
     return 0;
 }
