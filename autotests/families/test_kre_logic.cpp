@@ -132,6 +132,25 @@ TEST(KreProblems, MaxPotence)
         EXPECT_EQ(KreMaxPotence(value), expected) << value;
 }
 
+// The root picker's table of perfect powers gives, for every value of the widest range,
+// exactly the degrees the single-precision test passes: 64 is a square and a sixth power
+// but its cube root comes out just below 4, and 125 passes no degree at all.
+TEST(KrePickers, PerfectPowerTableAgreesWithTheTestForEveryValue)
+{
+    SeededRandom random(1);
+    KreGenerator g(settingsWith(63, 10, 5000), random);
+    for (int v = 0; v <= 5000; ++v) {
+        std::uint32_t expected = 0;
+        for (int d = 2; d <= 31; ++d)
+            if (KrePerfectPower(v, d))
+                expected |= std::uint32_t(1) << d;
+        ASSERT_EQ(g.perfectPowerDegrees(v), expected) << v;
+    }
+    EXPECT_EQ(g.perfectPowerDegrees(64), (1u << 2) | (1u << 6));
+    EXPECT_EQ(g.perfectPowerDegrees(125), 0u);
+    EXPECT_EQ(g.perfectPowerDegrees(6561), 0u); // 3^8, above the range
+}
+
 // The pickers' rules at the values the range makes interesting (H = 300, LB = 1).
 TEST(KrePickers, RulesAtTheEdges)
 {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace cv {
 
@@ -28,12 +29,18 @@ int roundHalfEven(double value)
     return int(std::nearbyint(value));
 }
 
-// v is a d-th power: the rounded-down root raised again gives v, compared in single
-// precision.
-bool perfectPower(int v, int d)
+// The first k from `from` (at least 1) to h with base^k > h (powers capped), or 0 when
+// there is none. Bases of 2 and more overflow the cap within 41 steps; 0, 1 and -1
+// repeat their powers with a period of at most two, so two steps show all of them.
+int firstExponentAbove(qint64 base, int h, int from)
 {
-    const double root = std::floor(std::pow(double(v), 1.0 / double(d)));
-    return float(std::pow(root, double(d))) == float(v);
+    for (int k = from; k <= h; ++k) {
+        if (power(base, k) > h)
+            return k;
+        if (base >= -1 && base <= 1 && k > from)
+            return 0;
+    }
+    return 0;
 }
 
 int inverse(int op)
@@ -43,6 +50,12 @@ int inverse(int op)
 }
 
 } // namespace
+
+bool KrePerfectPower(int v, int d)
+{
+    const double root = std::floor(std::pow(double(v), 1.0 / double(d)));
+    return float(std::pow(root, double(d))) == float(v);
+}
 
 int KreDraw(RandomSource& random, int low, int high)
 {
@@ -140,12 +153,41 @@ std::pair<qint64, qint64> KreMultTable::span(qint64 a, qint64 min, qint64 max, q
     return { first, last };
 }
 
+KreMultTable::Draw KreMultTable::drawProduct(qint64 p, qint64 lo, RandomSource& random) const
+{
+    // The hits a x b = p, a ascending: the divisors up to the square root, then their
+    // partners.
+    if (p < 1)
+        return {};
+    std::vector<qint64> small;
+    std::vector<qint64> large;
+    auto fits = [&](qint64 f) { return f >= lo && f <= m_h; };
+    for (qint64 a = 1; a * a <= p; ++a) {
+        if (p % a != 0)
+            continue;
+        const qint64 b = p / a;
+        if (!fits(a) || !fits(b))
+            continue;
+        small.push_back(a);
+        if (b != a)
+            large.push_back(b);
+    }
+    const qint64 hits = qint64(small.size() + large.size());
+    if (hits == 0)
+        return {};
+    const std::size_t r = std::size_t(KreDraw(random, 0, int(hits - 1)));
+    const qint64 a = r < small.size() ? small[r] : large[large.size() - 1 - (r - small.size())];
+    return { p, int(p / a), int(a) };
+}
+
 KreMultTable::Draw KreMultTable::draw(qint64 min, qint64 max, bool avoid1, RandomSource& random) const
 {
     // The hits in the order of a scan: first factor a outer, second factor b inner.
     const qint64 lo = avoid1 ? std::max(m_lb, 2) : m_lb;
     if (lo < 1)
         return {}; // products of 0 and negatives are never asked for
+    if (min == max)
+        return drawProduct(min, lo, random);
     qint64 hits = 0;
     for (qint64 a = lo; a <= m_h && a * lo <= max; ++a) {
         const auto [first, last] = span(a, min, max, lo);
@@ -172,12 +214,19 @@ bool KreMultTable::contains(qint64 num, bool duplicate) const
 {
     if (num < 1)
         return false;
+    // The entries a x b = num, found by the divisors up to the square root.
+    const qint64 firstLow = std::max(m_lb, 1);
+    auto entry = [&](qint64 a, qint64 b) { return a >= firstLow && a <= m_h && b >= m_lb && b <= m_h; };
+    const int wanted = duplicate ? 2 : 1;
     int found = 0;
-    for (qint64 a = std::max(m_lb, 1); a <= m_h && a <= num; ++a) {
+    for (qint64 a = 1; a * a <= num; ++a) {
         if (num % a != 0)
             continue;
         const qint64 b = num / a;
-        if (b >= m_lb && b <= m_h && ++found >= (duplicate ? 2 : 1))
+        found += entry(a, b) ? 1 : 0;
+        if (b != a)
+            found += entry(b, a) ? 1 : 0;
+        if (found >= wanted)
             return true;
     }
     return false;
@@ -196,6 +245,34 @@ KreGenerator::KreGenerator(const KreSettings& s, RandomSource& random)
     for (int k = 0; k < KreOperationCount; ++k)
         if (m_ops[std::size_t(k)])
             m_enabled.push_back(k);
+    buildPerfectPowers();
+}
+
+void KreGenerator::buildPerfectPowers()
+{
+    // Whole numbers below 2^24 are exact in single precision, so a value passes the test
+    // of degree d only when it is some b^d: those are the values tested. 0 and 1 are
+    // powers of every degree.
+    std::map<int, std::uint32_t> degrees;
+    for (int d = 2; d <= 31; ++d) {
+        for (qint64 b = 0;; ++b) {
+            const qint64 v = power(b, d);
+            if (v > m_h)
+                break;
+            if (KrePerfectPower(int(v), d))
+                degrees[int(v)] |= std::uint32_t(1) << d;
+        }
+    }
+    m_powers.clear();
+    for (const auto& [value, mask] : degrees)
+        m_powers.push_back({ value, mask });
+}
+
+std::uint32_t KreGenerator::perfectPowerDegrees(int value) const
+{
+    auto it = std::lower_bound(m_powers.begin(), m_powers.end(), value,
+        [](const PerfectPower& p, int v) { return p.value < v; });
+    return it != m_powers.end() && it->value == value ? it->degrees : 0;
 }
 
 bool KreGenerator::onlyAddition() const
@@ -364,12 +441,9 @@ bool KreGenerator::getNumBeforeMultiplikation(int r, int l)
         x = factorOf(r);
         return x >= 2;
     case kre_ops::Power: {
-        int e = 0;
-        for (int k = 1; k <= h; ++k)
-            if (power(r, k) > h) {
-                e = k - 1;
-                break;
-            }
+        // The largest exponent e with R^e <= H; 0 when every power stays below.
+        const int above = firstExponentAbove(r, h, 1);
+        const int e = above > 0 ? above - 1 : 0;
         for (int k = 2; k <= e; ++k) {
             const qint64 p = power(r, k);
             const KreMultTable::Draw d = m_table.draw(p, p, false, m_random);
@@ -425,12 +499,8 @@ bool KreGenerator::getNumBeforeDivision(int r, int l)
         return false;
     }
     case kre_ops::Power: {
-        int e = 0;
-        for (int k = 2; k <= h; ++k)
-            if (power(r, k) > h) {
-                e = k - 1;
-                break;
-            }
+        const int above = firstExponentAbove(r, h, 2);
+        const int e = above > 0 ? above - 1 : 0;
         for (int k = 2; k <= e; ++k)
             if (m_table.contains(power(r, k), false)) {
                 x = k;
@@ -538,11 +608,18 @@ bool KreGenerator::getNumBeforeWurzel(int r, int l)
         int degree;
     };
     std::vector<Candidate> list;
+    // The perfect powers from `from` to `to` in ascending order, each with its degrees
+    // from 2 to the limit, from the table.
     auto perfectPowersIn = [&](int from, int to, int degreeLimit, auto accept) {
-        for (int v = from; v <= to; ++v)
-            for (int d = 2; d <= degreeLimit; ++d)
-                if (accept(v) && perfectPower(v, d))
-                    list.push_back({ v, d });
+        auto it = std::lower_bound(m_powers.begin(), m_powers.end(), from,
+            [](const PerfectPower& p, int value) { return p.value < value; });
+        for (; it != m_powers.end() && it->value <= to; ++it) {
+            if (!accept(it->value))
+                continue;
+            for (int d = 2; d <= std::min(degreeLimit, 31); ++d)
+                if ((it->degrees >> d) & 1u)
+                    list.push_back({ it->value, d });
+        }
     };
     switch (l) {
     case kre_ops::Addition:
@@ -572,7 +649,7 @@ bool KreGenerator::getNumBeforeWurzel(int r, int l)
         if (!v || *v < 2)
             return false;
         for (int d = 2; d <= KreMaxPotence(int(*v)); ++d)
-            if (perfectPower(int(*v), d))
+            if (KrePerfectPower(int(*v), d))
                 list.push_back({ degree, d });
         break;
     }
