@@ -3,6 +3,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -142,15 +143,28 @@ KreMultTable::KreMultTable(int lowerBound, int highest)
 {
 }
 
-std::pair<qint64, qint64> KreMultTable::span(qint64 a, qint64 min, qint64 max, qint64 lo) const
+template <class Visit> void KreMultTable::forEachRun(qint64 min, qint64 max, qint64 lo, Visit visit) const
 {
-    qint64 first = lo;
-    if (min > 0)
-        first = std::max(lo, (min + a - 1) / a);
-    qint64 last = m_h;
-    if (max < qint64(m_h) * a)
-        last = max >= 0 ? max / a : -1;
-    return { first, last };
+    if (max < 0)
+        return;
+    const qint64 aEnd = std::min<qint64>(m_h, max / lo); // a * lo <= max
+    for (qint64 a = lo; a <= aEnd;) {
+        // b runs from max(lo, ceil(min / a)) to min(H, floor(max / a)); both stay the same
+        // up to the first a where one of the two quotients changes.
+        const qint64 q = max / a;
+        qint64 until = std::min(aEnd, max / q);
+        qint64 first = lo;
+        if (min > 0) {
+            const qint64 m = (min - 1) / a; // ceil(min / a) - 1
+            first = std::max(lo, m + 1);
+            if (m > 0)
+                until = std::min(until, (min - 1) / m);
+        }
+        const qint64 last = std::min<qint64>(m_h, q);
+        if (last >= first && visit(a, until, first, last))
+            return;
+        a = until + 1;
+    }
 }
 
 KreMultTable::Draw KreMultTable::drawProduct(qint64 p, qint64 lo, RandomSource& random) const
@@ -182,32 +196,34 @@ KreMultTable::Draw KreMultTable::drawProduct(qint64 p, qint64 lo, RandomSource& 
 
 KreMultTable::Draw KreMultTable::draw(qint64 min, qint64 max, bool avoid1, RandomSource& random) const
 {
-    // The hits in the order of a scan: first factor a outer, second factor b inner.
+    // The hits in the order of a scan: first factor a outer, second factor b inner,
+    // counted run by run of first factors that share the span of second factors.
     const qint64 lo = avoid1 ? std::max(m_lb, 2) : m_lb;
     if (lo < 1)
         return {}; // products of 0 and negatives are never asked for
     if (min == max)
         return drawProduct(min, lo, random);
     qint64 hits = 0;
-    for (qint64 a = lo; a <= m_h && a * lo <= max; ++a) {
-        const auto [first, last] = span(a, min, max, lo);
-        if (last >= first)
-            hits += last - first + 1;
-    }
+    forEachRun(min, max, lo, [&](qint64 a, qint64 until, qint64 first, qint64 last) {
+        hits += (until - a + 1) * (last - first + 1);
+        return false;
+    });
     if (hits == 0)
         return {};
     qint64 r = KreDraw(random, 0, int(std::min<qint64>(hits - 1, 0x7fffffff)));
-    for (qint64 a = lo; a <= m_h; ++a) {
-        const auto [first, last] = span(a, min, max, lo);
-        if (last < first)
-            continue;
-        if (r <= last - first) {
-            const qint64 b = first + r;
-            return { a * b, int(b), int(a) };
+    Draw drawn;
+    forEachRun(min, max, lo, [&](qint64 a, qint64 until, qint64 first, qint64 last) {
+        const qint64 perA = last - first + 1;
+        if (r >= (until - a + 1) * perA) {
+            r -= (until - a + 1) * perA;
+            return false;
         }
-        r -= last - first + 1;
-    }
-    return {};
+        const qint64 factor = a + r / perA;
+        const qint64 b = first + r % perA;
+        drawn = { factor * b, int(b), int(factor) };
+        return true;
+    });
+    return drawn;
 }
 
 bool KreMultTable::contains(qint64 num, bool duplicate) const
@@ -607,32 +623,55 @@ bool KreGenerator::getNumBeforeWurzel(int r, int l)
         int value;
         int degree;
     };
-    std::vector<Candidate> list;
-    // The perfect powers from `from` to `to` in ascending order, each with its degrees
-    // from 2 to the limit, from the table.
-    auto perfectPowersIn = [&](int from, int to, int degreeLimit, auto accept) {
-        auto it = std::lower_bound(m_powers.begin(), m_powers.end(), from,
+    // The candidates of the table: the perfect powers from `from` to `to` that `accept`
+    // takes, ascending, each with its degrees from 2 to the limit. They are counted, one
+    // is drawn by its place in that order and then looked up, as from a list of them.
+    auto pickPerfectPower = [&](int from, int to, int degreeLimit, auto accept) -> std::optional<Candidate> {
+        if (degreeLimit < 2)
+            return std::nullopt;
+        const std::uint32_t degrees = (degreeLimit >= 31 ? ~std::uint32_t(0)
+                                                         : (std::uint32_t(1) << (degreeLimit + 1)) - 1)
+            & ~std::uint32_t(3);
+        const auto begin = std::lower_bound(m_powers.begin(), m_powers.end(), from,
             [](const PerfectPower& p, int value) { return p.value < value; });
-        for (; it != m_powers.end() && it->value <= to; ++it) {
+        int count = 0;
+        for (auto it = begin; it != m_powers.end() && it->value <= to; ++it)
+            if (accept(it->value))
+                count += std::popcount(it->degrees & degrees);
+        if (count == 0)
+            return std::nullopt;
+        int index = ri(0, count - 1);
+        for (auto it = begin; it != m_powers.end() && it->value <= to; ++it) {
             if (!accept(it->value))
                 continue;
-            for (int d = 2; d <= std::min(degreeLimit, 31); ++d)
-                if ((it->degrees >> d) & 1u)
-                    list.push_back({ it->value, d });
+            for (std::uint32_t bits = it->degrees & degrees; bits != 0; bits &= bits - 1)
+                if (index-- == 0)
+                    return Candidate { it->value, std::countr_zero(bits) };
         }
+        return std::nullopt;
     };
+    // The short lists of the other cases, one drawn.
+    std::vector<Candidate> list;
+    auto pickFromList = [&]() -> std::optional<Candidate> {
+        if (list.empty())
+            return std::nullopt;
+        return list[std::size_t(ri(0, int(list.size()) - 1))];
+    };
+    std::optional<Candidate> chosen;
     switch (l) {
     case kre_ops::Addition:
     case kre_ops::Multiplication:
         if (l == kre_ops::Multiplication && r < 1)
             return false;
-        perfectPowersIn(r + 1, h, KreMaxPotence(h), [&](int v) { return l == kre_ops::Addition || v % r == 0; });
+        chosen = pickPerfectPower(
+            r + 1, h, KreMaxPotence(h), [&](int v) { return l == kre_ops::Addition || v % r == 0; });
         break;
     case kre_ops::Subtraction:
-        perfectPowersIn(lo, r - 1, KreMaxPotence(r - lo), [](int) { return true; });
+        chosen = pickPerfectPower(lo, r - 1, KreMaxPotence(r - lo), [](int) { return true; });
         break;
     case kre_ops::Division:
-        perfectPowersIn(lo, roundHalfEven(r / 2.0 - 1), KreMaxPotence(r - lo), [&](int v) { return r % v == 0; });
+        chosen = pickPerfectPower(
+            lo, roundHalfEven(r / 2.0 - 1), KreMaxPotence(r - lo), [&](int v) { return r % v == 0; });
         break;
     case kre_ops::Power:
         for (int k = 2; k <= roundHalfEven(std::sqrt(double(h))); ++k) {
@@ -640,6 +679,7 @@ bool KreGenerator::getNumBeforeWurzel(int r, int l)
                 break;
             list.push_back({ k, k });
         }
+        chosen = pickFromList();
         break;
     case kre_ops::Root: {
         // A root right after a root: the number here is the degree the previous root
@@ -651,14 +691,15 @@ bool KreGenerator::getNumBeforeWurzel(int r, int l)
         for (int d = 2; d <= KreMaxPotence(int(*v)); ++d)
             if (KrePerfectPower(int(*v), d))
                 list.push_back({ degree, d });
+        chosen = pickFromList();
         break;
     }
     default:
         return false;
     }
-    if (list.empty())
+    if (!chosen)
         return false;
-    const Candidate c = list[std::size_t(ri(0, int(list.size()) - 1))];
+    const Candidate c = *chosen;
     int x = 0;
     switch (l) {
     case kre_ops::Addition:

@@ -71,8 +71,10 @@ public:
     bool contains(qint64 num, bool duplicate) const;
 
 private:
-    // The second factors b with min <= a * b <= max for one first factor a.
-    std::pair<qint64, qint64> span(qint64 a, qint64 min, qint64 max, qint64 lo) const;
+    // Calls visit(a, until, first, last) for the runs of first factors a..until (from lo
+    // up, while a * lo <= max) whose second factors b with min <= a * b <= max all run
+    // from first to last, skipping runs without any; stops when visit returns true.
+    template <class Visit> void forEachRun(qint64 min, qint64 max, qint64 lo, Visit visit) const;
     // The draw among the products equal to p, found by its divisors.
     Draw drawProduct(qint64 p, qint64 lo, RandomSource& random) const;
     int m_lb;
