@@ -21,9 +21,9 @@
 //
 // Times are the thread's own CPU time, so that the moments a busy machine gives the
 // thread no processor do not count as generation time. The seeds of the slowest tasks
-// and of the tasks with the most draws are run five more times, and worst_us is the
-// slowest of them at its best time: in a virtual machine the time the host takes away
-// still counts as the thread's.
+// and of the tasks with the most draws are run up to five more times (at least once),
+// and worst_us is the slowest of them at its best time: in a virtual machine the time
+// the host takes away still counts as the thread's.
 #include "core/Random.h"
 #include "families/abq/AbqSheet.h"
 #include "families/akm/AkmSeries.h"
@@ -129,9 +129,9 @@ private:
 
 // Runs `perSeed(random, clock)` for every seed and prints the counters. The slowest
 // seeds, and those whose tasks took the most draws, are run again: their time is the
-// best of five repeats, so that a moment the machine took the processor away (in a
-// virtual machine that still counts as the thread's time) does not pass for generation
-// time.
+// best of up to five repeats, so that a moment the machine took the processor away (in
+// a virtual machine that still counts as the thread's time) does not pass for
+// generation time.
 template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
 {
     constexpr int kRetimedSeeds = 10;
@@ -158,7 +158,8 @@ template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
             mostDraws.emplace_back(double(clock.worstDraws), seed);
             for (auto* list : { &slowest, &mostDraws })
                 if (int(list->size()) > 4 * kRetimedSeeds) {
-                    std::partial_sort(list->begin(), list->begin() + kRetimedSeeds, list->end(), std::greater<>());
+                    std::partial_sort(
+                        list->begin(), list->begin() + kRetimedSeeds, list->end(), std::greater<>());
                     list->resize(kRetimedSeeds);
                 }
             // The baseline: the same number of bare draws.
@@ -189,9 +190,13 @@ template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
     }
     double worstUs = 0;
     int worstSeed = 0;
+    QElapsedTimer retiming;
+    retiming.start();
     for (const int seed : retimed) {
         double best = std::numeric_limits<double>::max();
-        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+        // Slow cases get fewer repeats once a quarter of their share is used up.
+        for (int repeat = 0; repeat < kRepeats && (repeat == 0 || retiming.elapsed() < g_caseSeconds * 250);
+             ++repeat) {
             CountingRandom random { std::uint64_t(seed) };
             TaskClock clock { random };
             perSeed(random, clock);
@@ -223,8 +228,11 @@ template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
 
 // --- mental arithmetic: one chain ---------------------------------------------------------
 
-// All six operations, ten numbers, the range up to 5000 (the hardest settings); and the
-// four basic operations, and power with root alone, at the same sizes.
+// All six operations, ten numbers, the range up to 5000 (the hardest settings); the four
+// basic operations, and power with root alone, at the same sizes; and division with root,
+// which the dialog allows but which makes no chain of ten numbers: every call runs all
+// 1,001 attempts and gives up (the run then ends with its message), so this case shows
+// the cost of the restart bound and stops at its time share.
 void BM_KreChain(benchmark::State& state)
 {
     KreSettings s;
@@ -241,7 +249,7 @@ void BM_KreChain(benchmark::State& state)
             clock.failed();
     });
 }
-TASK_BENCHMARK(BM_KreChain)->ArgName("ops")->Arg(63)->Arg(15)->Arg(48);
+TASK_BENCHMARK(BM_KreChain)->ArgName("ops")->Arg(63)->Arg(15)->Arg(48)->Arg(40);
 
 // --- gear trains: one task --------------------------------------------------------------
 
@@ -252,7 +260,9 @@ void BM_ZrGearTask(benchmark::State& state)
     const int level = int(state.range(0));
     const int raeder[] = { 6, 12, 20 }, radius[] = { 70, 80, 80 }, radiusVar[] = { 50, 60, 60 },
               zaehne[] = { 50, 54, 54 };
-    const zr::ChainParams params { raeder[level], 0, radius[level], radiusVar[level], zaehne[level], 0, {} };
+    const zr::ChainParams params {
+        raeder[level], 0, radius[level], radiusVar[level], zaehne[level], 0, { true, true, true }
+    };
     const std::vector<int16> types { 0, 1, 3, 4, 5 };
     measure(state, [&](CountingRandom& random, TaskClock& clock) {
         zr::GearGenerator generator(random);
@@ -263,6 +273,26 @@ void BM_ZrGearTask(benchmark::State& state)
     });
 }
 TASK_BENCHMARK(BM_ZrGearTask)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
+
+// The user-defined level at the edges its dialog allows (2 to 60 wheels, radii 20 to 150,
+// 4 to 160 teeth), every wheel kind: 60 wheels over the whole radius and tooth ranges,
+// which never fit the area (every call runs all 200 attempts and gives up), and 60
+// wheels of one radius of 20 with 4 teeth.
+void BM_ZrGearTaskUserDefined(benchmark::State& state)
+{
+    const int radius = int(state.range(0));
+    const zr::ChainParams params = radius == 85 ? zr::ChainParams { 60, 0, 85, 65, 82, 78, { true, true, true } }
+                                                : zr::ChainParams { 60, 0, 20, 0, 4, 0, { true, true, true } };
+    const std::vector<int16> types { 0, 1, 3, 4, 5 };
+    measure(state, [&](CountingRandom& random, TaskClock& clock) {
+        zr::GearGenerator generator(random);
+        bool made = true;
+        clock.task([&] { made = generator.generate(params, types).has_value(); });
+        if (!made)
+            clock.failed();
+    });
+}
+TASK_BENCHMARK(BM_ZrGearTaskUserDefined)->ArgName("radius")->Arg(85)->Arg(20);
 
 // --- character memory: a memory set and its probe -----------------------------------------
 
