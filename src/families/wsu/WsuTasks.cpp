@@ -112,7 +112,8 @@ WsuTask drawFromAllFaces(WsuTask task, bool backSide, bool dieTask, RandomSource
         if (worked(task, backSide))
             kinds[isDieTask(task) ? 1 : 0].push_back(task);
     }
-    const std::vector<WsuTask>& from = kinds[dieTask ? 1 : 0].empty() ? kinds[dieTask ? 0 : 1] : kinds[dieTask ? 1 : 0];
+    const std::vector<WsuTask>& wanted = kinds[dieTask ? 1 : 0];
+    const std::vector<WsuTask>& from = wanted.empty() ? kinds[dieTask ? 0 : 1] : wanted;
     if (from.empty())
         return task;
     return from[std::size_t(std::clamp(draw(0, int(from.size()) - 1, random), 0, int(from.size()) - 1))];
