@@ -159,9 +159,15 @@ QStringList BgtDrawProbe(const QStringList& set, int quest, bool vowelsAllowed, 
         total += w;
     }
     double pick = double(random.next()) * total;
-    int k = 1;
-    for (; k < quest && pick >= ways[std::size_t(k)]; ++k)
-        pick -= ways[std::size_t(k)];
+    int k = 0; // the last count with probes when rounding carries the pick past them all
+    for (int j = 1; j <= quest; ++j) {
+        if (ways[std::size_t(j)] <= 0)
+            continue;
+        k = j;
+        if (pick < ways[std::size_t(j)])
+            break;
+        pick -= ways[std::size_t(j)];
+    }
     QStringList probe = takeRandomly(inside, k, random);
     probe.append(takeRandomly(outside, quest - k, random));
     return takeRandomly(probe, int(probe.size()), random);
