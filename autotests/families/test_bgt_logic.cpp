@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 #include <set>
 
 using namespace cv;
@@ -219,11 +220,67 @@ TEST(BgtSets, ProbeDrawIsBoundedAndKeepsTheWantedKind)
     const QStringList no = BgtDrawProbe(letters("A"), 1, true, stuckNo);
     ASSERT_EQ(no.size(), 1);
     EXPECT_NE(no.first(), QStringLiteral("A"));
+    // Likewise a yes probe: the set letter, when every redraw gives "Z".
+    ScriptedRandom stuckYes({ 0.9f, drawOf('Z') });
+    EXPECT_EQ(BgtDrawProbe(letters("A"), 1, true, stuckYes), letters("A"));
     // A no probe that cannot exist gives a yes probe at once.
     SeededRandom random(2);
     const QStringList all = BgtDrawGroup(20, false, random);
     const QStringList forcedYes = BgtDrawProbe(all, 5, false, random);
     EXPECT_FALSE(BgtMatchingLetters(all, forcedYes).isEmpty());
+}
+
+TEST(BgtSets, ShareOfProbesOfEachKind)
+{
+    EXPECT_NEAR(BgtShareOfKind(7, 14, 7, false), 3432.0 / 116280.0, 1e-12); // mode 3 without vowels
+    EXPECT_NEAR(BgtShareOfKind(7, 14, 7, true), 1 - 3432.0 / 116280.0, 1e-12);
+    EXPECT_NEAR(BgtShareOfKind(10, 11, 11, false), 1.0 / 352716.0, 1e-15);
+    EXPECT_EQ(BgtShareOfKind(20, 1, 2, false), 0.0);
+    EXPECT_DOUBLE_EQ(BgtShareOfKind(5, 16, 1, true), 5.0 / 21.0);
+}
+
+// Free sizes that leave a no probe one arrangement in hundreds of thousands (a set of 10
+// of the 21 letters, probes of 11): the no probe is built at once from the 11 letters
+// left, in an order that is spread over all of them, not found after a thousand redraws.
+TEST(BgtSets, RareNoProbesAreBuiltAtOnceInAnyOrder)
+{
+    class Counting : public RandomSource {
+    public:
+        explicit Counting(std::uint64_t seed)
+            : inner(seed)
+        {
+        }
+        float next() override
+        {
+            ++draws;
+            return inner.next();
+        }
+        SeededRandom inner;
+        int draws = 0;
+    };
+    std::map<QString, int> firstLetters;
+    int no = 0;
+    for (int seed = 1; seed <= 600; ++seed) {
+        Counting random { std::uint64_t(seed) };
+        const QStringList set = BgtDrawGroup(10, false, random);
+        const int before = random.draws;
+        const QStringList probe = BgtDrawProbe(set, 11, false, random);
+        if (!BgtMatchingLetters(set, probe).isEmpty())
+            continue; // a yes probe: about one in two, each from the redraws
+        ++no;
+        EXPECT_LE(random.draws - before, 1 + 11) << seed; // the kind, then one draw a letter
+        QStringList expected = letters("B C D F G H J K L M N P Q R S T V W X Y Z");
+        for (const QString& l : set)
+            expected.removeAll(l);
+        QStringList sorted = probe;
+        sorted.sort();
+        EXPECT_EQ(sorted, expected) << seed;
+        ++firstLetters[probe.first()];
+    }
+    EXPECT_GT(no, 240);
+    EXPECT_EQ(firstLetters.size(), 21u); // over the seeds every letter was left over and came first
+    for (const auto& [letter, count] : firstLetters)
+        EXPECT_LT(count, no / 5) << qPrintable(letter);
 }
 
 TEST(BgtJudging, RightWrongAndFeedbackTexts)

@@ -132,6 +132,25 @@ TEST(KreProblems, MaxPotence)
         EXPECT_EQ(KreMaxPotence(value), expected) << value;
 }
 
+// The root picker's table of perfect powers gives, for every value of the widest range,
+// exactly the degrees the single-precision test passes: 64 is a square and a sixth power
+// but its cube root comes out just below 4, and 125 passes no degree at all.
+TEST(KrePickers, PerfectPowerTableAgreesWithTheTestForEveryValue)
+{
+    SeededRandom random(1);
+    KreGenerator g(settingsWith(63, 10, 5000), random);
+    for (int v = 0; v <= 5000; ++v) {
+        std::uint32_t expected = 0;
+        for (int d = 2; d <= 31; ++d)
+            if (KrePerfectPower(v, d))
+                expected |= std::uint32_t(1) << d;
+        ASSERT_EQ(g.perfectPowerDegrees(v), expected) << v;
+    }
+    EXPECT_EQ(g.perfectPowerDegrees(64), (1u << 2) | (1u << 6));
+    EXPECT_EQ(g.perfectPowerDegrees(125), 0u);
+    EXPECT_EQ(g.perfectPowerDegrees(6561), 0u); // 3^8, above the range
+}
+
 // The pickers' rules at the values the range makes interesting (H = 300, LB = 1).
 TEST(KrePickers, RulesAtTheEdges)
 {
@@ -223,6 +242,54 @@ TEST(KrePickers, RootAfterAnAdditionAndAfterARoot)
     EXPECT_EQ(g.picked[1], 2);
     g.pendingRoot = 4; // 16 root 4 leaves 2, which is no perfect power
     EXPECT_FALSE(g.getNumBeforeWurzel(16, kre_ops::Root));
+}
+
+// The table's draws and lookups, which count hits arithmetically, against a scan of the
+// whole table (a outer, b inner, entries (a x b, b, a)): every range, single products
+// among them, with and without 1 as a factor, and a draw at each end and in between.
+TEST(KreMultTable, DrawsAndLookupsAgreeWithAScanOfTheWholeTable)
+{
+    for (int lowerBound : { 1, 2 }) {
+        for (int h : { 10, 37, 60 }) {
+            const KreMultTable table(lowerBound, h);
+            for (bool avoid1 : { false, true }) {
+                const int lo = avoid1 ? std::max(lowerBound, 2) : lowerBound;
+                for (int min = -3; min <= h * h + 2; min += (min < 2 * h ? 1 : 7)) {
+                    for (int max : { min, min + 1, min + 5, min + h, h * h, h * h + 9, min - 1 }) {
+                        std::vector<KreMultTable::Draw> hits;
+                        for (int a = lo; a <= h; ++a)
+                            for (int b = lo; b <= h; ++b)
+                                if (min <= a * b && a * b <= max)
+                                    hits.push_back({ a * b, b, a });
+                        for (float u : { 0.0f, 0.37f, 0.999f }) {
+                            ScriptedRandom random({ u });
+                            const KreMultTable::Draw d = table.draw(min, max, avoid1, random);
+                            const std::string where = "LB " + std::to_string(lowerBound) + " H "
+                                + std::to_string(h) + " avoid1 " + std::to_string(avoid1) + " "
+                                + std::to_string(min) + ".." + std::to_string(max) + " u " + std::to_string(u);
+                            if (hits.empty()) {
+                                ASSERT_EQ(d.product, 0) << where;
+                                continue;
+                            }
+                            // The hit KreDraw picks with this draw.
+                            const auto& e = hits[std::size_t(double(u) * double(hits.size()))];
+                            ASSERT_EQ(d.product, e.product) << where;
+                            ASSERT_EQ(d.first, e.first) << where;
+                            ASSERT_EQ(d.second, e.second) << where;
+                        }
+                    }
+                }
+            }
+            for (int num = -1; num <= h * h + 1; ++num) {
+                int entries = 0;
+                for (int a = std::max(lowerBound, 1); a <= h; ++a)
+                    for (int b = lowerBound; b <= h; ++b)
+                        entries += a * b == num ? 1 : 0;
+                ASSERT_EQ(table.contains(num, false), entries >= 1) << h << " " << num;
+                ASSERT_EQ(table.contains(num, true), entries >= 2) << h << " " << num;
+            }
+        }
+    }
 }
 
 // Wide draws (more than 32,768 hits at H = 5000) reach every hit, not only the first.

@@ -166,6 +166,41 @@ TEST(WsuTasks, DrawsUntilTheTaskIsOfItsKind)
     EXPECT_FALSE(noneTask.rightCircle(3)) << "no circle beyond the none circle";
 }
 
+// A die task of a single die cannot exist (its D is 5, 3 or 1 and its face is none of
+// them, on either side), and used to be redrawn for ever; a generator stuck on one value
+// never yields an acceptable draw. Both end with a task of a kind that exists.
+TEST(WsuTasks, ImpossibleKindsAndStuckDrawsEndWithATask)
+{
+    for (bool backSide : { false, true }) {
+        std::set<int> seenFaces;
+        for (int seed = 1; seed <= 60; ++seed) {
+            for (int n : { 1, 0, -3 }) {
+                SeededRandom random(std::uint64_t(seed * 10 + (n + 3)));
+                const WsuTask task = GenerateWsuTask(n, backSide, random);
+                ASSERT_EQ(task.dice, 1);
+                ASSERT_TRUE(task.rightCircle(1)) << "the none circle";
+                ASSERT_FALSE(task.rightCircle(0));
+                ASSERT_EQ(task.difference, std::abs(2 * task.faces[0] - 7));
+                seenFaces.insert(task.faces[0]);
+            }
+        }
+        EXPECT_EQ(seenFaces, (std::set<int> { 1, 2, 3, 4, 5, 6 })) << "any face, as the redraws would give";
+    }
+
+    // Five ones (D = 25) for ever, a none task wanted; five sixes for ever, a die task.
+    for (const float stuck : { 0.0f, 0.99f }) {
+        ScriptedRandom random({ stuck });
+        const WsuTask task = GenerateWsuTask(5, false, random);
+        ASSERT_LE(task.difference, 7);
+        EXPECT_EQ(task.difference, WsuDifference(task.faces, 5));
+        bool shows = false;
+        for (int i = 0; i < 5; ++i)
+            shows = shows || task.faces[std::size_t(i)] == task.difference;
+        EXPECT_EQ(shows, stuck > 0.5f) << stuck;
+        EXPECT_EQ(task.rightCircle(5), !shows);
+    }
+}
+
 TEST(WsuTasks, InvariantsOverTenThousandTasks)
 {
     SeededRandom random(20261212);

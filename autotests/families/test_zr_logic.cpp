@@ -8,13 +8,16 @@
 #include "families/zr/ZrSettings.h"
 
 #include "core/Random.h"
+#include "families/common/NumberText.h"
 #include "platform/IniFile.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <map>
+#include <vector>
 
 using namespace cv;
 using namespace cv::zr;
@@ -48,6 +51,30 @@ TEST(ZrMaths, CircumferenceRemainderAndDigits)
         EXPECT_TRUE(NurZiffern(QString::fromLatin1(yes))) << yes;
     for (const char* no : { "12a", " 12", "-5", "1,5" })
         EXPECT_FALSE(NurZiffern(QString::fromLatin1(no))) << no;
+}
+
+// The generator's rounding without the text round trip gives what the program's rounding
+// gives, bit for bit (the sign of a zero too): drawn singles, values a hair off a half,
+// halves on both sides of the even digit, and the ratios of the radius list.
+TEST(ZrMaths, GeneratorRoundingAgreesWithTheProgramsRounding)
+{
+    std::vector<std::pair<double, int>> cases { { 0.25, 1 }, { 0.35, 1 }, { 2.5, 0 }, { 3.5, 0 }, { -2.5, 0 },
+        { -0.0000004, 6 }, { -0.3, 0 }, { 0.0000005, 6 }, { 1.0000005, 6 }, { 359.999, 6 }, { 2.0049999, 2 },
+        { 1.995, 2 }, { 12345678.5, 0 }, { 1e20, 2 } };
+    SeededRandom random(4);
+    for (int i = 0; i < 20000; ++i) {
+        const float r = random.next();
+        cases.push_back({ double(-90.0f + 180.0f * r), 6 }); // drawn singles of the generator
+        cases.push_back({ double(float(i % 500 + 1) / float(i % 37 + 1)), 2 }); // tooth-count ratios
+        cases.push_back({ double(i) / 2e6 + 0.5e-6 * ((i % 3) - 1) * 1e-9, 6 }); // halves of the sixth place
+        cases.push_back({ (double(i) + 0.5) / 1e4, 4 });
+    }
+    for (const auto& [value, decimals] : cases) {
+        const double expected = RoundHalfEven(value, decimals);
+        const double got = ZrRoundHalfEven(value, decimals);
+        ASSERT_EQ(std::signbit(got), std::signbit(expected)) << value << " " << decimals;
+        ASSERT_EQ(got, expected) << std::setprecision(17) << value << " " << decimals;
+    }
 }
 
 TEST(ZrMaths, FractionTexts)

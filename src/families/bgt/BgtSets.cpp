@@ -3,6 +3,7 @@
 #include "core/Random.h"
 
 #include <limits>
+#include <vector>
 
 namespace cv {
 
@@ -30,6 +31,17 @@ QStringList takeRandomly(QStringList pool, int n, RandomSource& random)
         taken.append(pool.takeAt(at));
     }
     return taken;
+}
+
+// n over k; 0 outside 0 <= k <= n.
+double choose(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    double c = 1;
+    for (int i = 1; i <= k; ++i)
+        c = c * double(n - k + i) / double(i);
+    return c;
 }
 
 QStringList alphabet(bool vowelsAllowed)
@@ -101,6 +113,15 @@ QStringList BgtMatchingLetters(const QStringList& set, const QStringList& probe)
     return matching;
 }
 
+double BgtShareOfKind(int inside, int outside, int quest, bool yes)
+{
+    const double all = choose(inside + outside, quest);
+    if (all <= 0)
+        return 0;
+    const double none = choose(outside, quest) / all;
+    return yes ? 1 - none : none;
+}
+
 QStringList BgtDrawProbe(const QStringList& set, int quest, bool vowelsAllowed, RandomSource& random)
 {
     bool wantYes = int(2.0f * random.next()) == 1;
@@ -116,18 +137,39 @@ QStringList BgtDrawProbe(const QStringList& set, int quest, bool vowelsAllowed, 
     else if (!wantYes && !noPossible)
         wantYes = true;
 
-    for (int attempt = 0; attempt < BgtProbeAttempts; ++attempt) {
-        QStringList probe = BgtDrawGroup(quest, vowelsAllowed, random);
-        if (holdsSetLetter(set, probe) == wantYes)
-            return probe;
+    // Whole probes are drawn again until one is of the wanted kind, as long as about one
+    // in BgtRedrawOdds or more is; rarer kinds (free sizes that leave a no probe few
+    // letters) are built at once with the same distribution.
+    const double share = BgtShareOfKind(int(inside.size()), int(outside.size()), quest, wantYes);
+    if (share * BgtRedrawOdds >= 1.0) {
+        for (int attempt = 0; attempt < BgtProbeAttempts; ++attempt) {
+            QStringList probe = BgtDrawGroup(quest, vowelsAllowed, random);
+            if (holdsSetLetter(set, probe) == wantYes)
+                return probe;
+        }
     }
-    // Rare draws or a scripted generator: build the wanted kind from the letters that fit.
     if (!wantYes)
         return takeRandomly(outside, quest, random);
-    QStringList probe = takeRandomly(inside, 1, random);
-    QStringList rest = letters;
-    rest.removeAll(probe.value(0));
-    probe.append(takeRandomly(rest, quest - 1, random));
+    // A yes probe with k set letters, k drawn by the number of such probes.
+    std::vector<double> ways;
+    double total = 0;
+    for (int k = 0; k <= quest; ++k) {
+        const double w = k == 0 ? 0 : choose(int(inside.size()), k) * choose(int(outside.size()), quest - k);
+        ways.push_back(w);
+        total += w;
+    }
+    double pick = double(random.next()) * total;
+    int k = 0; // the last count with probes when rounding carries the pick past them all
+    for (int j = 1; j <= quest; ++j) {
+        if (ways[std::size_t(j)] <= 0)
+            continue;
+        k = j;
+        if (pick < ways[std::size_t(j)])
+            break;
+        pick -= ways[std::size_t(j)];
+    }
+    QStringList probe = takeRandomly(inside, k, random);
+    probe.append(takeRandomly(outside, quest - k, random));
     return takeRandomly(probe, int(probe.size()), random);
 }
 

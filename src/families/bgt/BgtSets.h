@@ -42,9 +42,17 @@ QStringList BgtMatchingLetters(const QStringList& set, const QStringList& probe)
 
 // Redraws of a whole probe before the probe is built straight from the letters that fit.
 inline constexpr int BgtProbeAttempts = 1000;
+// A kind rarer than one probe in this many is built straight away, not redrawn.
+inline constexpr double BgtRedrawOdds = 50;
+
+// The share of the probes of `quest` distinct letters, from `inside` set letters and
+// `outside` others, that hold a set letter (`yes`) or none.
+double BgtShareOfKind(int inside, int outside, int quest, bool yes);
 
 // A probe of `quest` distinct letters: with chance 1/2 one that holds a set letter,
-// otherwise one that holds none. When no probe of the wanted kind exists, the other kind.
+// otherwise one that holds none, every probe of the kind equally likely. When no probe of
+// the wanted kind exists, the other kind. Whole probes are redrawn until one is of the
+// kind; a kind rarer than one in BgtRedrawOdds is built from the letters that fit.
 QStringList BgtDrawProbe(const QStringList& set, int quest, bool vowelsAllowed, RandomSource& random);
 
 struct BgtJudgement {

@@ -3,7 +3,9 @@
 #include <QChar>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <map>
 
 namespace cv {
 
@@ -28,12 +30,18 @@ int roundHalfEven(double value)
     return int(std::nearbyint(value));
 }
 
-// v is a d-th power: the rounded-down root raised again gives v, compared in single
-// precision.
-bool perfectPower(int v, int d)
+// The first k from `from` (at least 1) to h with base^k > h (powers capped), or 0 when
+// there is none. Bases of 2 and more overflow the cap within 41 steps; 0, 1 and -1
+// repeat their powers with a period of at most two, so two steps show all of them.
+int firstExponentAbove(qint64 base, int h, int from)
 {
-    const double root = std::floor(std::pow(double(v), 1.0 / double(d)));
-    return float(std::pow(root, double(d))) == float(v);
+    for (int k = from; k <= h; ++k) {
+        if (power(base, k) > h)
+            return k;
+        if (base >= -1 && base <= 1 && k > from)
+            return 0;
+    }
+    return 0;
 }
 
 int inverse(int op)
@@ -43,6 +51,12 @@ int inverse(int op)
 }
 
 } // namespace
+
+bool KrePerfectPower(int v, int d)
+{
+    const double root = std::floor(std::pow(double(v), 1.0 / double(d)));
+    return float(std::pow(root, double(d))) == float(v);
+}
 
 int KreDraw(RandomSource& random, int low, int high)
 {
@@ -129,55 +143,106 @@ KreMultTable::KreMultTable(int lowerBound, int highest)
 {
 }
 
-std::pair<qint64, qint64> KreMultTable::span(qint64 a, qint64 min, qint64 max, qint64 lo) const
+template <class Visit> void KreMultTable::forEachRun(qint64 min, qint64 max, qint64 lo, Visit visit) const
 {
-    qint64 first = lo;
-    if (min > 0)
-        first = std::max(lo, (min + a - 1) / a);
-    qint64 last = m_h;
-    if (max < qint64(m_h) * a)
-        last = max >= 0 ? max / a : -1;
-    return { first, last };
+    if (max < 0)
+        return;
+    const qint64 aEnd = std::min<qint64>(m_h, max / lo); // a * lo <= max
+    for (qint64 a = lo; a <= aEnd;) {
+        // b runs from max(lo, ceil(min / a)) to min(H, floor(max / a)); both stay the same
+        // up to the first a where one of the two quotients changes.
+        const qint64 q = max / a;
+        qint64 until = std::min(aEnd, max / q);
+        qint64 first = lo;
+        if (min > 0) {
+            const qint64 m = (min - 1) / a; // ceil(min / a) - 1
+            first = std::max(lo, m + 1);
+            if (m > 0)
+                until = std::min(until, (min - 1) / m);
+        }
+        const qint64 last = std::min<qint64>(m_h, q);
+        if (last >= first && visit(a, until, first, last))
+            return;
+        a = until + 1;
+    }
+}
+
+KreMultTable::Draw KreMultTable::drawProduct(qint64 p, qint64 lo, RandomSource& random) const
+{
+    // The hits a x b = p, a ascending: the divisors up to the square root, then their
+    // partners.
+    if (p < 1)
+        return {};
+    std::vector<qint64> small;
+    std::vector<qint64> large;
+    auto fits = [&](qint64 f) { return f >= lo && f <= m_h; };
+    for (qint64 a = 1; a * a <= p; ++a) {
+        if (p % a != 0)
+            continue;
+        const qint64 b = p / a;
+        if (!fits(a) || !fits(b))
+            continue;
+        small.push_back(a);
+        if (b != a)
+            large.push_back(b);
+    }
+    const qint64 hits = qint64(small.size() + large.size());
+    if (hits == 0)
+        return {};
+    const std::size_t r = std::size_t(KreDraw(random, 0, int(hits - 1)));
+    const qint64 a = r < small.size() ? small[r] : large[large.size() - 1 - (r - small.size())];
+    return { p, int(p / a), int(a) };
 }
 
 KreMultTable::Draw KreMultTable::draw(qint64 min, qint64 max, bool avoid1, RandomSource& random) const
 {
-    // The hits in the order of a scan: first factor a outer, second factor b inner.
+    // The hits in the order of a scan: first factor a outer, second factor b inner,
+    // counted run by run of first factors that share the span of second factors.
     const qint64 lo = avoid1 ? std::max(m_lb, 2) : m_lb;
     if (lo < 1)
         return {}; // products of 0 and negatives are never asked for
+    if (min == max)
+        return drawProduct(min, lo, random);
     qint64 hits = 0;
-    for (qint64 a = lo; a <= m_h && a * lo <= max; ++a) {
-        const auto [first, last] = span(a, min, max, lo);
-        if (last >= first)
-            hits += last - first + 1;
-    }
+    forEachRun(min, max, lo, [&](qint64 a, qint64 until, qint64 first, qint64 last) {
+        hits += (until - a + 1) * (last - first + 1);
+        return false;
+    });
     if (hits == 0)
         return {};
     qint64 r = KreDraw(random, 0, int(std::min<qint64>(hits - 1, 0x7fffffff)));
-    for (qint64 a = lo; a <= m_h; ++a) {
-        const auto [first, last] = span(a, min, max, lo);
-        if (last < first)
-            continue;
-        if (r <= last - first) {
-            const qint64 b = first + r;
-            return { a * b, int(b), int(a) };
+    Draw drawn;
+    forEachRun(min, max, lo, [&](qint64 a, qint64 until, qint64 first, qint64 last) {
+        const qint64 perA = last - first + 1;
+        if (r >= (until - a + 1) * perA) {
+            r -= (until - a + 1) * perA;
+            return false;
         }
-        r -= last - first + 1;
-    }
-    return {};
+        const qint64 factor = a + r / perA;
+        const qint64 b = first + r % perA;
+        drawn = { factor * b, int(b), int(factor) };
+        return true;
+    });
+    return drawn;
 }
 
 bool KreMultTable::contains(qint64 num, bool duplicate) const
 {
     if (num < 1)
         return false;
+    // The entries a x b = num, found by the divisors up to the square root.
+    const qint64 firstLow = std::max(m_lb, 1);
+    auto entry = [&](qint64 a, qint64 b) { return a >= firstLow && a <= m_h && b >= m_lb && b <= m_h; };
+    const int wanted = duplicate ? 2 : 1;
     int found = 0;
-    for (qint64 a = std::max(m_lb, 1); a <= m_h && a <= num; ++a) {
+    for (qint64 a = 1; a * a <= num; ++a) {
         if (num % a != 0)
             continue;
         const qint64 b = num / a;
-        if (b >= m_lb && b <= m_h && ++found >= (duplicate ? 2 : 1))
+        found += entry(a, b) ? 1 : 0;
+        if (b != a)
+            found += entry(b, a) ? 1 : 0;
+        if (found >= wanted)
             return true;
     }
     return false;
@@ -196,6 +261,34 @@ KreGenerator::KreGenerator(const KreSettings& s, RandomSource& random)
     for (int k = 0; k < KreOperationCount; ++k)
         if (m_ops[std::size_t(k)])
             m_enabled.push_back(k);
+    buildPerfectPowers();
+}
+
+void KreGenerator::buildPerfectPowers()
+{
+    // Whole numbers below 2^24 are exact in single precision, so a value passes the test
+    // of degree d only when it is some b^d: those are the values tested. 0 and 1 are
+    // powers of every degree.
+    std::map<int, std::uint32_t> degrees;
+    for (int d = 2; d <= 31; ++d) {
+        for (qint64 b = 0;; ++b) {
+            const qint64 v = power(b, d);
+            if (v > m_h)
+                break;
+            if (KrePerfectPower(int(v), d))
+                degrees[int(v)] |= std::uint32_t(1) << d;
+        }
+    }
+    m_powers.clear();
+    for (const auto& [value, mask] : degrees)
+        m_powers.push_back({ value, mask });
+}
+
+std::uint32_t KreGenerator::perfectPowerDegrees(int value) const
+{
+    auto it = std::lower_bound(m_powers.begin(), m_powers.end(), value,
+        [](const PerfectPower& p, int v) { return p.value < v; });
+    return it != m_powers.end() && it->value == value ? it->degrees : 0;
 }
 
 bool KreGenerator::onlyAddition() const
@@ -364,12 +457,9 @@ bool KreGenerator::getNumBeforeMultiplikation(int r, int l)
         x = factorOf(r);
         return x >= 2;
     case kre_ops::Power: {
-        int e = 0;
-        for (int k = 1; k <= h; ++k)
-            if (power(r, k) > h) {
-                e = k - 1;
-                break;
-            }
+        // The largest exponent e with R^e <= H; 0 when every power stays below.
+        const int above = firstExponentAbove(r, h, 1);
+        const int e = above > 0 ? above - 1 : 0;
         for (int k = 2; k <= e; ++k) {
             const qint64 p = power(r, k);
             const KreMultTable::Draw d = m_table.draw(p, p, false, m_random);
@@ -425,12 +515,8 @@ bool KreGenerator::getNumBeforeDivision(int r, int l)
         return false;
     }
     case kre_ops::Power: {
-        int e = 0;
-        for (int k = 2; k <= h; ++k)
-            if (power(r, k) > h) {
-                e = k - 1;
-                break;
-            }
+        const int above = firstExponentAbove(r, h, 2);
+        const int e = above > 0 ? above - 1 : 0;
         for (int k = 2; k <= e; ++k)
             if (m_table.contains(power(r, k), false)) {
                 x = k;
@@ -537,25 +623,55 @@ bool KreGenerator::getNumBeforeWurzel(int r, int l)
         int value;
         int degree;
     };
-    std::vector<Candidate> list;
-    auto perfectPowersIn = [&](int from, int to, int degreeLimit, auto accept) {
-        for (int v = from; v <= to; ++v)
-            for (int d = 2; d <= degreeLimit; ++d)
-                if (accept(v) && perfectPower(v, d))
-                    list.push_back({ v, d });
+    // The candidates of the table: the perfect powers from `from` to `to` that `accept`
+    // takes, ascending, each with its degrees from 2 to the limit. They are counted, one
+    // is drawn by its place in that order and then looked up, as from a list of them.
+    auto pickPerfectPower = [&](int from, int to, int degreeLimit, auto accept) -> std::optional<Candidate> {
+        if (degreeLimit < 2)
+            return std::nullopt;
+        const std::uint32_t degrees = (degreeLimit >= 31 ? ~std::uint32_t(0)
+                                                         : (std::uint32_t(1) << (degreeLimit + 1)) - 1)
+            & ~std::uint32_t(3);
+        const auto begin = std::lower_bound(m_powers.begin(), m_powers.end(), from,
+            [](const PerfectPower& p, int value) { return p.value < value; });
+        int count = 0;
+        for (auto it = begin; it != m_powers.end() && it->value <= to; ++it)
+            if (accept(it->value))
+                count += std::popcount(it->degrees & degrees);
+        if (count == 0)
+            return std::nullopt;
+        int index = ri(0, count - 1);
+        for (auto it = begin; it != m_powers.end() && it->value <= to; ++it) {
+            if (!accept(it->value))
+                continue;
+            for (std::uint32_t bits = it->degrees & degrees; bits != 0; bits &= bits - 1)
+                if (index-- == 0)
+                    return Candidate { it->value, std::countr_zero(bits) };
+        }
+        return std::nullopt;
     };
+    // The short lists of the other cases, one drawn.
+    std::vector<Candidate> list;
+    auto pickFromList = [&]() -> std::optional<Candidate> {
+        if (list.empty())
+            return std::nullopt;
+        return list[std::size_t(ri(0, int(list.size()) - 1))];
+    };
+    std::optional<Candidate> chosen;
     switch (l) {
     case kre_ops::Addition:
     case kre_ops::Multiplication:
         if (l == kre_ops::Multiplication && r < 1)
             return false;
-        perfectPowersIn(r + 1, h, KreMaxPotence(h), [&](int v) { return l == kre_ops::Addition || v % r == 0; });
+        chosen = pickPerfectPower(
+            r + 1, h, KreMaxPotence(h), [&](int v) { return l == kre_ops::Addition || v % r == 0; });
         break;
     case kre_ops::Subtraction:
-        perfectPowersIn(lo, r - 1, KreMaxPotence(r - lo), [](int) { return true; });
+        chosen = pickPerfectPower(lo, r - 1, KreMaxPotence(r - lo), [](int) { return true; });
         break;
     case kre_ops::Division:
-        perfectPowersIn(lo, roundHalfEven(r / 2.0 - 1), KreMaxPotence(r - lo), [&](int v) { return r % v == 0; });
+        chosen = pickPerfectPower(
+            lo, roundHalfEven(r / 2.0 - 1), KreMaxPotence(r - lo), [&](int v) { return r % v == 0; });
         break;
     case kre_ops::Power:
         for (int k = 2; k <= roundHalfEven(std::sqrt(double(h))); ++k) {
@@ -563,6 +679,7 @@ bool KreGenerator::getNumBeforeWurzel(int r, int l)
                 break;
             list.push_back({ k, k });
         }
+        chosen = pickFromList();
         break;
     case kre_ops::Root: {
         // A root right after a root: the number here is the degree the previous root
@@ -572,16 +689,17 @@ bool KreGenerator::getNumBeforeWurzel(int r, int l)
         if (!v || *v < 2)
             return false;
         for (int d = 2; d <= KreMaxPotence(int(*v)); ++d)
-            if (perfectPower(int(*v), d))
+            if (KrePerfectPower(int(*v), d))
                 list.push_back({ degree, d });
+        chosen = pickFromList();
         break;
     }
     default:
         return false;
     }
-    if (list.empty())
+    if (!chosen)
         return false;
-    const Candidate c = list[std::size_t(ri(0, int(list.size()) - 1))];
+    const Candidate c = *chosen;
     int x = 0;
     switch (l) {
     case kre_ops::Addition:

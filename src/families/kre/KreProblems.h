@@ -6,8 +6,9 @@
 // picker that finds none fails, and the generator swaps an operation or starts again.
 //
 // The multiplication table (every product a x b of two numbers of the range) is never
-// stored: its draws and lookups count the hits arithmetically, with the distribution of
-// a scan of the whole table.
+// stored: its draws and lookups count the hits arithmetically (a single product by its
+// divisors), with the distribution of a scan of the whole table. The root picker takes
+// its perfect powers from a table of the range made once per generator.
 #include "KreSettings.h"
 
 #include "core/Random.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -35,6 +37,11 @@ std::optional<qint64> KreStep(qint64 a, int op, qint64 b);
 // The largest e with 2^e <= maxValue (at least 1); the scan ends at sqrt(maxValue) + 1,
 // so 8 gives 1.
 int KreMaxPotence(int maxValue);
+
+// The root picker's perfect-power test of `v` for the degree `d`: the rounded-down root
+// raised again gives v, compared in single precision (so a power whose computed root
+// comes out just below the whole number fails).
+bool KrePerfectPower(int v, int d);
 
 struct KreProblem {
     std::vector<int> numbers;
@@ -64,8 +71,12 @@ public:
     bool contains(qint64 num, bool duplicate) const;
 
 private:
-    // The second factors b with min <= a * b <= max for one first factor a.
-    std::pair<qint64, qint64> span(qint64 a, qint64 min, qint64 max, qint64 lo) const;
+    // Calls visit(a, until, first, last) for the runs of first factors a..until (from lo
+    // up, while a * lo <= max) whose second factors b with min <= a * b <= max all run
+    // from first to last, skipping runs without any; stops when visit returns true.
+    template <class Visit> void forEachRun(qint64 min, qint64 max, qint64 lo, Visit visit) const;
+    // The draw among the products equal to p, found by its divisors.
+    Draw drawProduct(qint64 p, qint64 lo, RandomSource& random) const;
     int m_lb;
     int m_h;
 };
@@ -97,8 +108,16 @@ public:
     std::array<int, 2> picked { 0, 0 };
     int pendingRoot = 0;
     const KreMultTable& table() const { return m_table; }
+    // The degrees d (bit d) for which `value` passes KrePerfectPower, from the table of
+    // the range 0 to H; 0 outside it.
+    std::uint32_t perfectPowerDegrees(int value) const;
 
 private:
+    struct PerfectPower {
+        int value;
+        std::uint32_t degrees; // bit d: the value passes the test of degree d
+    };
+    void buildPerfectPowers();
     bool tryAttempt(std::vector<int>& numbers, std::vector<int>& ops);
     int ri(int low, int high) { return KreDraw(m_random, low, high); }
     // The factor pair draw of R: one of the two factors of a product equal to R.
@@ -111,6 +130,8 @@ private:
     std::vector<int> m_enabled;
     RandomSource& m_random;
     KreMultTable m_table;
+    // The perfect powers from 0 to H, ascending: the root picker's candidates.
+    std::vector<PerfectPower> m_powers;
 };
 
 } // namespace cv

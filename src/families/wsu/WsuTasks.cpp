@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace cv {
 
@@ -78,22 +79,62 @@ int WsuNextDice(WsuPolicy policy, int current, int remainingSeconds, int runSeco
     return current;
 }
 
+namespace {
+// The faces `faces` as a task; false when D is above 7.
+bool worked(WsuTask& task, bool backSide)
+{
+    task.difference = WsuDifference(task.faces, task.dice);
+    if (task.difference > 7)
+        return false;
+    task.right = WsuRightCircles(task.faces, task.dice, backSide);
+    return true;
+}
+
+bool isDieTask(const WsuTask& task)
+{
+    return !task.right[std::size_t(task.dice)];
+}
+
+// Every face combination of the dice that makes a task of the kind, one drawn with equal
+// chances (the distribution of the redraws); of the other kind when there is none.
+WsuTask drawFromAllFaces(WsuTask task, bool backSide, bool dieTask, RandomSource& random)
+{
+    std::vector<WsuTask> kinds[2];
+    int combinations = 1;
+    for (int i = 0; i < task.dice; ++i)
+        combinations *= 6;
+    for (int c = 0; c < combinations; ++c) {
+        int rest = c;
+        for (int i = 0; i < task.dice; ++i) {
+            task.faces[std::size_t(i)] = rest % 6 + 1;
+            rest /= 6;
+        }
+        if (worked(task, backSide))
+            kinds[isDieTask(task) ? 1 : 0].push_back(task);
+    }
+    const std::vector<WsuTask>& wanted = kinds[dieTask ? 1 : 0];
+    const std::vector<WsuTask>& from = wanted.empty() ? kinds[dieTask ? 0 : 1] : wanted;
+    if (from.empty())
+        return task;
+    return from[std::size_t(std::clamp(draw(0, int(from.size()) - 1, random), 0, int(from.size()) - 1))];
+}
+} // namespace
+
 WsuTask GenerateWsuTask(int n, bool backSide, RandomSource& random)
 {
     WsuTask task;
     task.dice = std::clamp(n, 1, WsuMaxDice);
     const bool dieTask = draw(0, 1, random) == 1;
-    for (;;) {
+    for (int attempt = 0; attempt < WsuDrawAttempts; ++attempt) {
         for (int i = 0; i < task.dice; ++i)
             task.faces[std::size_t(i)] = draw(1, 6, random);
-        task.difference = WsuDifference(task.faces, task.dice);
-        if (task.difference > 7)
-            continue;
-        task.right = WsuRightCircles(task.faces, task.dice, backSide);
-        const bool found = !task.right[std::size_t(task.dice)];
-        if (found == dieTask)
+        if (worked(task, backSide) && isDieTask(task) == dieTask)
             return task;
     }
+    // A single die never shows D (1 or 6 give 5, 2 or 5 give 3, 3 or 4 give 1, on either
+    // side), so its die task never comes; nor does any task from a generator stuck on
+    // one value. Such a task is taken from all the combinations.
+    return drawFromAllFaces(task, backSide, dieTask, random);
 }
 
 WsuLayout LayOutWsuTask(int n)

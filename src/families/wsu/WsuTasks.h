@@ -41,8 +41,13 @@ std::array<bool, WsuMaxDice + 1> WsuRightCircles(const std::array<int, WsuMaxDic
 // run left, 3 to 4 at 2/4, 4 to 5 at 1/4. Varying: 2, 3 or 4 drawn. Fixed: unchanged.
 int WsuNextDice(WsuPolicy policy, int current, int remainingSeconds, int runSeconds, RandomSource& random);
 
+// Face draws of a task before it is taken from all the face combinations.
+inline constexpr int WsuDrawAttempts = 1000;
+
 // A task of n dice: a draw of "a die shows D" or "none" (one half each), then faces
-// drawn until D is at most 7 and the task is of the drawn kind.
+// drawn until D is at most 7 and the task is of the drawn kind. After WsuDrawAttempts
+// draws the task is drawn from all the combinations of the kind, or of the other kind
+// when the kind has none (a single die never shows D: its tasks are none tasks).
 WsuTask GenerateWsuTask(int n, bool backSide, RandomSource& random);
 
 // Layout of n dice in the 1000 x 600 task area: dice 122 x 122, circles 43 x 43, gap 30;

@@ -37,7 +37,7 @@ std::vector<float> GeneriereRadradien(int modus, int radius, int radiusVar, floa
         if (radii.empty()) {
             radii.push_back(r);
             lastTeeth = teeth;
-        } else if (lastTeeth != 0 && RoundHalfEven(double(teeth) / double(lastTeeth), 2) == 2.0) {
+        } else if (lastTeeth != 0 && ZrRoundHalfEven(double(teeth) / double(lastTeeth), 2) == 2.0) {
             radii.push_back(r);
             lastTeeth = teeth;
         }
@@ -284,7 +284,7 @@ QString AktuelleLoesungErmitteln(GearTask& task)
             const Rad& prev = task.wheels[i - 1];
             const Rad& w = task.wheels[i];
             if (w.Achse != prev.Achse) {
-                const float ratio = static_cast<float>(RoundHalfEven(double(prev.Radius / w.Radius), 4));
+                const float ratio = static_cast<float>(ZrRoundHalfEven(double(prev.Radius / w.Radius), 4));
                 v = static_cast<float>(ZRGeschwindigkeitRunden(ratio * v));
             }
             task.speeds[i] = v;
@@ -329,7 +329,7 @@ float GearGenerator::single(float low, float high) const
 {
     const float r = m_random.next();
     const float v = static_cast<float>(double(low) + (double(high) - double(low)) * double(r));
-    return static_cast<float>(RoundHalfEven(double(v), 6));
+    return static_cast<float>(ZrRoundHalfEven(double(v), 6));
 }
 
 int16 GearGenerator::kindOf(int n, int soll) const

@@ -1,5 +1,7 @@
 #include "ZrMaths.h"
 
+#include "families/common/NumberText.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -75,6 +77,24 @@ QString AlsBruch(double wert, bool ganzOhneNenner)
         k = -k;
     }
     return QString::number(h) + QLatin1Char('/') + QString::number(k);
+}
+
+double ZrRoundHalfEven(double value, int decimals)
+{
+    if (!std::isfinite(value) || decimals < 0 || decimals > 15)
+        return RoundHalfEven(value, decimals);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    const double below = std::floor(scaled);
+    const double offHalf = std::fabs(scaled - below - 0.5);
+    // The 15-digit form differs from the value by less than 5e-15 of it; away from a
+    // half by more than that (with room), both round to the same whole number.
+    if (!(offHalf > std::fabs(scaled) * 1e-13 + 1e-300) || std::fabs(scaled) > 1e15)
+        return RoundHalfEven(value, decimals);
+    double rounded = scaled - below > 0.5 ? below + 1 : below;
+    if (rounded == 0)
+        rounded = std::copysign(0.0, scaled); // as nearbyint: -0.3 gives -0
+    return rounded / scale;
 }
 
 bool NurZiffern(const QString& text)

@@ -24,4 +24,10 @@ QString AlsBruch(double wert, bool ganzOhneNenner);
 // True when every character is one of the ASCII digits (the empty text too).
 bool NurZiffern(const QString& text);
 
+// RoundHalfEven(value, decimals) (a half to the even digit, decided on the value's
+// 15-digit decimal form), without the text round trip for the values that lie clearly
+// off a half: their 15-digit form rounds the same way. The generator rounds every drawn
+// single this way, thousands of times a task.
+double ZrRoundHalfEven(double value, int decimals);
+
 } // namespace cv::zr
