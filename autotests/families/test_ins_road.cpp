@@ -90,6 +90,7 @@ TEST_F(InsRoad, DialogOpensWithDefaultsAndRefusesWhatNoRunCanHold)
     // A letter is refused as it is typed.
     QTest::keyClicks(start->txtDauer, QStringLiteral("1a"));
     EXPECT_EQ(messages.value(0), QStringLiteral("There are only numbers allowed for input."));
+    EXPECT_EQ(messageIcons.value(0), BoxIcon::None);
     EXPECT_EQ(start->txtDauer->text(), QString());
     QTest::keyClicks(start->txtDauer, QStringLiteral("12"));
 
@@ -99,6 +100,7 @@ TEST_F(InsRoad, DialogOpensWithDefaultsAndRefusesWhatNoRunCanHold)
     QTest::mouseClick(start->cmdOK, Qt::LeftButton);
     EXPECT_EQ(messages.last(),
         QStringLiteral("The number of possible hand positions must be at least as big as the number of instruments!"));
+    EXPECT_EQ(messageIcons.last(), BoxIcon::Information);
     EXPECT_EQ(start->cmbAnzZahlen->currentText(), QString());
     EXPECT_FALSE(window());
 
@@ -110,6 +112,7 @@ TEST_F(InsRoad, DialogOpensWithDefaultsAndRefusesWhatNoRunCanHold)
     start->txtEinblendedauer->setText(QStringLiteral("9"));
     QTest::mouseClick(start->cmdOK, Qt::LeftButton);
     EXPECT_EQ(messages.last(), QStringLiteral("The display duration is invalid!"));
+    EXPECT_EQ(messageIcons.last(), BoxIcon::Information);
     EXPECT_FALSE(window());
     QTest::keyClicks(start->txtEinblendedauer, QStringLiteral("3"));
     QTest::mouseClick(start->cmdOK, Qt::LeftButton);

@@ -206,9 +206,11 @@ TEST_F(MicRoad, AllLevelsGoBehindTheInformationPanelAndExitBooks)
     timers->advance(8000);
     EXPECT_FALSE(run->picModusInfo->isVisible());
     EXPECT_TRUE(run->levelRunning());
-    EXPECT_EQ(run->lblZeit->text(), QString());
-    timers->advance(1000);
+    // The panel holds the loop: the clock's first tick fell in it and comes right after,
+    // the next on the clock's own beat.
     EXPECT_EQ(run->lblZeit->text(), QStringLiteral("17:59"));
+    timers->advance(1000);
+    EXPECT_EQ(run->lblZeit->text(), QStringLiteral("17:58"));
 
     // Ninety seconds later: level 2 behind its panel.
     timers->advance(89 * 1000);

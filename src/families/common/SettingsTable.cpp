@@ -198,15 +198,18 @@ std::optional<InputProblem> SettingsTable::checkInputs(const DialogInputs& input
             if (it != inputs.end()) {
                 const auto n = BoxNumber(it->second);
                 if (!n || *n < s.min)
-                    return InputProblem { s.belowMessage, s.key, true, true };
+                    return InputProblem { s.belowMessage, s.key, true, true, s.rangeIcon };
                 if (*n > s.max)
                     return InputProblem { s.aboveMessage.isEmpty() ? s.belowMessage : s.aboveMessage, s.key,
-                        true, true };
+                        true, true, s.rangeIcon };
             }
         }
         if (s.extraCheck)
-            if (auto problem = s.extraCheck(inputs))
+            if (auto problem = s.extraCheck(inputs)) {
+                if (!problem->icon)
+                    problem->icon = s.rangeIcon;
                 return problem;
+            }
     }
     for (const std::size_t index : m_checkOrder) {
         const SettingSpec& s = m_specs[index];

@@ -51,6 +51,8 @@ struct SettingSpec {
     int32 min = 0;
     int32 max = 0;
     QString belowMessage;
+    // The icon of this entry's range and extra checks' boxes; none: the dialog's.
+    std::optional<BoxIcon> rangeIcon = std::nullopt;
     QString aboveMessage;
     // Number: an empty box fails this entry's lower range check (belowMessage) instead
     // of the "nothing entered" check that runs before every range.

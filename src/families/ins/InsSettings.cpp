@@ -35,10 +35,12 @@ const SettingsTable& insSettingsTable()
 
         SettingSpec instruments = numberSpec(ins_keys::NumInstruments, "4", 2, InsMaxInstruments,
             QStringLiteral("The number of instruments is invalid!"), 1);
+        instruments.rangeIcon = BoxIcon::Information;
 
         // One of 2, 4, 8, 12, 16, and room for every dial's hand of its own.
         SettingSpec positions = numberSpec(ins_keys::NumbersPerInstrument, "8", 2, 16,
             QStringLiteral("The number of possible hand positions is invalid!"), 2);
+        positions.rangeIcon = BoxIcon::Information;
         positions.extraCheck = [](const DialogInputs& inputs) -> std::optional<InputProblem> {
             const auto box = inputs.find(ins_keys::NumbersPerInstrument);
             const auto m = box == inputs.end() ? std::nullopt : BoxNumber(box->second);
@@ -59,6 +61,7 @@ const SettingsTable& insSettingsTable()
         // Checked only when the display is limited; the display timer holds up to 8 s.
         SettingSpec show = numberSpec(ins_keys::ShowDuration, "1", 1, 8, QStringLiteral("The display duration is invalid!"), 4);
         show.checkedWhen = modeOne;
+        show.rangeIcon = BoxIcon::Information;
 
         return SettingsTable(QStringLiteral("InS"), { duration, instruments, positions, mode, show });
     }();
