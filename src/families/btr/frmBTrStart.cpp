@@ -3,6 +3,8 @@
 #include "BtrLevels.h"
 #include "modBTr.h"
 
+#include "families/common/FrameFonts.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -16,13 +18,16 @@ namespace cv {
 
 namespace {
 
-// A column heading written bottom to top.
+// A column heading written bottom to top. A heading longer than the column is high
+// wraps onto further lines across the column, at blanks and after a slash.
 class VerticalHeading : public QWidget {
 public:
     VerticalHeading(const QString& text, QWidget* parent)
         : QWidget(parent)
-        , m_text(text)
+        , m_text(QString(text).replace(QLatin1Char('/'), QStringLiteral("/\u200B")))
     {
+        // The caption as drawn, turned, for anyone who measures it.
+        setProperty("turnedCaption", m_text);
     }
 
 protected:
@@ -32,7 +37,7 @@ protected:
         p.setFont(font());
         p.translate(0, height());
         p.rotate(-90);
-        p.drawText(QRect(0, 0, height(), width()), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+        p.drawText(QRect(0, 0, height(), width()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_text);
     }
 
 private:
@@ -70,7 +75,8 @@ frmBTrStart::frmBTrStart(modBTr& module)
     for (int c = 0; c < 7; ++c) {
         auto* heading = new VerticalHeading(headings[c], this);
         heading->setGeometry(columnLeft[c], 40, columnWidth[c], 62);
-        heading->setFont(dialogFont());
+        // Turned text needs an outline font: the dialog font is a bitmap font.
+        heading->setFont(ArialPixelFont(8.25));
     }
     for (int i = 0; i < BtrLevelCount; ++i) {
         const int level = i + 1;
