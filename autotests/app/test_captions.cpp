@@ -4,6 +4,7 @@
 // measured with its own font. Runs go in virtual time.
 #include "app/Startup.h"
 #include "core/ui/DrawnButton.h"
+#include "core/ui/ProgramFonts.h"
 #include "families/RoadFixture.h"
 #include "families/common/ResultWindowBase.h"
 #include "families/common/SettingsDialogBase.h"
@@ -21,9 +22,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -127,24 +132,48 @@ QRectF inkRect(const QFont& font, const QString& text, QSize room, int flags)
     return ink;
 }
 
+// A control that paints its whole rectangle, so that what lies under it is hidden.
+bool isOpaque(const QWidget* w)
+{
+    return w->autoFillBackground() || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w)
+        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+        || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
 // Empty when the ink of `text`, drawn into `room` of `widget`, lies inside the widget
-// (which is what clips it), else where it spans.
+// (which is what clips it) and no shown sibling stacked above covers it; else why not.
 QString inkFault(const QWidget* widget, const QFont& font, const QString& text, const QRect& room, int flags)
 {
     const QRectF ink = inkRect(font, text, room.size(), flags).translated(room.topLeft());
     if (ink.isEmpty())
         return {};
+    const QRectF inside = ink.adjusted(InkTolerance, InkTolerance, -InkTolerance, -InkTolerance);
     const QRect bounds = widget->rect();
-    if (ink.left() >= bounds.left() - InkTolerance && ink.top() >= bounds.top() - InkTolerance
-        && ink.right() <= bounds.right() + 1 + InkTolerance && ink.bottom() <= bounds.bottom() + 1 + InkTolerance)
-        return {};
-    return QStringLiteral("its ink spans (%1, %2) to (%3, %4) in %5 x %6")
-        .arg(ink.left(), 0, 'f', 1)
-        .arg(ink.top(), 0, 'f', 1)
-        .arg(ink.right(), 0, 'f', 1)
-        .arg(ink.bottom(), 0, 'f', 1)
-        .arg(bounds.width())
-        .arg(bounds.height());
+    if (ink.left() < bounds.left() - InkTolerance || ink.top() < bounds.top() - InkTolerance
+        || ink.right() > bounds.right() + 1 + InkTolerance || ink.bottom() > bounds.bottom() + 1 + InkTolerance)
+        return QStringLiteral("its ink spans (%1, %2) to (%3, %4) in %5 x %6")
+            .arg(ink.left(), 0, 'f', 1)
+            .arg(ink.top(), 0, 'f', 1)
+            .arg(ink.right(), 0, 'f', 1)
+            .arg(ink.bottom(), 0, 'f', 1)
+            .arg(bounds.width())
+            .arg(bounds.height());
+    // Siblings created later lie above.
+    if (const QWidget* parent = widget->parentWidget()) {
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (!above || above->isWindow() || !above->isVisibleTo(parent) || !isOpaque(above))
+                continue;
+            const QRectF covered = QRectF(above->geometry()).intersected(inside.translated(widget->pos()));
+            if (!covered.isEmpty())
+                return QStringLiteral("%1 covers its ink from x = %2 to %3")
+                    .arg(describe(above))
+                    .arg(covered.left() - widget->x(), 0, 'f', 1)
+                    .arg(covered.right() - widget->x(), 0, 'f', 1);
+        }
+    }
+    return {};
 }
 
 // A caption's fault, or an empty string when it fits.
@@ -252,20 +281,24 @@ QString turnedHeadingFault(const QWidget* heading)
 // the list.
 struct KnownOverflow {
     const char* window;
-    const char* control;
+    const char* control; // as the failure names it
     const char* text;
     const char* reason;
 };
 
 const KnownOverflow knownOverflows[] = {
-    { "main window page 0", "lblContentLink12", "Concentration and Alertness Levels",
+    { "main window page 0", "QLabel lblContentLink12 at (3, 216)", "Concentration and Alertness Levels",
         "a help contents link is 185 x 18 in Arial 9 pt: the title needs 205 pixels and the link holds one line" },
+    { "MIC settings", "QLabel (unnamed) at (32, 336)", "Head.:",
+        "the heading box at x = 62 lies over the last 3 pixels of the 33-pixel label at x = 32, where the colon is" },
+    { "MIC settings", "QLabel (unnamed) at (204, 336)", "Speed:",
+        "the speed box at x = 235 lies over the last 2 pixels of the 33-pixel label at x = 204, where the colon is" },
 };
 
 const KnownOverflow* knownOverflow(const QString& window, const QWidget* control, const QString& text)
 {
     for (const KnownOverflow& known : knownOverflows)
-        if (window == QLatin1String(known.window) && control->objectName() == QLatin1String(known.control)
+        if (window == QLatin1String(known.window) && describe(control) == QLatin1String(known.control)
             && text == QString::fromUtf8(known.text))
             return &known;
     return nullptr;
@@ -527,6 +560,8 @@ protected:
 
 TEST_F(Captions, EveryCaptionOfEveryWindowFitsItsRectangle)
 {
+    // The dialog font with the classic metrics, as scripts/install-deps installs it.
+    EXPECT_TRUE(classicDialogFontLoaded()) << "the dialog font file is missing: install fonts-wine";
     frmMenu* menu = start->menu();
     ASSERT_TRUE(menu && menu->isEnabled());
 

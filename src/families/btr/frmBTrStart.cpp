@@ -96,8 +96,9 @@ frmBTrStart::frmBTrStart(modBTr& module)
         count->setAlignment(Qt::AlignCenter);
         lblTxtAbfrageArt[std::size_t(i)] = addLabel(100, rowTop(i) + 1, 40, 15);
         lblTxtAbfrageWiedergabe[std::size_t(i)] = addLabel(140, rowTop(i) + 1, 40, 15);
+        // At the top of the row: the rows overlap, so the bottom of a row lies under the next.
         for (QLabel* l : {lblTxtAbfrageArt[std::size_t(i)], lblTxtAbfrageWiedergabe[std::size_t(i)]})
-            l->setAlignment(Qt::AlignCenter);
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (info.stereo) {
             auto* tick = addLabel(180, rowTop(i) + 1, 26, 15);
             tick->setText(QStringLiteral("\u2713"));
@@ -108,6 +109,12 @@ frmBTrStart::frmBTrStart(modBTr& module)
             tick->setText(QStringLiteral("\u2713"));
             tick->setAlignment(Qt::AlignCenter);
         }
+    }
+    // The rows' texts lie above every row band, so that the next row's band does not
+    // cut their descenders.
+    for (int i = 0; i < BtrLevelCount; ++i) {
+        lblTxtAbfrageArt[std::size_t(i)]->raise();
+        lblTxtAbfrageWiedergabe[std::size_t(i)]->raise();
     }
     for (QSlider** slider : {&sldEinstieg, &sldAusstieg}) {
         *slider = new QSlider(Qt::Vertical, this);
