@@ -21,25 +21,25 @@
 #include "training/ui/frmTrainingSchedule.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QFontDatabase>
-#include <QGlyphRun>
-#include <QPainterPath>
-#include <QRawFont>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -64,8 +64,9 @@ QString withoutMnemonics(QString text)
 QString describe(const QWidget* w)
 {
     const QString name = w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
-    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + name + QStringLiteral(" at (")
-        + QString::number(w->x()) + QStringLiteral(", ") + QString::number(w->y()) + QLatin1Char(')');
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + name
+        + QStringLiteral(" at (") + QString::number(w->x()) + QStringLiteral(", ") + QString::number(w->y())
+        + QLatin1Char(')');
 }
 
 QString sizeText(QSize needed, QRect room)
@@ -135,9 +136,9 @@ QRectF inkRect(const QFont& font, const QString& text, QSize room, int flags)
 // A control that paints its whole rectangle, so that what lies under it is hidden.
 bool isOpaque(const QWidget* w)
 {
-    return w->autoFillBackground() || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w)
-        || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
-        || qobject_cast<const QAbstractScrollArea*>(w);
+    return w->autoFillBackground() || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
 }
 
 // Empty when the ink of `text`, drawn into `room` of `widget`, lies inside the widget
@@ -150,7 +151,8 @@ QString inkFault(const QWidget* widget, const QFont& font, const QString& text, 
     const QRectF inside = ink.adjusted(InkTolerance, InkTolerance, -InkTolerance, -InkTolerance);
     const QRect bounds = widget->rect();
     if (ink.left() < bounds.left() - InkTolerance || ink.top() < bounds.top() - InkTolerance
-        || ink.right() > bounds.right() + 1 + InkTolerance || ink.bottom() > bounds.bottom() + 1 + InkTolerance)
+        || ink.right() > bounds.right() + 1 + InkTolerance
+        || ink.bottom() > bounds.bottom() + 1 + InkTolerance)
         return QStringLiteral("its ink spans (%1, %2) to (%3, %4) in %5 x %6")
             .arg(ink.left(), 0, 'f', 1)
             .arg(ink.top(), 0, 'f', 1)
@@ -183,7 +185,8 @@ QString labelFault(const QLabel* label)
     if (text.trimmed().isEmpty())
         return {};
     // The room QLabel gives its text: the contents less the margin and the indent.
-    QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    QRect room = label->contentsRect().adjusted(
+        label->margin(), label->margin(), -label->margin(), -label->margin());
     const QFontMetrics fm(label->font());
     int indent = label->indent();
     if (indent < 0 && label->frameWidth() > 0)
@@ -244,7 +247,7 @@ QString buttonFault(QAbstractButton* button)
     const QString shown = wraps ? WrapWords(text, fm, room.width()) : text;
     // Check boxes and option buttons put their caption left, push buttons centre it.
     const int flags = contents == QStyle::SE_PushButtonContents ? int(Qt::AlignCenter)
-                                                                 : int(Qt::AlignLeft | Qt::AlignVCenter);
+                                                                : int(Qt::AlignLeft | Qt::AlignVCenter);
     return inkFault(button, button->font(), shown, room, flags);
 }
 
@@ -272,7 +275,8 @@ QString turnedHeadingFault(const QWidget* heading)
     // Measured in the turned frame: the heading's height is the line's length.
     QWidget turned;
     turned.resize(heading->height(), heading->width());
-    const QString fault = inkFault(&turned, heading->font(), text, turned.rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+    const QString fault = inkFault(
+        &turned, heading->font(), text, turned.rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
     return fault.isEmpty() ? fault : fault + QStringLiteral(" (turned)");
 }
 
@@ -288,11 +292,14 @@ struct KnownOverflow {
 
 const KnownOverflow knownOverflows[] = {
     { "main window page 0", "QLabel lblContentLink12 at (3, 216)", "Concentration and Alertness Levels",
-        "a help contents link is 185 x 18 in Arial 9 pt: the title needs 205 pixels and the link holds one line" },
+        "a help contents link is 185 x 18 in Arial 9 pt: the title needs 205 pixels and the link holds one "
+        "line" },
     { "MIC settings", "QLabel (unnamed) at (32, 336)", "Head.:",
-        "the heading box at x = 62 lies over the last 3 pixels of the 33-pixel label at x = 32, where the colon is" },
+        "the heading box at x = 62 lies over the last 3 pixels of the 33-pixel label at x = 32, where the "
+        "colon is" },
     { "MIC settings", "QLabel (unnamed) at (204, 336)", "Speed:",
-        "the speed box at x = 235 lies over the last 2 pixels of the 33-pixel label at x = 204, where the colon is" },
+        "the speed box at x = 235 lies over the last 2 pixels of the 33-pixel label at x = 204, where the "
+        "colon is" },
 };
 
 const KnownOverflow* knownOverflow(const QString& window, const QWidget* control, const QString& text)
@@ -305,7 +312,8 @@ const KnownOverflow* knownOverflow(const QString& window, const QWidget* control
 }
 
 // The captions of `window` that do not fit, each as "window: control "text": why".
-QStringList captionFaults(QWidget* window, const QString& name, int& checked, QSet<const KnownOverflow*>& seen)
+QStringList captionFaults(
+    QWidget* window, const QString& name, int& checked, QSet<const KnownOverflow*>& seen)
 {
     QStringList faults;
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -318,8 +326,9 @@ QStringList captionFaults(QWidget* window, const QString& name, int& checked, QS
                 continue;
             text = label->text();
             fault = labelFault(label);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w);
-                   button && (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button
+                   && (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)
+                       || qobject_cast<QRadioButton*>(w))) {
             text = button->text();
             fault = buttonFault(button);
         } else if (auto* drawn = qobject_cast<DrawnButton*>(w)) {
@@ -337,9 +346,9 @@ QStringList captionFaults(QWidget* window, const QString& name, int& checked, QS
             continue;
         }
         if (!fault.isEmpty())
-            faults << name + QStringLiteral(": ") + describe(w) + QStringLiteral(" \"") + text + QStringLiteral("\" (")
-                    + w->font().family() + QLatin1Char(' ') + QString::number(QFontInfo(w->font()).pixelSize())
-                    + QStringLiteral(" px): ") + fault;
+            faults << name + QStringLiteral(": ") + describe(w) + QStringLiteral(" \"") + text
+                    + QStringLiteral("\" (") + w->font().family() + QLatin1Char(' ')
+                    + QString::number(QFontInfo(w->font()).pixelSize()) + QStringLiteral(" px): ") + fault;
     }
     return faults;
 }
@@ -473,7 +482,8 @@ protected:
         // A picture of each window for review.
         QString file = name;
         file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-        window->grab().save(QDir(test::shotsDir()).filePath(QStringLiteral("captions_") + file + QStringLiteral(".png")));
+        window->grab().save(
+            QDir(test::shotsDir()).filePath(QStringLiteral("captions_") + file + QStringLiteral(".png")));
     }
 
     // Clicks the main window's drawn button whose caption holds `caption`; returns
@@ -503,7 +513,9 @@ protected:
     {
         EXPECT_FALSE(opened.isEmpty()) << name.toStdString() << " did not open";
         for (QWidget* w : opened)
-            walk(w, name + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')'));
+            walk(w,
+                name + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className())
+                    + QLatin1Char(')'));
     }
 
     void closeAll(const QList<QWidget*>& opened)
@@ -535,8 +547,9 @@ protected:
         walk(window, name + QStringLiteral(" run"));
         if (id == test_ids::WisGetriebe || id == test_ids::WisTextaufgaben) {
             // No time limit outside the seminar: Exit ends the run, the result stays in the run window.
-            QPushButton* exit = id == test_ids::WisGetriebe ? static_cast<frmWisGetriebe*>(window)->cmdBeenden
-                                                            : static_cast<frmWisTextaufgaben*>(window)->cmdBeenden;
+            QPushButton* exit = id == test_ids::WisGetriebe
+                ? static_cast<frmWisGetriebe*>(window)->cmdBeenden
+                : static_cast<frmWisTextaufgaben*>(window)->cmdBeenden;
             QTest::mouseClick(exit, Qt::LeftButton);
             QTest::mouseClick(exit, Qt::LeftButton);
             ASSERT_TRUE(window->runEnded()) << name.toStdString();

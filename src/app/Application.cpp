@@ -32,6 +32,7 @@ int runProgram(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    // The dialog font with the classic metrics, where it is installed.
     registerProgramFonts();
     QApplication::setQuitOnLastWindowClosed(false);
 
