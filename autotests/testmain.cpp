@@ -1,4 +1,6 @@
 // Shared GoogleTest entry point: one application object for every test, headless.
+#include "core/ui/ProgramFonts.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,5 +12,7 @@ int main(int argc, char** argv)
         qputenv("SDL_AUDIODRIVER", "dummy");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The program's fonts, as its start-up loads them.
+    cv::registerProgramFonts();
     return RUN_ALL_TESTS();
 }

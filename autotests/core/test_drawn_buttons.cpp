@@ -2,6 +2,7 @@
 #include "core/DrawnButtonStyle.h"
 #include "core/ui/ButtonDispatcher.h"
 #include "core/ui/DrawnButton.h"
+#include "core/ui/ProgramFonts.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -187,6 +188,7 @@ TEST_F(DrawnButtonWidgets, CreateButtonPlacesAndStyles)
     CreateButton(102, 112, 8, QStringLiteral("Exit"), m_menu, window(), 97, 32);
     EXPECT_EQ(button(102)->captionFont().pixelSize(), 11);
     EXPECT_FALSE(button(102)->captionFont().bold());
+    EXPECT_EQ(button(102)->captionFont().family(), dialogFont().family());
 
     // Id 0 is the template slot and never a button.
     CreateButton(0, 0, 0, QStringLiteral("x"), m_menu, window());

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Startup.h"
+#include "core/ui/ProgramFonts.h"
 #include "core/ui/StartupWindows.h"
 
 #include <QApplication>
@@ -31,6 +32,8 @@ int runProgram(int argc, char** argv)
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    // The dialog font with the classic metrics, where it is installed.
+    registerProgramFonts();
     QApplication::setQuitOnLastWindowClosed(false);
 
     StartOptions options;

@@ -79,8 +79,9 @@ QPoint drawnButtonCaptionPos(const QRect& face, QSize captionSize, bool pressed)
 inline constexpr double CaptionTemplatePoints = 11.25;
 QString captionTemplateFamily();
 
-// Font family the caption is drawn in: empty means "MS Sans Serif"; Arial and
-// MS Sans Serif are drawn as Liberation Sans, Verdana as DejaVu Sans.
+// Outline font family for a requested one: empty means "MS Sans Serif"; Arial and
+// MS Sans Serif are drawn as Liberation Sans, Verdana as DejaVu Sans. The regular
+// 8-point MS Sans Serif has a font of its own: programFont() in core/ui/ProgramFonts.h.
 QString drawnButtonFontFamily(const QString& requested);
 // Point size the caption uses: 0 means 8.
 int drawnButtonFontPoints(int16 requested);

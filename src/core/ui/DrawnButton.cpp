@@ -1,6 +1,7 @@
 #include "core/ui/DrawnButton.h"
 
 #include "core/ui/ButtonDispatcher.h"
+#include "core/ui/ProgramFonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -334,8 +335,9 @@ void CreateButton(int16 id, int16 left, int16 top, const QString& caption, QWidg
     // Normal colours, caption centred: a button created again loses any look it had.
     button->setLook(DrawnButtonLook());
 
-    button->setCaptionFont(
-        makeFont(drawnButtonFontFamily(fontName), drawnButtonFontPoints(fontSize), bold, italic));
+    QFont captionFont = programFont(fontName, drawnButtonFontPoints(fontSize), bold, italic);
+    captionFont.setStyleStrategy(QFont::PreferAntialias);
+    button->setCaptionFont(captionFont);
     button->setVisible(true);
     button->raise();
 }

@@ -3,6 +3,8 @@
 #include "BtrLevels.h"
 #include "modBTr.h"
 
+#include "families/common/FrameFonts.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -16,13 +18,16 @@ namespace cv {
 
 namespace {
 
-// A column heading written bottom to top.
+// A column heading written bottom to top. A heading longer than the column is high
+// wraps onto further lines across the column, at blanks and after a slash.
 class VerticalHeading : public QWidget {
 public:
     VerticalHeading(const QString& text, QWidget* parent)
         : QWidget(parent)
-        , m_text(text)
+        , m_text(QString(text).replace(QLatin1Char('/'), QStringLiteral("/\u200B")))
     {
+        // The caption as drawn, turned, for anyone who measures it.
+        setProperty("turnedCaption", m_text);
     }
 
 protected:
@@ -32,7 +37,7 @@ protected:
         p.setFont(font());
         p.translate(0, height());
         p.rotate(-90);
-        p.drawText(QRect(0, 0, height(), width()), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+        p.drawText(QRect(0, 0, height(), width()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_text);
     }
 
 private:
@@ -70,7 +75,8 @@ frmBTrStart::frmBTrStart(modBTr& module)
     for (int c = 0; c < 7; ++c) {
         auto* heading = new VerticalHeading(headings[c], this);
         heading->setGeometry(columnLeft[c], 40, columnWidth[c], 62);
-        heading->setFont(dialogFont());
+        // Turned text needs an outline font: the dialog font is a bitmap font.
+        heading->setFont(ArialPixelFont(8.25));
     }
     for (int i = 0; i < BtrLevelCount; ++i) {
         const int level = i + 1;
@@ -90,8 +96,9 @@ frmBTrStart::frmBTrStart(modBTr& module)
         count->setAlignment(Qt::AlignCenter);
         lblTxtAbfrageArt[std::size_t(i)] = addLabel(100, rowTop(i) + 1, 40, 15);
         lblTxtAbfrageWiedergabe[std::size_t(i)] = addLabel(140, rowTop(i) + 1, 40, 15);
+        // At the top of the row: the rows overlap, so the bottom of a row lies under the next.
         for (QLabel* l : {lblTxtAbfrageArt[std::size_t(i)], lblTxtAbfrageWiedergabe[std::size_t(i)]})
-            l->setAlignment(Qt::AlignCenter);
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (info.stereo) {
             auto* tick = addLabel(180, rowTop(i) + 1, 26, 15);
             tick->setText(QStringLiteral("\u2713"));
@@ -102,6 +109,12 @@ frmBTrStart::frmBTrStart(modBTr& module)
             tick->setText(QStringLiteral("\u2713"));
             tick->setAlignment(Qt::AlignCenter);
         }
+    }
+    // The rows' texts lie above every row band, so that the next row's band does not
+    // cut their descenders.
+    for (int i = 0; i < BtrLevelCount; ++i) {
+        lblTxtAbfrageArt[std::size_t(i)]->raise();
+        lblTxtAbfrageWiedergabe[std::size_t(i)]->raise();
     }
     for (QSlider** slider : {&sldEinstieg, &sldAusstieg}) {
         *slider = new QSlider(Qt::Vertical, this);

@@ -3,6 +3,7 @@
 #include "TestModuleBase.h"
 
 #include "core/DrawnButtonStyle.h"
+#include "core/ui/ProgramFonts.h"
 #include "core/ProgramState.h"
 #include "core/ui/StartupWindows.h"
 
@@ -31,10 +32,7 @@ ResultWindowBase::ResultWindowBase(TestModuleBase& module, QSize clientSize)
 
 QFont ResultWindowBase::resultFont(bool bold)
 {
-    QFont font(drawnButtonFontFamily(QStringLiteral("MS Sans Serif")));
-    font.setPixelSize(fontPixelsForPoints(8.25));
-    font.setBold(bold);
-    return font;
+    return dialogFont(bold);
 }
 
 QPushButton* ResultWindowBase::createCloseButton(const QRect& geometry)

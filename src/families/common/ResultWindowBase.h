@@ -70,6 +70,7 @@ protected:
         QLabel* overall = nullptr;
     };
     CountsResult addCountsResult(const QString& firstCaption, const std::array<int, 5>& valueWidths);
+    // The program's dialog font (MS Sans Serif 8.25), optionally bold.
     static QFont resultFont(bool bold = false);
 
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include "TestModuleBase.h"
 
 #include "core/DrawnButtonStyle.h"
+#include "core/ui/ProgramFonts.h"
 #include "core/ExternalPrograms.h"
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
@@ -43,10 +44,7 @@ QString SettingsDialogBase::onlyNumbersMessage()
 
 QFont SettingsDialogBase::dialogFont(bool bold)
 {
-    QFont font(drawnButtonFontFamily(QStringLiteral("MS Sans Serif")));
-    font.setPixelSize(fontPixelsForPoints(8.25));
-    font.setBold(bold);
-    return font;
+    return cv::dialogFont(bold);
 }
 
 void SettingsDialogBase::bind(const QString& key, std::unique_ptr<SettingControl> control)

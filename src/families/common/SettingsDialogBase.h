@@ -90,7 +90,7 @@ protected:
     QLineEdit* addBox(int left, int top, int width = 25, int height = 19);
 
     TestModuleBase& module() { return m_module; }
-    // Fonts of the dialogs: MS Sans Serif 8.25 (11 px), optionally bold.
+    // Fonts of the dialogs: the program's dialog font (MS Sans Serif 8.25), optionally bold.
     static QFont dialogFont(bool bold = false);
 
     void closeEvent(QCloseEvent* event) override;

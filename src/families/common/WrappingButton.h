@@ -1,7 +1,9 @@
 #pragma once
-// Check boxes and option buttons whose caption wraps onto further lines where it is wider
-// than the button, as long captions in the narrow settings dialogs need.
+// Check boxes, option buttons and push buttons whose caption wraps onto further lines
+// where it is wider than the button, as long captions in the narrow settings dialogs and
+// the narrow answer buttons need.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <QStyle>
@@ -33,5 +35,6 @@ protected:
 
 using WrappingCheckBox = WrappingButton<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox>;
 using WrappingRadioButton = WrappingButton<QRadioButton, QStyle::SE_RadioButtonContents, QStyle::CE_RadioButton>;
+using WrappingPushButton = WrappingButton<QPushButton, QStyle::SE_PushButtonContents, QStyle::CE_PushButton>;
 
 } // namespace cv

@@ -6,6 +6,7 @@
 
 #include "core/DrawnButtonStyle.h"
 #include "core/Random.h"
+#include "core/ui/ProgramFonts.h"
 
 #include <QFrame>
 #include <QHash>
@@ -202,6 +203,7 @@ frmRPT::frmRPT(modRPT& module)
     lblEingabeTastatur->setAlignment(Qt::AlignCenter);
     auto* hint = new QLabel(QStringLiteral("(Eingabe mit ENTER abschließen)"), picEingabefeldTastatur);
     hint->setGeometry(8, 112, 177, 25);
+    hint->setFont(dialogFont());
     hint->setAlignment(Qt::AlignCenter);
 
     tmrTastatur.setInterval(40);

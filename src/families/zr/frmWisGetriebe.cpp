@@ -6,6 +6,7 @@
 
 #include "core/ProgramState.h"
 #include "families/common/FrameFonts.h"
+#include "families/common/WrappingButton.h"
 #include "families/common/KnowledgeTitle.h"
 #include "families/common/NumberText.h"
 
@@ -16,8 +17,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <cmath>
 #include <limits>
@@ -66,24 +65,6 @@ QString shown(QString text)
 {
     return text.replace(QChar(13), QLatin1Char('\n'));
 }
-
-// A button whose caption wraps at blanks, as the direction buttons' captions do.
-class WrapButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
 
 } // namespace
 
@@ -159,7 +140,8 @@ void frmWisGetriebe::buildTitle()
 
 QPushButton* frmWisGetriebe::answerButton(QWidget* parent, const QRect& place, const QString& caption)
 {
-    auto* button = new WrapButton(caption, parent);
+    // The direction buttons' captions wrap at blanks.
+    auto* button = new WrappingPushButton(caption, parent);
     button->setGeometry(place);
     button->setFont(ArialPixelFont(12, true));
     return button;
