@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -30,6 +31,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 using namespace cv;
 
@@ -250,23 +252,59 @@ TEST_F(StartupFixture, StepsAreDueOnTheClockSoAHeldLoopDoesNotMoveTheEnd)
     EXPECT_EQ(timers->activeCount(), 0);
 }
 
-// The sound device is opened while the title shows, before any sound is played, so the
-// first sound of a test does not wait for it.
-TEST_F(StartupFixture, TheSoundDeviceOpensWhileTheTitleShows)
+// A silent mono 16-bit WAV of `frames` frames at 22,050 a second.
+static QByteArray silentWav(int frames)
 {
+    QByteArray wav;
+    auto put = [&wav](quint32 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const quint32 data = static_cast<quint32>(frames) * 2;
+    wav += "RIFF";
+    put(36 + data, 4);
+    wav += "WAVEfmt ";
+    // Format chunk size, PCM, mono, rate, bytes a second, bytes a frame, bits.
+    const std::pair<quint32, int> format[] = { { 16, 4 }, { 1, 2 }, { 1, 2 }, { 22050, 4 }, { 44100, 4 }, { 2, 2 },
+        { 16, 2 } };
+    for (const auto& [value, bytes] : format)
+        put(value, bytes);
+    wav += "data";
+    put(data, 4);
+    wav += QByteArray(static_cast<qsizetype>(data), '\0');
+    return wav;
+}
+
+// The sound device is opened, and the voices and tones are read, while the title shows,
+// before any sound is played, so the first sound of a test waits for neither.
+TEST_F(StartupFixture, TheSoundDeviceOpensAndTheSoundsAreReadWhileTheTitleShows)
+{
+    const QStringList files = { QStringLiteral("/snd/voice1e/char/A.wav"), QStringLiteral("/snd/voice1e/num/7.wav"),
+        QStringLiteral("/snd/voice1e/op/mal.wav"), QStringLiteral("/snd/voice1e/stereo/signal_l.wav"),
+        QStringLiteral("/snd/voice1e/wrd/links.wav"), QStringLiteral("/snd/tones/newline.wav") };
+    for (const QString& file : files) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(dir.path() + file).path()));
+        QFile out(dir.path() + file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(silentWav(22050 * 2));
+    }
     auto owned = std::make_unique<AudioPlayer>();
     AudioPlayer* player = owned.get();
     std::unique_ptr<SoundOutput> previous = setSoundOutput(std::move(owned));
     {
         ProgramStart start(options());
         ASSERT_TRUE(start.begin());
-        QElapsedTimer waited;
-        waited.start();
-        while (!player->isDeviceOpen() && waited.elapsed() < 5000)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        player->waitForPreload();
         EXPECT_TRUE(player->isDeviceOpen());
         EXPECT_EQ(start.step(), 0);
         EXPECT_EQ(player->playingCount(), 0);
+        EXPECT_EQ(player->keptCount(), files.size());
+        // Played as the tests name them, they need their files no more.
+        for (const QString& file : files)
+            ASSERT_TRUE(QFile::remove(dir.path() + file));
+        for (const QString& file : files)
+            EXPECT_NEAR(player->playTimed(dir.path() + file), 2000, 2) << file.toStdString();
+        player->stopAll();
     }
     setSoundOutput(std::move(previous));
 }

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <thread>
 
 using namespace cv;
 
@@ -257,10 +258,87 @@ TEST_F(AudioPlayerTest, ASoundStartedWhileTheDeviceOpensWaitsForIt)
     writeFile(path(QStringLiteral("long.wav")),
         makeWav(1, 22050, 16, 22050 * 3, [](int f, int) { return tone(f, 22050); }));
     AudioPlayer player;
-    player.prepare();
+    player.prepare({});
     player.play(path(QStringLiteral("long.wav")));
     EXPECT_TRUE(player.isDeviceOpen());
     EXPECT_EQ(player.playingCount(), 1);
+    player.stopAll();
+}
+
+// The folders given to prepare() are read ahead: once that is done, their sounds play for
+// their whole length without their files (nothing is read on the playing thread), also
+// when asked for in another case; a sound of another folder is read when played.
+TEST_F(AudioPlayerTest, PreparedFoldersAreReadAheadAndPlayWithoutTheirFiles)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("voices/num"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("tones"));
+    struct File {
+        QString written;
+        QString asked;
+        qint64 ms;
+    };
+    const std::vector<File> files = {
+        { QStringLiteral("voices/num/1.wav"), QStringLiteral("voices/num/1.wav"), 2000 },
+        { QStringLiteral("voices/num/Ab.WAV"), QStringLiteral("voices/num/ab.wav"), 3000 },
+        { QStringLiteral("tones/newline.wav"), QStringLiteral("tones//newline.wav"), 2500 },
+    };
+    for (const File& f : files)
+        writeFile(path(f.written), makeWav(1, 22050, 16, static_cast<int>(22050 * f.ms / 1000), [](int i, int) {
+            return tone(i, 22050);
+        }));
+
+    AudioPlayer player;
+    player.prepare({ path(QStringLiteral("voices/num/")), path(QStringLiteral("tones")) });
+    player.waitForPreload();
+    EXPECT_TRUE(player.isDeviceOpen());
+    EXPECT_EQ(player.keptCount(), static_cast<int>(files.size()));
+    // Every sound is kept at the device rate in stereo: 7.5 s of 16-bit pairs.
+    EXPECT_NEAR(static_cast<double>(player.keptBytes()), 7.5 * player.outputRate() * 2 * 2, 1024);
+    for (const File& f : files)
+        ASSERT_TRUE(QFile::remove(path(f.written)));
+    for (const File& f : files)
+        EXPECT_NEAR(player.playTimed(path(f.asked)), f.ms, 2) << f.asked.toStdString();
+    EXPECT_EQ(player.playingCount(), static_cast<int>(files.size()));
+    player.playPair(path(files[0].asked), path(files[1].asked));
+    EXPECT_EQ(player.playingCount(), static_cast<int>(files.size()) + 2);
+
+    // Outside the folders: read at its first play, then kept.
+    EXPECT_NEAR(player.playTimed(path(QStringLiteral("tone.wav"))), 300, 2);
+    EXPECT_EQ(player.keptCount(), static_cast<int>(files.size()) + 1);
+    player.stopAll();
+}
+
+// A sound asked for while the folders are being read plays at once for its whole length,
+// whether the preparing thread has come to it, is reading it or has not yet; each file is
+// kept once.
+TEST_F(AudioPlayerTest, ASoundAskedForDuringThePreloadIsNotLost)
+{
+    QDir(m_dir.path()).mkpath(QStringLiteral("many"));
+    constexpr int count = 40;
+    for (int i = 0; i < count; ++i)
+        writeFile(path(QStringLiteral("many/%1.wav").arg(i, 2, 10, QLatin1Char('0'))),
+            makeWav(1, 22050, 16, 22050 / 2 + i * 221, [](int f, int) { return tone(f, 22050); }));
+
+    AudioPlayer player;
+    player.prepare({ path(QStringLiteral("many")) });
+    // From the end of the list (not read yet) towards its start (read already), with the
+    // preparing thread passing by in between; a second thread asks for the same sounds.
+    std::vector<qint64> other(count);
+    std::thread second([&] {
+        for (int i = count - 1; i >= 0; --i)
+            other[i] = player.playTimed(path(QStringLiteral("many/%1.wav").arg(i, 2, 10, QLatin1Char('0'))));
+    });
+    for (int i = count - 1; i >= 0; --i) {
+        const qint64 expected = (22050 / 2 + i * 221) * 1000LL / 22050;
+        EXPECT_NEAR(player.playTimed(path(QStringLiteral("many/%1.wav").arg(i, 2, 10, QLatin1Char('0')))),
+            expected, 2)
+            << i;
+    }
+    second.join();
+    for (int i = 0; i < count; ++i)
+        EXPECT_NEAR(other[i], (22050 / 2 + i * 221) * 1000LL / 22050, 2) << i;
+    player.waitForPreload();
+    EXPECT_EQ(player.keptCount(), count);
     player.stopAll();
 }
 

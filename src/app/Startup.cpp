@@ -67,8 +67,18 @@ bool ProgramStart::begin()
     // The steps count from here: building and showing the title is part of its time.
     m_startMs = m_options.clock->nowMs();
     InitProgramGlobals(program());
-    // The sound device takes a while to open; it opens while the title shows.
-    soundOutput().prepare();
+    // The sound device takes a while to open, and each sound to read; the device opens
+    // and the voices and tones are read while the title shows.
+    {
+        ProgramPaths paths;
+        InitProgramPaths(paths, m_options.programFolder);
+        SetVoicePaths(paths);
+        QStringList soundFolders;
+        for (const QString& voices : std::as_const(paths.VoicePaths))
+            soundFolders.append(paths.resolve(voices));
+        soundFolders.append(paths.resolve(QStringLiteral("/snd/tones/")));
+        soundOutput().prepare(soundFolders);
+    }
     m_title = new frmTitleCV(program().ProgramTitle);
     m_title->show();
     m_title->raise();

@@ -2,6 +2,7 @@
 
 #include "FileLookup.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <SDL.h>
@@ -20,6 +21,14 @@ constexpr qint64 maxWavFileBytes = 64 * 1024 * 1024;
 // How long a synchronous play waits beyond the sound's own length for the device to
 // report its end (a stalled device must not hang the program).
 constexpr std::chrono::milliseconds syncGrace { 1000 };
+
+// The key of a path whose file name is matched whatever its case: the folder as it
+// stands and the name in lower case.
+QString foldedName(const QString& key)
+{
+    const qsizetype slash = key.lastIndexOf(QLatin1Char('/'));
+    return key.left(slash + 1) + key.mid(slash + 1).toLower();
+}
 
 } // namespace
 
@@ -127,30 +136,99 @@ AudioPlayer::AudioPlayer() = default;
 
 AudioPlayer::~AudioPlayer()
 {
-    if (m_opener.joinable())
-        m_opener.join();
+    m_stopping = true;
+    if (m_worker.joinable())
+        m_worker.join();
     if (m_device)
         SDL_CloseAudioDevice(m_device);
     if (m_subsystemUp)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioPlayer::prepare()
+void AudioPlayer::prepare(const QStringList& soundFolders)
 {
+    if (m_worker.joinable())
+        return;
+    bool opens = false;
     {
         std::lock_guard lock(m_mutex);
-        if (m_state != DeviceState::NotTried)
-            return;
-        m_state = DeviceState::Opening;
+        opens = m_state == DeviceState::NotTried;
+        if (opens)
+            m_state = DeviceState::Opening;
     }
-    m_opener = std::thread([this] {
-        const bool open = openNow();
-        {
-            std::lock_guard lock(m_mutex);
-            m_state = open ? DeviceState::Open : DeviceState::Failed;
+    {
+        std::lock_guard lock(m_cacheMutex);
+        m_preloading = !soundFolders.isEmpty();
+    }
+    m_worker = std::thread([this, opens, soundFolders] {
+        if (opens) {
+            const bool open = openNow();
+            {
+                std::lock_guard lock(m_mutex);
+                m_state = open ? DeviceState::Open : DeviceState::Failed;
+            }
+            m_opened.notify_all();
         }
-        m_opened.notify_all();
+        // Waits for an opening elsewhere: the sounds are read at the rate it settles.
+        openDevice();
+        preload(soundFolders);
     });
+}
+
+void AudioPlayer::preload(const QStringList& folders)
+{
+    // Every file is listed first, so that a sound asked for before its turn is found
+    // under any case of its name and read once.
+    QStringList keys;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        const QStringList names = dir.entryList({ QStringLiteral("*.wav") }, QDir::Files, QDir::Name);
+        for (const QString& name : names)
+            keys.append(QDir::cleanPath(folder + QLatin1Char('/') + name));
+    }
+    std::unique_lock lock(m_cacheMutex);
+    for (const QString& key : std::as_const(keys)) {
+        if (!m_sounds.contains(key))
+            m_sounds.insert(key, Kept {});
+        const QString folded = foldedName(key);
+        if (!m_foldedNames.contains(folded))
+            m_foldedNames.insert(folded, key);
+    }
+    for (const QString& key : std::as_const(keys)) {
+        if (m_stopping)
+            break;
+        const auto kept = m_sounds.find(key);
+        if (kept == m_sounds.end() || kept->state != KeptState::Waiting)
+            continue;
+        kept->state = KeptState::Reading;
+        read(key, lock);
+    }
+    m_preloading = false;
+    m_cacheChanged.notify_all();
+}
+
+void AudioPlayer::waitForPreload()
+{
+    std::unique_lock lock(m_cacheMutex);
+    m_cacheChanged.wait(lock, [this] { return !m_preloading; });
+}
+
+int AudioPlayer::keptCount() const
+{
+    std::lock_guard lock(m_cacheMutex);
+    return static_cast<int>(std::count_if(
+        m_sounds.cbegin(), m_sounds.cend(), [](const Kept& k) { return k.state == KeptState::Kept; }));
+}
+
+std::size_t AudioPlayer::keptBytes() const
+{
+    std::lock_guard lock(m_cacheMutex);
+    std::size_t bytes = 0;
+    for (const Kept& k : m_sounds) {
+        if (k.state == KeptState::Kept)
+            bytes += k.sound.samples->size() * sizeof(std::int16_t);
+    }
+    return bytes;
 }
 
 bool AudioPlayer::openDevice()
@@ -229,18 +307,53 @@ void AudioPlayer::fill(std::int16_t* out, int frames)
         m_ended.notify_all();
 }
 
+QString AudioPlayer::keptKey(const QString& key) const
+{
+    if (m_sounds.contains(key))
+        return key;
+    const QString other = m_foldedNames.value(foldedName(key));
+    return m_sounds.contains(other) ? other : QString();
+}
+
 AudioPlayer::Sound AudioPlayer::sound(const QString& path)
 {
-    // Called after openDevice(), so the rate no longer changes.
-    if (const auto kept = m_sounds.constFind(path); kept != m_sounds.constEnd())
-        return *kept;
-    PcmBuffer pcm = loadWavFile(path, m_rate);
-    if (pcm.isEmpty())
-        return {}; // a file that appears later still plays
+    const QString asked = QDir::cleanPath(path);
+    std::unique_lock lock(m_cacheMutex);
+    for (;;) {
+        QString key = keptKey(asked);
+        if (key.isEmpty()) {
+            key = asked;
+            m_sounds.insert(key, Kept { KeptState::Reading, {} });
+            return read(key, lock);
+        }
+        Kept& kept = m_sounds[key];
+        if (kept.state == KeptState::Kept)
+            return kept.sound;
+        if (kept.state == KeptState::Waiting) {
+            // Asked for before the preparing thread came to it: read here.
+            kept.state = KeptState::Reading;
+            return read(key, lock);
+        }
+        // Another thread is reading it: its sound is there when it is done.
+        m_cacheChanged.wait(lock);
+    }
+}
+
+AudioPlayer::Sound AudioPlayer::read(const QString& key, std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    PcmBuffer pcm = loadWavFile(key, m_rate);
     Sound sound;
-    sound.durationMs = pcm.durationMs();
-    sound.samples = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm.samples));
-    m_sounds.insert(path, sound);
+    if (!pcm.isEmpty()) {
+        sound.durationMs = pcm.durationMs();
+        sound.samples = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm.samples));
+    }
+    lock.lock();
+    if (sound.samples)
+        m_sounds[key] = Kept { KeptState::Kept, sound };
+    else
+        m_sounds.remove(key); // a file that appears later still plays
+    m_cacheChanged.notify_all();
     return sound;
 }
 

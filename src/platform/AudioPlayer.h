@@ -1,14 +1,17 @@
 #pragma once
 // In-process WAV playback on SDL2 audio.
 //
-// A sound is read and converted to the device format the first time it is played and
-// kept (by the path it was asked for), so playing it again only hands its samples to the
-// mixer; the mixer adds every playing sound into the device buffer in the audio callback.
+// A sound is read and converted to the device format once and kept (by its path), so
+// playing it again only hands its samples to the mixer; the mixer adds every playing
+// sound into the device buffer in the audio callback. prepare() reads the sounds of the
+// program's sound folders ahead on a thread of its own; a sound that is not kept yet when
+// it is played is read then, on the caller's thread, or, when the preparing thread is
+// reading it at that moment, waited for. No sound is ever read twice at the same time.
 // Any number of sounds may play at once (a stereo pair is two sounds that start on the
 // same sample). A missing or unreadable file plays nothing and reports nothing. File
 // names are looked up case-insensitively in their folder when the exact name is missing.
 //
-// The device is opened by prepare(), on a thread of its own, or else at the first sound;
+// The device is opened by prepare(), on that thread, or else at the first sound;
 // a sound started while it is opening waits for it. When no device can be opened (no
 // sound system, no card), nothing plays, but a synchronous play still blocks for the
 // sound's duration, so that a test paced on its sounds keeps the same timing on a machine
@@ -16,7 +19,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -97,8 +102,8 @@ public:
         return 0;
     }
     // Gets ready to play without waiting (the program calls it at start-up), so that the
-    // first sound does not pay for it.
-    virtual void prepare() { }
+    // first sound does not pay for it; the WAV files of `soundFolders` are read ahead.
+    virtual void prepare(const QStringList& soundFolders) { Q_UNUSED(soundFolders); }
 };
 
 class AudioPlayer : public SoundOutput {
@@ -113,8 +118,12 @@ public:
     void playSync(const QString& path) override;
     qint64 playTimed(const QString& path) override;
 
-    // Starts opening the device on a thread of its own, when that has not been tried yet.
-    void prepare() override;
+    // At the first call, starts a thread of its own that opens the device (when that has
+    // not been tried yet) and then reads and keeps every WAV file of `soundFolders`.
+    void prepare(const QStringList& soundFolders) override;
+    // Waits until the thread that prepare() started has read its folders (at once when
+    // there is none).
+    void waitForPreload();
 
     // Silences every sound that is playing.
     void stopAll();
@@ -127,6 +136,9 @@ public:
     int playingCount() const;
     // Frames a second of the device, or of the timing when there is no device.
     int outputRate() const { return m_rate; }
+    // Sounds kept, and the bytes their samples take.
+    int keptCount() const;
+    std::size_t keptBytes() const;
 
 private:
     using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
@@ -137,8 +149,24 @@ private:
 
     static void audioCallback(void* user, std::uint8_t* stream, int len);
     void fill(std::int16_t* out, int frames);
-    // The sound of `path` at the output rate, read and converted at its first use.
+    // A kept sound is being read (Reading) by one thread, or is waiting for the preparing
+    // thread (Waiting), or is there (Kept).
+    enum class KeptState { Waiting, Reading, Kept };
+    struct Kept {
+        KeptState state = KeptState::Waiting;
+        Sound sound;
+    };
+    // The sound of `path` at the output rate, read and converted at its first use unless
+    // it is kept already. Called after openDevice(), so the rate no longer changes.
     Sound sound(const QString& path);
+    // The key under which `key` is kept (itself, or the kept file whose name differs only
+    // in case); empty when it is not. m_cacheMutex held.
+    QString keptKey(const QString& key) const;
+    // Reads the sound of the kept entry `key`, which the caller has marked Reading, and
+    // keeps it (or forgets the entry when the file gives no sound). Called and returns
+    // with `lock` held; releases it while reading.
+    Sound read(const QString& key, std::unique_lock<std::mutex>& lock);
+    void preload(const QStringList& folders);
     AudioMixer::SoundId start(const Sound& sound);
     // Opens the SDL device; on the opening thread or the caller's.
     bool openNow();
@@ -149,11 +177,18 @@ private:
     bool m_subsystemUp = false;
     int m_rate = 22050;
     DeviceState m_state = DeviceState::NotTried; // guarded by m_mutex
-    std::thread m_opener;
+    std::thread m_worker; // started by prepare(): opens the device, then reads ahead
+    std::atomic<bool> m_stopping { false };
     std::condition_variable m_opened;
 
-    // Kept sounds by the path they were asked for; used on the user-interface thread only.
-    QHash<QString, Sound> m_sounds;
+    // Kept sounds by their cleaned path, and the keys of the files read ahead by their
+    // folder and lower-case name, for names asked for in another case. Never locked by
+    // the audio callback.
+    mutable std::mutex m_cacheMutex;
+    std::condition_variable m_cacheChanged;
+    QHash<QString, Kept> m_sounds;
+    QHash<QString, QString> m_foldedNames;
+    bool m_preloading = false;
 
     mutable std::mutex m_mutex; // guards m_mixer and m_state between the threads
     std::condition_variable m_ended;
