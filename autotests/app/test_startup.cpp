@@ -156,6 +156,7 @@ TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
     // The message box, as it is shown: whose window it is, what lies over it, then OK.
     struct Seen {
         QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
         QWidget* owner = nullptr;
         bool titleShown = false;
         bool menuEnabled = false;
@@ -167,7 +168,7 @@ TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
             QTimer::singleShot(10, answer);
             return;
         }
-        seen.append({ box->text(), box->parentWidget(), title && title->isVisible(),
+        seen.append({ box->text(), box->icon(), box->parentWidget(), title && title->isVisible(),
             start.menu() && start.menu()->isEnabled() });
         box->accept();
     };
@@ -176,6 +177,7 @@ TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
         start.tick();
     ASSERT_EQ(seen.size(), 1);
     EXPECT_TRUE(seen[0].text.contains(QStringLiteral("cv_pil2.sav")));
+    EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
     EXPECT_FALSE(seen[0].titleShown) << "the title window, always on top, would hide the box";
     EXPECT_EQ(seen[0].owner, start.menu()) << "the box belongs to the main window and stays above it";
     EXPECT_TRUE(seen[0].menuEnabled);

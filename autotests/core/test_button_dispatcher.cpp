@@ -1,7 +1,9 @@
 // The button dispatcher: its routing table and what a click on each kind of id does.
+#include "MessageBoxCapture.h"
 #include "core/ProgramState.h"
 #include "core/ui/ButtonDispatcher.h"
 #include "core/ui/DrawnButton.h"
+#include "core/ui/StartupWindows.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -235,6 +237,19 @@ TEST_F(Dispatcher, RunTestNeedsASelectionDescriptionDoesNot)
     EXPECT_EQ(FindButton(&m_window, 4)->faceColour(), QColor(89, 135, 214)) << "reset before the command";
     EXPECT_EQ(clickAll({ 6, 5, 24 }),
         (QStringList { notice, QStringLiteral("describe 0 -1"), QStringLiteral("describe 0 -1") }));
+}
+
+TEST_F(Dispatcher, TheProgramsNoticeIsAnInformationBox)
+{
+    buttonDispatcher().setNotice(m_previousNotice); // the program's own box
+    program().SelectedTest = -1;
+    const test::SeenBox box = test::captureMessageBox([this] { ButtonClick(&m_window, 6); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.icon, QMessageBox::Information);
+    EXPECT_EQ(box.title, applicationTitle());
+    EXPECT_EQ(box.text, QStringLiteral("Please first select the test you want to run!"));
+    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_TRUE(m_log.calls.isEmpty()) << "nothing starts";
 }
 
 TEST_F(Dispatcher, RunWindowPairsGoToTheirOwnWindow)

@@ -1,4 +1,5 @@
 // The joystick control against the fake backend: poll step, events, properties.
+#include "MessageBoxCapture.h"
 #include "joystick/FakeJoystickBackend.h"
 #include "joystick/JoystickModul.h"
 #include "joystick/PelJoystick.h"
@@ -262,6 +263,18 @@ TEST_F(PelJoystickTest, NegativeJoystickIdIsRefusedWithAMessage)
     EXPECT_EQ(joy->JoystickID(), 3);
     EXPECT_TRUE(joy->CorrectlyConnected());
     EXPECT_EQ(joy->ProductName(), CapsText(FakeJoystickBackend::standardCaps().productName));
+}
+
+TEST_F(PelJoystickTest, TheControlsOwnRefusalIsACriticalBoxTitledError)
+{
+    joy->setErrorReporter({}); // the control's own box
+    const cv::test::SeenBox box = cv::test::captureMessageBox([this] { joy->setJoystickID(-1); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("Error"));
+    EXPECT_EQ(box.text, QStringLiteral("Invalid Property Value"));
+    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(joy->JoystickID(), 0);
 }
 
 TEST_F(PelJoystickTest, SettingJoystickIdProbesItAndReadsItsCaps)

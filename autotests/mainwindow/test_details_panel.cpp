@@ -1,17 +1,19 @@
 // The test pages of the main window with a result store behind them: result figures,
 // selection, details panel and chart preview, removal of a run, refresh after a
 // booking, the start buttons and the review screenshots of both pages.
+#include "MessageBoxCapture.h"
 #include "core/Addons.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "core/TestLists.h"
 #include "core/ui/ButtonDispatcher.h"
+#include "core/ui/StartupWindows.h"
 #include "mainwindow/DetailsPanel.h"
-#include "registry/TestDescriptions.h"
 #include "mainwindow/TestListPages.h"
 #include "mainwindow/TestScreenshots.h"
 #include "mainwindow/frmMenu.h"
 #include "registry/ResultStore.h"
+#include "registry/TestDescriptions.h"
 #include "registry/TestRunner.h"
 #include "registry/TestTable.h"
 #include "registry/TimeStamps.h"
@@ -223,6 +225,28 @@ TEST_F(Pages, BookedRunRefreshesTheVisiblePage)
     EXPECT_EQ(chart->layout().points.size(), 2u);
     menu.imgTab_Click(1);
     EXPECT_EQ(pages->lblTestProzent[17]->text(), QStringLiteral("61 %"));
+}
+
+TEST_F(Pages, ThePagesOwnNoticesAreInformationBoxesOfTheMainWindow)
+{
+    frmMenu menu;
+    menu.setEnabled(true);
+    TestListPages* pages = installTestListPages(menu); // with the pages' own boxes
+    // An aptitude test selected; the knowledge page's buttons find nothing of theirs.
+    pages->lblTestLink_Click(0, 3);
+    menu.imgTab_Click(4);
+    for (int16 id : { 6, 24 }) {
+        SCOPED_TRACE(id);
+        const test::SeenBox box = test::captureMessageBox([id] { buttonDispatcher().dispatch(id); });
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.icon, QMessageBox::Information);
+        EXPECT_EQ(box.title, applicationTitle());
+        EXPECT_EQ(box.text,
+            id == 6 ? QStringLiteral("Please first select the test you want to run!")
+                    : QStringLiteral("No test selected."));
+        EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    EXPECT_TRUE(menu.isEnabled());
 }
 
 TEST_F(Pages, StartButtonsActOnTheirOwnList)

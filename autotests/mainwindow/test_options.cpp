@@ -1,7 +1,9 @@
 #include "mainwindow/frmOptions.h"
 
+#include "MessageBoxCapture.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
+#include "core/ui/StartupWindows.h"
 #include "joystick/FakeJoystickBackend.h"
 #include "platform/IniFile.h"
 #include "registry/ResultStore.h"
@@ -337,6 +339,53 @@ TEST_F(OptionsDialogTest, StatisticsResetAsksFirst)
     EXPECT_EQ(closedCount, 1);
     EXPECT_TRUE(mainSettings().currentTestIds() == (std::vector<int16> { 17, 12, 14 }))
         << "close box stores nothing";
+}
+
+TEST_F(OptionsDialogTest, ItsOwnBoxesShowTheirIcons)
+{
+    // The dialog as the program opens it, with its own message boxes.
+    dialog = std::make_unique<frmOptions>();
+    frmOptions& d = *dialog;
+    const QString factor = d.txtGlaettungsfaktor->text();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton preset;
+    } cases[] = {
+        { "refused factor",
+            [&] {
+                d.txtGlaettungsfaktor->setText(QStringLiteral("x"));
+                d.cmdOK->click();
+            },
+            QMessageBox::Warning, applicationTitle(), options_texts::InvalidSmoothingFactor(),
+            QMessageBox::Ok, QMessageBox::NoButton },
+        { "statistics reset", [&] { d.cmdStatisticsReset->click(); }, QMessageBox::Question,
+            options_texts::DeleteStatisticsCaption(), options_texts::DeleteStatisticsQuestion(),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No },
+        { "screen mode changed",
+            [&] {
+                d.txtGlaettungsfaktor->setText(factor);
+                d.optScreenMode[mainSettings().ScreenMode == 1 ? 0 : 1]->setChecked(true);
+                d.cmdOK->click();
+            },
+            QMessageBox::Information, applicationTitle(), options_texts::ScreenModeChanged(), QMessageBox::Ok,
+            QMessageBox::NoButton },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::SeenBox box = test::captureMessageBox(c.act, QMessageBox::No);
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.icon, c.icon);
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.buttons, c.buttons);
+        if (c.preset != QMessageBox::NoButton)
+            EXPECT_EQ(box.defaultButton, c.preset);
+    }
 }
 
 TEST_F(OptionsDialogTest, UpdatePageInstallsTheChosenProgramFile)

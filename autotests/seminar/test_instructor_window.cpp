@@ -1,18 +1,21 @@
 // The instructor window offscreen: editing a run with a fake family's settings dialog,
 // running it for a participant over 127.0.0.1, viewing the stored results in the
 // family's own windows, the settings page and the close; screenshots of every page.
+#include "MessageBoxCapture.h"
 #include "SeminarFakes.h"
 #include "core/Addons.h"
 #include "core/ExternalPrograms.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
+#include "core/ui/StartupWindows.h"
 #include "registry/TestFamily.h"
 #include "registry/TestTable.h"
-#include "seminar/InstructorHooks.h"
 #include "seminar/InstructorData.h"
+#include "seminar/InstructorHooks.h"
 #include "seminar/ResultFile.h"
 #include "seminar/TestRun.h"
 #include "seminar/ui/ConfigPage.h"
+#include "seminar/ui/InstructorPrompts.h"
 #include "seminar/ui/ResultsPage.h"
 #include "seminar/ui/RunPage.h"
 #include "seminar/ui/StatusTable.h"
@@ -94,6 +97,8 @@ protected:
     FakeFamily family;
     test::ManualTimers timers;
     QStringList infos, warnings;
+    QStringList questions; // "question: " or, with the exclamation icon, "exclamation: " and the text
+    bool answerYes = true;
     QWidget mainWindow;
     int closedCalls = 0;
 
@@ -140,7 +145,10 @@ protected:
         frmACServer* w = frmACServer::open(&mainWindow);
         w->prompts.info = [this](const QString& t) { infos << t; };
         w->prompts.warn = [this](const QString& t) { warnings << t; };
-        w->prompts.question = [](const QString&, bool) { return true; };
+        w->prompts.question = [this](const QString& t, bool warning) {
+            questions << (warning ? QStringLiteral("exclamation: ") : QStringLiteral("question: ")) + t;
+            return answerYes;
+        };
         return w;
     }
 
@@ -478,3 +486,78 @@ TEST(InstructorData, ResultRowsPassesAndTexts)
 }
 
 } // namespace
+
+TEST_F(InstructorWindowTest, RunListBoxesShowTheirIcons)
+{
+    TestRun run(dir.path() + QStringLiteral("/AC_Runnings"));
+    run.TestlaufName = QStringLiteral("Kurs");
+    ASSERT_TRUE(run.NewTestlauf().ok);
+    frmACServer* w = openWindow(freePort());
+    ConfigPage& config = *w->configPage;
+    answerYes = false;
+    w->prompts.input = [](const QString&, const QString&, const QString&) { return QStringLiteral("Kurs"); };
+
+    struct Case {
+        const char* name;
+        QPushButton* button;
+        bool selectRun;
+        QStringList infos, warnings, questions;
+    } cases[] = {
+        { "new with an existing name", config.cmdNeuerTestlauf, false, {}, {},
+            { QStringLiteral(
+                "exclamation: Die eingegebene Testlaufbezeichnung existiert bereits. Soll dieser "
+                "Testlauf überschrieben werden?") } },
+        { "rename to an existing name", config.cmdTestlaufUmbenennen, true, {},
+            { QStringLiteral("Die eingegebene Testlaufbezeichnung existiert bereits.") }, {} },
+        { "remove", config.cmdTestlaufEntfernen, true, {}, {},
+            { QStringLiteral("question: Möchten Sie den Testlauf 'Kurs' wirklich löschen?") } },
+        { "add without a run", config.cmdTestHinzufuegen, false,
+            { QStringLiteral("Es muss ein Testlauf ausgewählt werden.") }, {}, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.lstTestlaeufe->clearSelection();
+        config.lstTestlaeufe->setCurrentRow(-1);
+        if (c.selectRun)
+            select(config.lstTestlaeufe, QStringLiteral("Kurs"));
+        infos.clear();
+        warnings.clear();
+        questions.clear();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        EXPECT_EQ(infos, c.infos);
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(questions, c.questions);
+        EXPECT_TRUE(QFile::exists(dir.path() + QStringLiteral("/AC_Runnings/Kurs.run")));
+    }
+}
+
+TEST(InstructorBoxes, EachKindShowsItsIconUnderTheProgramsTitle)
+{
+    const InstructorPrompts prompts = InstructorPrompts::modalBoxes(nullptr);
+    const QString text = QStringLiteral("Es muss ein Test ausgewählt werden.");
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+    } cases[] = {
+        { "info", [&] { prompts.info(text); }, QMessageBox::Information, QMessageBox::Ok },
+        { "warn", [&] { prompts.warn(text); }, QMessageBox::Warning, QMessageBox::Ok },
+        { "question", [&] { prompts.question(text, false); }, QMessageBox::Question,
+            QMessageBox::Yes | QMessageBox::No },
+        { "question with a warning", [&] { prompts.question(text, true); }, QMessageBox::Warning,
+            QMessageBox::Yes | QMessageBox::No },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::SeenBox box = test::captureMessageBox(c.open, QMessageBox::No);
+        ASSERT_TRUE(box.shown);
+        EXPECT_EQ(box.icon, c.icon);
+        EXPECT_EQ(box.buttons, c.buttons);
+        EXPECT_EQ(box.title, applicationTitle());
+        EXPECT_EQ(box.text, text);
+    }
+    bool answer = false;
+    test::captureMessageBox([&] { answer = prompts.question(text, false); }, QMessageBox::Yes);
+    EXPECT_TRUE(answer);
+}

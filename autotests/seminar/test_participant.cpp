@@ -1,17 +1,19 @@
 // The participant: what it does with each message (without a socket), the connection
 // wait on a driven clock, and the whole conversation of its window with a test server on
 // 127.0.0.1.
+#include "MessageBoxCapture.h"
 #include "core/ProgramState.h"
 #include "core/ui/ButtonDispatcher.h"
 #include "core/ui/DrawnButton.h"
+#include "core/ui/StartupWindows.h"
 #include "registry/TestFamily.h"
 #include "registry/TestRunner.h"
 #include "seminar/ConfigValidation.h"
+#include "seminar/InstructorHooks.h"
 #include "seminar/ParticipantSession.h"
 #include "seminar/SeminarProtocol.h"
 #include "seminar/ui/frmACClient.h"
 #include "seminar/ui/frmACExternalStart.h"
-#include "seminar/InstructorHooks.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -336,6 +338,20 @@ TEST_F(WindowFixture, ConversationWithTheInstructor)
                     .contains("ACConnectionServerPort=" + QByteArray::number(server.serverPort())));
     EXPECT_TRUE(boxes.isEmpty());
     familyTable().unregisterFamily(5);
+}
+
+TEST_F(WindowFixture, TheWindowsOwnRefusalIsAnExclamationBox)
+{
+    frmACClient* w = frmACClient::open(&mainWindow); // with the window's own box
+    w->txtUserName->setText(QStringLiteral("Anna"));
+    w->txtPort->setText(QStringLiteral("abc"));
+    const test::SeenBox box = test::captureMessageBox([w] { w->cmdConnect_Click(); });
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.title, applicationTitle());
+    EXPECT_EQ(box.text, QStringLiteral("The port number may only consists of numbers."));
+    EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_FALSE(w->session()->isWaiting());
 }
 
 TEST_F(WindowFixture, LoginChecksRefuseBeforeConnecting)

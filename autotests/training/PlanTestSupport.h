@@ -51,9 +51,27 @@ private:
     std::unique_ptr<RandomSource> m_previous;
 };
 
+// A message box as the fakes note it: its icon, ": " and its text.
+inline QString planBox(PlanPrompts::Icon icon, const QString& text)
+{
+    switch (icon) {
+    case PlanPrompts::Icon::Information:
+        return QStringLiteral("information: ") + text;
+    case PlanPrompts::Icon::Question:
+        return QStringLiteral("question: ") + text;
+    case PlanPrompts::Icon::Exclamation:
+        return QStringLiteral("exclamation: ") + text;
+    }
+    return text;
+}
+
 class FakePrompts : public PlanPrompts {
 public:
-    void showMessage(const QString& text, const QString&, Icon) override { messages.append(text); }
+    void showMessage(const QString& text, const QString&, Icon icon) override
+    {
+        messages.append(text);
+        boxes.append(planBox(icon, text));
+    }
     bool askYesNo(const QString& text, const QString&, bool) override
     {
         questions.append(text);
@@ -67,6 +85,7 @@ public:
     }
     std::deque<bool> answers;
     QStringList messages;
+    QStringList boxes; // the messages with their icons (planBox)
     QStringList questions;
 };
 

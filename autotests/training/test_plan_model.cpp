@@ -190,7 +190,9 @@ TEST_F(PlanModelTest, EmptyPlanResetsProgressOnlyAfterYes)
         t.LastRunTime.clear();
     }
     EXPECT_EQ(model.TrainingPlans[0], expected);
-    EXPECT_EQ(prompts.messages, QStringList({ QStringLiteral("Training plan and tests were resetted.") }));
+    EXPECT_EQ(prompts.boxes,
+        QStringList({ planBox(
+            PlanPrompts::Icon::Information, QStringLiteral("Training plan and tests were resetted.")) }));
 }
 
 TEST_F(PlanModelTest, RemovePlanTestRestartsAnOpenCycleAndSaves)

@@ -268,10 +268,11 @@ TEST_F(PlanRunTest, InOrderCyclesMoveThroughTheScheduleDates)
     EXPECT_EQ(runWith(90), 1);
     EXPECT_EQ(plan().CyclePosition, 1);
     EXPECT_EQ(runWith(90), -2);
-    EXPECT_EQ(prompts.messages.back(),
-        QStringLiteral(
-            "At the moment there are no tests to practice because all tests have been passed or the "
-            "time till the next repetition hasn't past yet."));
+    EXPECT_EQ(prompts.boxes.back(),
+        planBox(PlanPrompts::Icon::Information,
+            QStringLiteral(
+                "At the moment there are no tests to practice because all tests have been passed or "
+                "the time till the next repetition hasn't past yet.")));
     EXPECT_EQ(started, 10);
     // An hour later the repetitions are due, after the cycle position.
     clock.set(clock.currentDateTime().addSecs(3600));

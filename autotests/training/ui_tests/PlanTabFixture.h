@@ -32,7 +32,11 @@ namespace cv::test {
 // box without a queued answer is cancelled; a question without one is answered No.
 class ScriptedTabPrompts : public PlanTabPrompts {
 public:
-    void showMessage(const QString& text, const QString&, Icon) override { messages.append(text); }
+    void showMessage(const QString& text, const QString&, Icon icon) override
+    {
+        messages.append(text);
+        boxes.append(planBox(icon, text));
+    }
     bool askYesNo(const QString& text, const QString&, bool) override
     {
         questions.append(text);
@@ -56,6 +60,7 @@ public:
     std::deque<QString> answers;
     std::deque<bool> yesNo;
     QStringList messages, questions, inputs, titles, defaults;
+    QStringList boxes; // the messages with their icons (planBox)
 };
 
 class PlanTabTest : public ::testing::Test {

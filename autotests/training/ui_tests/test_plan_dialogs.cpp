@@ -98,7 +98,9 @@ TEST_F(PlanDialogTest, RefusedScheduleLeavesThePlanAsItWas)
     for (const char* days : { "366", "-1", "", "x" }) {
         editor->txtDays->setText(QString::fromLatin1(days));
         editor->cmdOK_Click();
-        EXPECT_EQ(prompts.messages.last(), QStringLiteral("The input for the repetition of passed tests is not correct!"));
+        EXPECT_EQ(prompts.boxes.last(),
+            planBox(PlanPrompts::Icon::Information,
+                QStringLiteral("The input for the repetition of passed tests is not correct!")));
         EXPECT_EQ(plan(), before) << days;
     }
     editor->txtDays->setText(QStringLiteral("1"));
@@ -113,9 +115,11 @@ TEST_F(PlanDialogTest, RefusedScheduleLeavesThePlanAsItWas)
         list->clear();
     editor->txtHours->setText(QStringLiteral("x"));
     editor->cmdOK_Click();
-    EXPECT_EQ(prompts.messages.last(),
-        QStringLiteral("Either at least one training date must be set up, or however the schedule has to be "
-                       "deactivated."));
+    EXPECT_EQ(prompts.boxes.last(),
+        planBox(PlanPrompts::Icon::Information,
+            QStringLiteral(
+                "Either at least one training date must be set up, or however the schedule has to be "
+                "deactivated.")));
     EXPECT_EQ(plan(), before);
 
     // A valid OK: hours that are not a number count as 0.
@@ -158,14 +162,15 @@ TEST_F(PlanDialogTest, AddDateDialogChecksTimeAndDuplicates)
 
     add->txtHours->setText(QStringLiteral("24"));
     add->cmdOK_Click();
-    EXPECT_EQ(prompts.messages.last(), QStringLiteral("Invalid time!"));
+    EXPECT_EQ(prompts.boxes.last(), planBox(PlanPrompts::Icon::Exclamation, QStringLiteral("Invalid time!")));
 
     add->txtHours->setText(QStringLiteral("8"));
     add->txtMinutes->setText(QStringLiteral("0"));
     add->setTicked(0, true);
     add->setTicked(1, true);
     add->cmdOK_Click();
-    EXPECT_EQ(prompts.messages.last(), QStringLiteral("This date already exists!"));
+    EXPECT_EQ(prompts.boxes.last(),
+        planBox(PlanPrompts::Icon::Exclamation, QStringLiteral("This date already exists!")));
     EXPECT_EQ(entries(editor->lstDay[0]), QStringList { QStringLiteral("08:00 ") }) << "Monday came first";
     EXPECT_EQ(entries(editor->lstDay[1]), QStringList { QStringLiteral("08:00 ") });
     EXPECT_FALSE(add->isHidden());
@@ -227,12 +232,14 @@ TEST_F(PlanDialogTest, ExportThenImport)
     // Names that would leave the folder are refused.
     dialog->txtFile->setText(QStringLiteral("../outside"));
     dialog->cmdOK_Click();
-    EXPECT_EQ(prompts.messages.last(), QStringLiteral("Invalid filename!"));
+    EXPECT_EQ(
+        prompts.boxes.last(), planBox(PlanPrompts::Icon::Exclamation, QStringLiteral("Invalid filename!")));
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("../outside.pln"))));
 
     dialog->txtFile->setText(QStringLiteral("morning"));
     dialog->cmdOK_Click();
-    EXPECT_EQ(prompts.messages.last(), QStringLiteral("Training plan exported."));
+    EXPECT_EQ(prompts.boxes.last(),
+        planBox(PlanPrompts::Icon::Information, QStringLiteral("Training plan exported.")));
     const QString file = QDir(folder.path()).filePath(QStringLiteral("morning.pln"));
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_TRUE(menu->isEnabled());
@@ -243,7 +250,10 @@ TEST_F(PlanDialogTest, ExportThenImport)
     dialog->setDirectory(folder.path());
     dialog->txtFile->setText(QStringLiteral("morning"));
     dialog->cmdOK_Click();
-    EXPECT_TRUE(prompts.messages.last().endsWith(QStringLiteral("already exists. Please enter another filename!")));
+    EXPECT_EQ(prompts.boxes.last(),
+        planBox(PlanPrompts::Icon::Exclamation,
+            QStringLiteral("The file ") + QDir::toNativeSeparators(file)
+                + QStringLiteral(" already exists. Please enter another filename!")));
     dialog->close();
 
     // Import into the same installation: a new id, a new name, test ids from the names.
@@ -252,10 +262,12 @@ TEST_F(PlanDialogTest, ExportThenImport)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Import training plan"));
     dialog->setDirectory(folder.path());
     dialog->cmdOK_Click();
-    EXPECT_EQ(prompts.messages.last(), QStringLiteral("You must select a file!"));
+    EXPECT_EQ(prompts.boxes.last(),
+        planBox(PlanPrompts::Icon::Exclamation, QStringLiteral("You must select a file!")));
     ASSERT_TRUE(dialog->selectFile(QStringLiteral("morning.pln")));
     dialog->cmdOK_Click();
-    EXPECT_EQ(prompts.messages.last(), QStringLiteral("Training plan imported."));
+    EXPECT_EQ(prompts.boxes.last(),
+        planBox(PlanPrompts::Icon::Information, QStringLiteral("Training plan imported.")));
     ASSERT_EQ(model.TrainingPlans.size(), 2u);
     const TrainingPlan& source = model.TrainingPlans[0];
     const TrainingPlan& imported = model.TrainingPlans[1];
@@ -293,7 +305,8 @@ TEST_F(PlanDialogTest, ImportedNamesWithDoubleQuotesAreWrittenSoThatTheyReadBack
     dialog->setDirectory(folder.path());
     ASSERT_TRUE(dialog->selectFile(QStringLiteral("quotes.pln")));
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
-    EXPECT_EQ(prompts.messages.last(), QStringLiteral("Training plan imported."));
+    EXPECT_EQ(prompts.boxes.last(),
+        planBox(PlanPrompts::Icon::Information, QStringLiteral("Training plan imported.")));
 
     // A double quote becomes an apostrophe, as the name box refuses it; the name that
     // then equals another one is lengthened.

@@ -59,7 +59,8 @@ TEST_F(PlanTabTest, NewPlansAreCheckedByNameSortedAndSelected)
     // A clash is refused with a message and asked again; case counts.
     prompts.answers = { QStringLiteral("Morning"), QString() };
     tab->cmdPlanNeu_Click();
-    EXPECT_EQ(prompts.messages, QStringList { QStringLiteral("This name already exists!") });
+    EXPECT_EQ(prompts.boxes,
+        QStringList { planBox(PlanPrompts::Icon::Exclamation, QStringLiteral("This name already exists!")) });
     EXPECT_EQ(model.TrainingPlans.size(), 1u);
     newPlans({ "morning", "Evening" });
     EXPECT_EQ(listNames(),
@@ -89,7 +90,8 @@ TEST_F(PlanTabTest, RenameCopyEraseAndDelete)
     EXPECT_TRUE(prompts.messages.isEmpty());
     prompts.answers = { QStringLiteral("Evening"), QStringLiteral("Early") };
     tab->cmdUmbenennen_Click();
-    EXPECT_EQ(prompts.messages, QStringList { QStringLiteral("This name already exists!") });
+    EXPECT_EQ(prompts.boxes,
+        QStringList { planBox(PlanPrompts::Icon::Exclamation, QStringLiteral("This name already exists!")) });
     EXPECT_EQ(prompts.defaults.last(), QStringLiteral("Morning"));
     EXPECT_EQ(selectedListName(), QStringLiteral("Early"));
     EXPECT_EQ(savedPlans()[0].Name, QStringLiteral("Early"));
@@ -115,7 +117,8 @@ TEST_F(PlanTabTest, RenameCopyEraseAndDelete)
     tab->cmdPlanLeeren_Click();
     EXPECT_NE(model.selectedPlan()->PlanID, oldId);
     EXPECT_EQ(model.selectedPlan()->Tests[0].PassesLeft, 3);
-    EXPECT_EQ(prompts.messages.last(), QStringLiteral("Training plan and tests were resetted."));
+    EXPECT_EQ(prompts.boxes.last(),
+        planBox(PlanPrompts::Icon::Information, QStringLiteral("Training plan and tests were resetted.")));
     EXPECT_EQ(rowTexts(0)[1], QStringLiteral("0 %")) << "runs under the old id no longer count";
 
     // Delete: No keeps the plan selected; Yes removes it.
