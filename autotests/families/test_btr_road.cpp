@@ -211,6 +211,9 @@ TEST_F(BtrRoad, TwoChannelQueriesAnnounceTheEarAndTakeNoAnswerWhilePlaying)
     sound->played.clear();
     QTest::keyClick(window, Qt::Key_Space);
     ASSERT_EQ(sound->played.size(), 1);
+    // The program's own sound folder, not a path beside it.
+    EXPECT_TRUE(sound->played[0].startsWith(dir.path() + QStringLiteral("/snd/voice1e/stereo/")))
+        << sound->played[0].toStdString();
     EXPECT_TRUE(sound->played[0].endsWith(QStringLiteral("snd/voice1e/stereo/signal_l.wav"))
         || sound->played[0].endsWith(QStringLiteral("snd/voice1e/stereo/signal_r.wav")));
     const QChar ear = sound->played[0].at(sound->played[0].size() - 5);

@@ -109,6 +109,9 @@ TEST_F(MtcRoad, SimultaneousWorkRunsAllThreeTasksAndIsBooked)
     ASSERT_EQ(caption.size(), 3);
     EXPECT_NE(caption[0], caption[2]);
     ASSERT_EQ(recordedSound.played.size(), 1);
+    // The program's own sound folder, not a path beside it.
+    EXPECT_TRUE(recordedSound.played[0].startsWith(dir.path() + QStringLiteral("/snd/voice1e/char/")))
+        << recordedSound.played[0].toStdString();
     EXPECT_TRUE(recordedSound.played[0].endsWith(QStringLiteral("snd/voice1e/char/") + caption[0] + QStringLiteral(".wav")));
     EXPECT_TRUE(window->tmrStoerfaktor.isActive());
     EXPECT_FALSE(window->tmrInstrumente.isActive());

@@ -12,8 +12,13 @@ ProgramState& program()
 
 QString ProgramPaths::resolve(const QString& relative) const
 {
-    if (ProgramFolder.endsWith(QLatin1Char('/')) && relative.startsWith(QLatin1Char('/')))
+    const bool folderEnds = ProgramFolder.endsWith(QLatin1Char('/'));
+    const bool relativeStarts = relative.startsWith(QLatin1Char('/'));
+    if (folderEnds && relativeStarts)
         return ProgramFolder + relative.mid(1);
+    // "snd/..." and "/snd/..." name the same file under the program folder.
+    if (!folderEnds && !relativeStarts && !relative.isEmpty() && !ProgramFolder.isEmpty())
+        return ProgramFolder + QLatin1Char('/') + relative;
     return ProgramFolder + relative;
 }
 
