@@ -174,6 +174,7 @@ class MeasuringTimerFactory : public TimerFactory {
             m_inner->start(ms);
         }
         void stop() override { m_inner->stop(); }
+        qint64 remainingMs() const override { return m_inner->remainingMs(); }
 
     private:
         void tick()
