@@ -157,6 +157,40 @@ TEST(VirtualTimers, AdvanceFiresDueTimersInOrderAndMovesTheClock)
     EXPECT_EQ(fired.size(), 7);
 }
 
+TEST(TickDeadlines, LateTicksDoNotMoveTheBeatAndATickMissedWholeCountsOnce)
+{
+    constexpr qint64 ms = 1000000;
+    TickDeadlines beat;
+    const qint64 start = 5 * ms + 300000; // a start between two milliseconds
+    beat.begin(start, 40 * ms);
+    EXPECT_EQ(beat.dueNs(), start + 40 * ms);
+    EXPECT_EQ(beat.delayMs(start), 40);
+    EXPECT_EQ(beat.delayMs(start + 100000), 40) << "rounded up: never armed early";
+
+    // Taken 7 ms late: the next tick is still due 80 ms after the start, 33 ms on.
+    beat.taken(start + 47 * ms);
+    EXPECT_EQ(beat.dueNs(), start + 80 * ms);
+    EXPECT_EQ(beat.delayMs(start + 47 * ms), 33);
+    // Late ticks in a row add nothing up.
+    for (int k = 2; k < 50; ++k) {
+        beat.taken(start + (40 * k + 9) * ms);
+        ASSERT_EQ(beat.dueNs(), start + 40 * (k + 1) * ms) << k;
+    }
+    // Taken 95 ms late (the ticks at 2040 and 2080 ms fell in the wait): counted once,
+    // the next one due is the first of the beat after now.
+    beat.taken(start + 2095 * ms);
+    EXPECT_EQ(beat.dueNs(), start + 2120 * ms);
+    // A tick taken exactly at a later deadline skips that one too.
+    beat.taken(start + 2160 * ms);
+    EXPECT_EQ(beat.dueNs(), start + 2200 * ms);
+    EXPECT_EQ(beat.delayMs(start + 2201 * ms), 0) << "overdue: at once";
+
+    // A new start counts from then; a zero interval is due at once every time.
+    beat.begin(start + 3000 * ms, 0);
+    beat.taken(start + 3001 * ms);
+    EXPECT_EQ(beat.delayMs(start + 3001 * ms), 0);
+}
+
 TEST(RunClock, UnlimitedTimeForTheInstrumentCoordinationRunCountsOnAndNeverEnds)
 {
     RunClock clock;

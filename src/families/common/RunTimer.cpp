@@ -1,5 +1,6 @@
 #include "RunTimer.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -8,22 +9,75 @@ namespace cv {
 
 namespace {
 
+qint64 steadyNowNs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.nsecsElapsed();
+}
+
 class QtTimerBackend : public TimerBackend {
 public:
     explicit QtTimerBackend(std::function<void()> fire)
+        : m_fire(std::move(fire))
     {
         m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(fire));
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
     }
-    void start(int ms) override { m_timer.start(ms); }
+    void start(int ms) override
+    {
+        m_beat.begin(steadyNowNs(), qint64(qMax(0, ms)) * 1000000);
+        m_timer.start(m_beat.delayMs(steadyNowNs()));
+    }
     void stop() override { m_timer.stop(); }
-    qint64 remainingMs() const override { return qMax(0, m_timer.remainingTime()); }
+    qint64 remainingMs() const override
+    {
+        return m_timer.isActive() ? m_beat.delayMs(steadyNowNs()) : 0;
+    }
 
 private:
+    void tick()
+    {
+        // Armed for the next deadline before the tick runs, so a handler's stop() or
+        // start() has the last word.
+        const qint64 now = steadyNowNs();
+        m_beat.taken(now);
+        m_timer.start(m_beat.delayMs(now));
+        m_fire();
+    }
+
+    std::function<void()> m_fire;
     QTimer m_timer;
+    TickDeadlines m_beat;
 };
 
 } // namespace
+
+void TickDeadlines::begin(qint64 nowNs, qint64 intervalNs)
+{
+    m_start = nowNs;
+    m_interval = qMax<qint64>(0, intervalNs);
+    m_tick = 1;
+}
+
+void TickDeadlines::taken(qint64 nowNs)
+{
+    ++m_tick;
+    if (m_interval > 0 && dueNs() <= nowNs)
+        m_tick = (nowNs - m_start) / m_interval + 1;
+}
+
+int TickDeadlines::delayMs(qint64 nowNs) const
+{
+    const qint64 left = dueNs() - nowNs;
+    if (left <= 0)
+        return 0;
+    return int((left + 999999) / 1000000);
+}
 
 std::unique_ptr<TimerBackend> QtTimerFactory::create(std::function<void()> fire)
 {

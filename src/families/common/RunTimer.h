@@ -28,7 +28,26 @@ public:
     virtual std::unique_ptr<TimerBackend> create(std::function<void()> fire) = 0;
 };
 
-// Qt::PreciseTimer timers on the event loop.
+// The beat of a periodic source on a steady clock (nanoseconds): tick k is due at
+// start + k * interval, so a late tick does not move the ticks after it. A tick taken
+// more than one interval late counts once; the next one due is the next in the future.
+class TickDeadlines {
+public:
+    void begin(qint64 nowNs, qint64 intervalNs);
+    // The tick due has been taken at `nowNs`: moves on to the next one due after it.
+    void taken(qint64 nowNs);
+    qint64 dueNs() const { return m_start + m_tick * m_interval; }
+    // Whole milliseconds from `nowNs` to the tick due, rounded up (0 when it is due).
+    int delayMs(qint64 nowNs) const;
+
+private:
+    qint64 m_start = 0;
+    qint64 m_interval = 0;
+    qint64 m_tick = 1;
+};
+
+// Precise Qt timers on the event loop that keep their ticks on their deadlines: each
+// tick arms a single-shot Qt::PreciseTimer for the next one due on the steady clock.
 class QtTimerFactory : public TimerFactory {
 public:
     std::unique_ptr<TimerBackend> create(std::function<void()> fire) override;

@@ -26,6 +26,8 @@ InsDialView::InsDialView(QWidget* parent)
 
 void InsDialView::setDial(float angle, int marks)
 {
+    if (angle == m_angle && marks == m_marks)
+        return;
     m_angle = angle;
     m_marks = marks;
     update();
@@ -33,23 +35,34 @@ void InsDialView::setDial(float angle, int marks)
 
 void InsDialView::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
     const double w = width();
     const double h = height();
-    p.fillRect(rect(), Qt::white);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 4; ++i)
-        p.drawRect(QRect(i, i, width() - 2 * i - 1, height() - 2 * i - 1));
-
-    p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(w / 2, h / 2);
-    const double inner = 0.38 * w;
-    const double outer = inner + 0.085 * w;
+    const qreal ratio = devicePixelRatioF();
+    if (m_face.deviceIndependentSize() != QSizeF(size()) || m_face.devicePixelRatio() != ratio
+        || m_faceMarks != m_marks) {
+        m_face = QPixmap(size() * ratio);
+        m_face.setDevicePixelRatio(ratio);
+        m_faceMarks = m_marks;
+        QPainter p(&m_face);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 4; ++i)
+            p.drawRect(QRect(i, i, width() - 2 * i - 1, height() - 2 * i - 1));
+
+        p.setRenderHint(QPainter::Antialiasing);
+        const double inner = 0.38 * w;
+        const double outer = inner + 0.085 * w;
+        p.setPen(QPen(Qt::black, 2));
+        const float step = 360.0f / float(std::max(1, m_marks));
+        for (float grad = 0; grad <= 359.999f; grad += step)
+            p.drawLine(along(centre, inner, grad), along(centre, outer, grad));
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_face);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2));
-    const float step = 360.0f / float(std::max(1, m_marks));
-    for (float grad = 0; grad <= 359.999f; grad += step)
-        p.drawLine(along(centre, inner, grad), along(centre, outer, grad));
 
     // The hand: a narrow triangle from a base across the centre to its tip.
     const double half = 0.035 * w;

@@ -4,6 +4,7 @@
 // result window's progress chart.
 #include "InsScoring.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace cv {
@@ -22,6 +23,9 @@ protected:
 private:
     float m_angle = 0;
     int m_marks = 8;
+    // The box, frame and scale, drawn once for a size and number of marks and kept.
+    QPixmap m_face;
+    int m_faceMarks = 0;
 };
 
 class InsChartView : public QWidget {

@@ -160,21 +160,27 @@ bool MicInstrumentPainter::drawAltimeter(QImage& image, float altitude, float ta
 {
     if (!m_fontsOk || !ready(image, { DialSize, DialSize }))
         return false;
-    QPainter p(&image);
-    dialFace(p);
-    for (int k = 0; k < 50; ++k) {
-        const double c = 7.2 * k;
-        const bool major = k % 5 == 0;
-        pen(p, Fore, major ? 3 : 1);
-        p.drawLine(along(c, major ? 95 : 91), along(c, 85));
+    if (m_altFace.isNull()) {
+        if (!ready(m_altFace, { DialSize, DialSize }))
+            return false;
+        QPainter p(&m_altFace);
+        dialFace(p);
+        for (int k = 0; k < 50; ++k) {
+            const double c = 7.2 * k;
+            const bool major = k % 5 == 0;
+            pen(p, Fore, major ? 3 : 1);
+            p.drawLine(along(c, major ? 95 : 91), along(c, 85));
+        }
+        static const QPoint digits[10] = { { 93, 16 }, { 136, 31 }, { 162, 65 }, { 162, 111 }, { 136, 147 },
+            { 93, 161 }, { 52, 147 }, { 25, 111 }, { 25, 65 }, { 52, 31 } };
+        for (int k = 0; k < 10; ++k)
+            text(p, m_altDigits, digits[k], QString::number(k));
+        text(p, m_altLegend, { 87, 120 }, QStringLiteral("ALT"));
+        pen(p, Fore, 2);
+        p.drawRect(QRectF(QPointF(50, 58), QPointF(150, 89)));
     }
-    static const QPoint digits[10] = { { 93, 16 }, { 136, 31 }, { 162, 65 }, { 162, 111 }, { 136, 147 },
-        { 93, 161 }, { 52, 147 }, { 25, 111 }, { 25, 65 }, { 52, 31 } };
-    for (int k = 0; k < 10; ++k)
-        text(p, m_altDigits, digits[k], QString::number(k));
-    text(p, m_altLegend, { 87, 120 }, QStringLiteral("ALT"));
-    pen(p, Fore, 2);
-    p.drawRect(QRectF(QPointF(50, 58), QPointF(150, 89)));
+    QPainter p(&image);
+    p.drawImage(0, 0, m_altFace);
     text(p, m_altCounter, { 59, 60 }, MicAltimeterCounter(altitude));
     if (task)
         circle(p, along(double(float(double(target) * 360.0 / 1000.0)), 89), 2, Dot, 5);
@@ -190,38 +196,44 @@ bool MicInstrumentPainter::drawAirspeed(QImage& image, float speed, float target
 {
     if (!m_fontsOk || !ready(image, { DialSize, DialSize }))
         return false;
+    if (m_speedFace.isNull()) {
+        if (!ready(m_speedFace, { DialSize, DialSize }))
+            return false;
+        QPainter p(&m_speedFace);
+        dialFace(p);
+        struct Band {
+            QColor colour;
+            double width, radius, from, to;
+        };
+        const Band bands[5] = { { QColor(0, 120, 0), 12, 84, 256, 15 }, { QColor(192, 192, 0), 12, 84, 236, 255 },
+            { QColor(192, 96, 0), 12, 84, 185, 232 }, { QColor(192, 0, 0), 12, 84, 166, 183 }, { Fore, 7, 82, 308, 15 } };
+        for (const Band& b : bands) {
+            pen(p, b.colour, b.width);
+            double span = b.to - b.from;
+            if (span < 0)
+                span += 360;
+            const QRectF box(100 - b.radius, 100 - b.radius, 2 * b.radius, 2 * b.radius);
+            p.drawArc(box, int(std::lround(b.from * 16)), int(std::lround(span * 16)));
+        }
+        for (int k = 40; k <= 260; k += 5) {
+            const double c = 1.2 * k;
+            const bool ten = k % 10 == 0;
+            pen(p, Fore, k % 20 == 0 ? 2 : 1);
+            p.drawLine(along(c, 90), along(c, ten ? 70 : 78));
+        }
+        static const struct {
+            const char* s;
+            QPoint at;
+        } numbers[12] = { { "40", { 135, 52 } }, { "60", { 148, 74 } }, { "80", { 151, 101 } }, { "100", { 136, 122 } },
+            { "120", { 124, 143 } }, { "140", { 103, 154 } }, { "160", { 74, 154 } }, { "180", { 52, 143 } },
+            { "200", { 42, 124 } }, { "220", { 33, 100 } }, { "240", { 36, 75 } }, { "260", { 48, 54 } } };
+        for (const auto& n : numbers)
+            text(p, m_speedNumbers, n.at, QString::fromLatin1(n.s));
+        text(p, m_knots, { 74, 20 }, QStringLiteral("KNOTS"));
+        text(p, m_airspeed, { 75, 34 }, QStringLiteral("AIRSPEED"));
+    }
     QPainter p(&image);
-    dialFace(p);
-    struct Band {
-        QColor colour;
-        double width, radius, from, to;
-    };
-    const Band bands[5] = { { QColor(0, 120, 0), 12, 84, 256, 15 }, { QColor(192, 192, 0), 12, 84, 236, 255 },
-        { QColor(192, 96, 0), 12, 84, 185, 232 }, { QColor(192, 0, 0), 12, 84, 166, 183 }, { Fore, 7, 82, 308, 15 } };
-    for (const Band& b : bands) {
-        pen(p, b.colour, b.width);
-        double span = b.to - b.from;
-        if (span < 0)
-            span += 360;
-        const QRectF box(100 - b.radius, 100 - b.radius, 2 * b.radius, 2 * b.radius);
-        p.drawArc(box, int(std::lround(b.from * 16)), int(std::lround(span * 16)));
-    }
-    for (int k = 40; k <= 260; k += 5) {
-        const double c = 1.2 * k;
-        const bool ten = k % 10 == 0;
-        pen(p, Fore, k % 20 == 0 ? 2 : 1);
-        p.drawLine(along(c, 90), along(c, ten ? 70 : 78));
-    }
-    static const struct {
-        const char* s;
-        QPoint at;
-    } numbers[12] = { { "40", { 135, 52 } }, { "60", { 148, 74 } }, { "80", { 151, 101 } }, { "100", { 136, 122 } },
-        { "120", { 124, 143 } }, { "140", { 103, 154 } }, { "160", { 74, 154 } }, { "180", { 52, 143 } },
-        { "200", { 42, 124 } }, { "220", { 33, 100 } }, { "240", { 36, 75 } }, { "260", { 48, 54 } } };
-    for (const auto& n : numbers)
-        text(p, m_speedNumbers, n.at, QString::fromLatin1(n.s));
-    text(p, m_knots, { 74, 20 }, QStringLiteral("KNOTS"));
-    text(p, m_airspeed, { 75, 34 }, QStringLiteral("AIRSPEED"));
+    p.drawImage(0, 0, m_speedFace);
     if (task)
         circle(p, along(1.2 * double(target), 78), 2, Dot, 5);
     const double c = 1.2 * double(speed);
@@ -240,17 +252,23 @@ bool MicInstrumentPainter::drawClock(QImage& image, int minutes, int seconds) co
 {
     if (!m_fontsOk || !ready(image, { DialSize, DialSize }))
         return false;
-    QPainter p(&image);
-    dialFace(p);
-    for (int i = 0; i < 60; ++i) {
-        const bool five = i % 5 == 0;
-        pen(p, Fore, five ? 3 : 1);
-        p.drawLine(along(6.0 * i, five ? 95 : 91), along(6.0 * i, 85));
+    if (m_clockFace.isNull()) {
+        if (!ready(m_clockFace, { DialSize, DialSize }))
+            return false;
+        QPainter p(&m_clockFace);
+        dialFace(p);
+        for (int i = 0; i < 60; ++i) {
+            const bool five = i % 5 == 0;
+            pen(p, Fore, five ? 3 : 1);
+            p.drawLine(along(6.0 * i, five ? 95 : 91), along(6.0 * i, 85));
+        }
+        static const QPoint numbers[12] = { { 134, 26 }, { 152, 53 }, { 161, 91 }, { 152, 129 }, { 128, 156 },
+            { 91, 166 }, { 54, 156 }, { 30, 129 }, { 21, 91 }, { 30, 53 }, { 56, 26 }, { 91, 16 } };
+        for (int n = 0; n < 12; ++n)
+            text(p, m_clockNumbers, numbers[n], QString::number(5 * (n + 1)));
     }
-    static const QPoint numbers[12] = { { 134, 26 }, { 152, 53 }, { 161, 91 }, { 152, 129 }, { 128, 156 },
-        { 91, 166 }, { 54, 156 }, { 30, 129 }, { 21, 91 }, { 30, 53 }, { 56, 26 }, { 91, 16 } };
-    for (int n = 0; n < 12; ++n)
-        text(p, m_clockNumbers, numbers[n], QString::number(5 * (n + 1)));
+    QPainter p(&image);
+    p.drawImage(0, 0, m_clockFace);
     const auto hand = [&p](double c, int half, const QColor& colour) {
         pen(p, colour, 2);
         const QPointF side(std::cos(rad(c)), std::sin(rad(c)));

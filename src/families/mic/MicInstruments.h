@@ -3,7 +3,8 @@
 // own image from the values given: compass (card turning under a fixed aircraft),
 // altimeter (hundreds needle and counter), airspeed indicator (bands, needle), clock
 // (minute and second hands) and the thrust bar. Green dots mark the targets on the
-// levels that ask for them. The label fonts are made once and kept.
+// levels that ask for them. The label fonts are made once and kept, and so are the
+// still faces of the altimeter, airspeed indicator and clock.
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -33,6 +34,8 @@ private:
     QFont m_compassLetters, m_compassNumbers, m_altDigits, m_altLegend, m_altCounter;
     QFont m_speedNumbers, m_knots, m_airspeed, m_clockNumbers;
     bool m_fontsOk = true;
+    // The faces that never move (dial, scale, numbers), drawn on first use and kept.
+    mutable QImage m_altFace, m_speedFace, m_clockFace;
 };
 
 } // namespace cv

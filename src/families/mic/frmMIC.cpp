@@ -38,6 +38,14 @@ MicInstrumentView::MicInstrumentView(QWidget* parent, QSize size)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool MicInstrumentView::changes(const std::array<double, 4>& values)
+{
+    if (m_shown && *m_shown == values)
+        return false;
+    m_shown = values;
+    return true;
+}
+
 void MicInstrumentView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -424,17 +432,33 @@ void frmMIC::redraw()
 {
     if (m_drawingFailed)
         return;
-    const bool ok = m_painter.drawCompass(picKompass->image, m_model.heading, m_model.targetHeading, m_headingTask)
-        && m_painter.drawAltimeter(picHoehe->image, m_model.altitude, m_model.targetAltitude, m_altitudeTask)
-        && m_painter.drawClock(picUhr->image, m_clockMinutes, m_clockSeconds)
-        && m_painter.drawAirspeed(picFahrt->image, m_model.speed, m_model.targetSpeed, m_speedTask)
-        && m_painter.drawThrust(picSchub->image, m_model.thrust);
-    if (!ok) {
-        drawingFailed();
-        return;
-    }
-    for (QWidget* view : { picKompass, picHoehe, picUhr, picFahrt, picSchub })
+    // Only the instruments whose values moved are drawn and painted again.
+    const auto draw = [](MicInstrumentView* view, const std::array<double, 4>& values, auto paint) {
+        if (!view->changes(values))
+            return true;
+        if (!paint())
+            return false;
         view->update();
+        return true;
+    };
+    const bool ok = draw(picKompass, { m_model.heading, m_model.targetHeading, double(m_headingTask), 0 },
+                        [&] {
+                            return m_painter.drawCompass(
+                                picKompass->image, m_model.heading, m_model.targetHeading, m_headingTask);
+                        })
+        && draw(picHoehe, { m_model.altitude, m_model.targetAltitude, double(m_altitudeTask), 0 },
+            [&] {
+                return m_painter.drawAltimeter(
+                    picHoehe->image, m_model.altitude, m_model.targetAltitude, m_altitudeTask);
+            })
+        && draw(picUhr, { double(m_clockMinutes), double(m_clockSeconds), 0, 0 },
+            [&] { return m_painter.drawClock(picUhr->image, m_clockMinutes, m_clockSeconds); })
+        && draw(picFahrt, { m_model.speed, m_model.targetSpeed, double(m_speedTask), 0 },
+            [&] { return m_painter.drawAirspeed(picFahrt->image, m_model.speed, m_model.targetSpeed, m_speedTask); })
+        && draw(picSchub, { m_model.thrust, 0, 0, 0 },
+            [&] { return m_painter.drawThrust(picSchub->image, m_model.thrust); });
+    if (!ok)
+        drawingFailed();
 }
 
 void frmMIC::drawingFailed()

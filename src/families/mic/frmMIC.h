@@ -16,6 +16,9 @@
 #include "families/common/RunWindowBase.h"
 
 #include <QImage>
+
+#include <array>
+#include <optional>
 #include <QLabel>
 
 #include <functional>
@@ -44,9 +47,15 @@ class MicInstrumentView : public QWidget {
 public:
     explicit MicInstrumentView(QWidget* parent, QSize size);
     QImage image;
+    // The values the picture was drawn from: false when `values` are those already
+    // shown (nothing to draw); otherwise keeps them and returns true.
+    bool changes(const std::array<double, 4>& values);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<std::array<double, 4>> m_shown;
 };
 
 class frmMIC : public RunWindowBase {

@@ -21,7 +21,36 @@ void line(QPainter& p, const QColor& colour, double width, QPointF a, QPointF b)
 
 } // namespace
 
-QPixmap MtcHorizonPixmap(const MtcHorizonPicture& picture)
+namespace {
+
+// The parts of the horizon panel that never move: the pointer over the bank scale and
+// the aircraft symbol, on a transparent ground.
+const QPixmap& horizonOverlay()
+{
+    static QPixmap overlay;
+    if (!overlay.isNull())
+        return overlay;
+    const double w = MtcHorizonSize;
+    const double h = MtcHorizonSize;
+    overlay = QPixmap(MtcHorizonSize, MtcHorizonSize);
+    overlay.fill(Qt::transparent);
+    QPainter p(&overlay);
+    const QColor scale(128, 128, 255);
+    for (int i = -5; i <= 5; ++i)
+        line(p, scale, 1, QPointF(w / 2, h / 2 - 86), QPointF(w / 2 + i, h / 2 - 76));
+    const QColor yellow(255, 255, 0);
+    line(p, yellow, 3, QPointF(58, w / 2), QPointF(118, w / 2));
+    line(p, yellow, 3, QPointF(300, w / 2), QPointF(240, w / 2));
+    for (int i = 46; i <= 60; ++i)
+        line(p, yellow, 1, QPointF(w / 2 - 8, h / 2), QPointF(w / 2 - 8 - i, h / 2 + 15));
+    for (int i = 46; i <= 60; ++i)
+        line(p, yellow, 1, QPointF(w / 2 + 8, h / 2), QPointF(w / 2 + 8 + i, h / 2 + 15));
+    return overlay;
+}
+
+} // namespace
+
+void MtcPaintHorizon(QPainter& p, const MtcHorizonPicture& picture)
 {
     const double w = MtcHorizonSize;
     const double h = MtcHorizonSize;
@@ -32,17 +61,20 @@ QPixmap MtcHorizonPixmap(const MtcHorizonPicture& picture)
     const QPointF p1(cx + r * std::cos(a), cy + picture.pitch - r * std::sin(a));
     const QPointF p2(cx - r * std::cos(a), cy + picture.pitch + r * std::sin(a));
 
-    QPixmap pixmap(MtcHorizonSize, MtcHorizonSize);
-    pixmap.fill(QColor(64, 64, 64));
-    QPainter p(&pixmap);
-    const QColor sky(0, 0, 187);
-    const QColor ground(255, 128, 0);
-    for (int i = 0; i <= 25; ++i) {
-        const double k = (i + 1) / 3.0 * 38;
-        const QPointF n(k * std::sin(a), k * std::cos(a));
-        line(p, sky, 25, p2 - n, p1 - n);
-        line(p, ground, 25, p2 + n, p1 + n);
-    }
+    p.fillRect(QRectF(0, 0, w, h), QColor(64, 64, 64));
+    // Sky above and ground below the horizon line: each the band that 26 overlapping
+    // 25-pixel strips, 38/3 pixels apart from the line on, would cover.
+    const QPointF across(std::sin(a), std::cos(a));
+    const double nearEdge = 38.0 / 3 - 12.5;
+    const double farEdge = 26 * 38.0 / 3 + 12.5;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 187));
+    p.drawPolygon(QPolygonF({ p2 - nearEdge * across, p1 - nearEdge * across, p1 - farEdge * across,
+        p2 - farEdge * across }));
+    p.setBrush(QColor(255, 128, 0));
+    p.drawPolygon(QPolygonF({ p2 + nearEdge * across, p1 + nearEdge * across, p1 + farEdge * across,
+        p2 + farEdge * across }));
+    p.setBrush(Qt::NoBrush);
     line(p, Qt::white, 2, p2, p1);
     const QColor scale(128, 128, 255);
     for (int i = 0; i <= 6; ++i) {
@@ -50,15 +82,14 @@ QPixmap MtcHorizonPixmap(const MtcHorizonPicture& picture)
         line(p, scale, (i % 3 == 0) ? 3 : 1, QPointF(cx + 0.6 * (h / 2) * std::cos(t), cy - 0.6 * (h / 2) * std::sin(t)),
             QPointF(cx + 0.54 * (h / 2) * std::cos(t), cy - 0.54 * (h / 2) * std::sin(t)));
     }
-    for (int i = -5; i <= 5; ++i)
-        line(p, scale, 1, QPointF(w / 2, h / 2 - 86), QPointF(w / 2 + i, h / 2 - 76));
-    const QColor yellow(255, 255, 0);
-    line(p, yellow, 3, QPointF(58, w / 2), QPointF(118, w / 2));
-    line(p, yellow, 3, QPointF(300, w / 2), QPointF(240, w / 2));
-    for (int i = 46; i <= 60; ++i)
-        line(p, yellow, 1, QPointF(w / 2 - 8, h / 2), QPointF(w / 2 - 8 - i, h / 2 + 15));
-    for (int i = 46; i <= 60; ++i)
-        line(p, yellow, 1, QPointF(w / 2 + 8, h / 2), QPointF(w / 2 + 8 + i, h / 2 + 15));
+    p.drawPixmap(0, 0, horizonOverlay());
+}
+
+QPixmap MtcHorizonPixmap(const MtcHorizonPicture& picture)
+{
+    QPixmap pixmap(MtcHorizonSize, MtcHorizonSize);
+    QPainter p(&pixmap);
+    MtcPaintHorizon(p, picture);
     return pixmap;
 }
 
@@ -157,13 +188,21 @@ void MtcHorizonView::show(const MtcHorizonPicture& picture)
     if (m_shown && *m_shown == picture)
         return;
     m_shown = picture;
-    m_pixmap = MtcHorizonPixmap(picture);
-    ++m_renders;
+    m_stale = true;
     update();
 }
 
 void MtcHorizonView::paintEvent(QPaintEvent*)
 {
+    // The picture is drawn once per change, when it is painted, into the kept pixmap.
+    if (m_shown && m_stale) {
+        if (m_pixmap.isNull())
+            m_pixmap = QPixmap(MtcHorizonSize, MtcHorizonSize);
+        QPainter art(&m_pixmap);
+        MtcPaintHorizon(art, *m_shown);
+        m_stale = false;
+        ++m_renders;
+    }
     QPainter p(this);
     if (m_pixmap.isNull())
         p.fillRect(rect(), QColor(64, 64, 64));
@@ -183,8 +222,11 @@ void MtcDialView::setTip(QPoint tip)
 {
     if (tip.x() < 0 || tip == m_tip)
         return;
+    // Only where the pointer was and where it is now (its 6-pixel pen, round caps).
+    const auto pointer = [](QPoint end) { return QRect(end, MtcDialCentre).normalized().adjusted(-4, -4, 4, 4); };
+    update(pointer(m_tip));
+    update(pointer(tip));
     m_tip = tip;
-    update();
 }
 
 void MtcDialView::paintEvent(QPaintEvent*)

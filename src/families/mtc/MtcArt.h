@@ -4,6 +4,7 @@
 // buttons and the keypad digits (drawn once and kept).
 #include "MtcHorizon.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,7 +12,9 @@
 
 namespace cv {
 
-// The horizon panel: sky, ground, horizon line, bank scale and pointer, aircraft symbol.
+// The horizon panel: sky, ground, horizon line, bank scale and pointer, aircraft symbol
+// (the still parts drawn once and kept).
+void MtcPaintHorizon(QPainter& p, const MtcHorizonPicture& picture);
 QPixmap MtcHorizonPixmap(const MtcHorizonPicture& picture);
 // The white dial of instrument 0 (left) or 1 (right), its range bands and numerals, on a
 // transparent ground.
@@ -21,7 +24,8 @@ const QPixmap& MtcLetterButton(char letter);
 // A 55 x 55 keypad key: the digit in black on white with a black frame.
 const QPixmap& MtcDigitPicture(int digit);
 
-// picHorizont: paints the horizon model's picture; draws anew only when it changed.
+// picHorizont: paints the horizon model's picture; draws anew only when it changed, once
+// per paint however many changes came before it.
 class MtcHorizonView : public QWidget {
 public:
     explicit MtcHorizonView(QWidget* parent);
@@ -34,6 +38,7 @@ protected:
 private:
     std::optional<MtcHorizonPicture> m_shown;
     QPixmap m_pixmap;
+    bool m_stale = false;
     int m_renders = 0;
 };
 
