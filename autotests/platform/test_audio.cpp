@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -262,6 +263,21 @@ TEST_F(AudioPlayerTest, ASoundStartedWhileTheDeviceOpensWaitsForIt)
     player.play(path(QStringLiteral("long.wav")));
     EXPECT_TRUE(player.isDeviceOpen());
     EXPECT_EQ(player.playingCount(), 1);
+    player.stopAll();
+}
+
+// Opening the device leaves the program's signals alone: SIGTERM and SIGINT still end it.
+TEST_F(AudioPlayerTest, TheOpenDeviceLeavesTerminationSignalsToTheProgram)
+{
+    AudioPlayer player;
+    player.prepare({});
+    player.play(path(QStringLiteral("tone.wav")));
+    ASSERT_TRUE(player.isDeviceOpen());
+    for (const int signal : { SIGTERM, SIGINT }) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_TRUE(action.sa_handler == SIG_DFL || action.sa_handler == SIG_IGN) << signal;
+    }
     player.stopAll();
 }
 

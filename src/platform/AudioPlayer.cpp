@@ -264,6 +264,9 @@ int AudioPlayer::playingCount() const
 
 bool AudioPlayer::openNow()
 {
+    // SDL would take SIGINT and SIGTERM for an event queue nobody reads, and the program
+    // would no longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     m_subsystemUp = true;
