@@ -17,6 +17,7 @@
 #include "seminar/TestRun.h"
 #include "seminar/ui/frmACClient.h"
 #include "seminar/ui/frmACServer.h"
+#include "SamplePlanFile.h"
 #include "training/PlanRecords.h"
 #include "training/ui/frmTrainingSchedule.h"
 
@@ -362,27 +363,6 @@ QSet<QWidget*> shownWindows()
     return shown;
 }
 
-// A plan with a schedule and a test, so that the plan tab shows all its buttons.
-QByteArray planFile()
-{
-    TrainingPlan plan;
-    plan.PlanID = QStringLiteral("12345678");
-    plan.Name = QStringLiteral("A plan with a rather long name");
-    plan.Schedule = QStringLiteral("1;0;1;2,1800;3;4;5;6;");
-    plan.PassesRequired = 3;
-    plan.RepeatMinutes = 4320;
-    plan.NextDateIndex = -1;
-    plan.CyclePosition = -1;
-    PlanTest test;
-    test.TestName = QStringLiteral("Acoustical Memory Test");
-    test.TestID = 1;
-    test.Target = 80;
-    test.PassesLeft = 3;
-    test.LastDateIndex = -1;
-    plan.Tests = { test };
-    return writePlanRecords({ plan });
-}
-
 // The runs walked: a configuration of `seconds` that the family's settings dialog
 // accepts; the reaction test once in each of its four input modes.
 struct FamilyRun {
@@ -440,7 +420,7 @@ protected:
     void SetUp() override
     {
         // The program as main starts it; then the families get the fixture's devices.
-        test::writeAll(dir.filePath(QStringLiteral("training.dat")), planFile());
+        test::writeAll(dir.filePath(QStringLiteral("training.dat")), cv::test::samplePlanFile());
         StartOptions options;
         options.programFolder = dir.path();
         options.useTimer = false;

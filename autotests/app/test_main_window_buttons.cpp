@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "core/ui/DrawnButton.h"
 #include "mainwindow/frmMenu.h"
+#include "SamplePlanFile.h"
 #include "training/PlanRecords.h"
 #include "testsupport.h"
 
@@ -39,34 +40,13 @@ protected:
     }
 };
 
-// A plan with a schedule and an aptitude test, so that the plan tab shows all its buttons.
-QByteArray planFile()
-{
-    TrainingPlan plan;
-    plan.PlanID = QStringLiteral("12345678");
-    plan.Name = QStringLiteral("A plan with a rather long name");
-    plan.Schedule = QStringLiteral("1;0;1;2,1800;3;4;5;6;");
-    plan.PassesRequired = 3;
-    plan.RepeatMinutes = 4320;
-    plan.NextDateIndex = -1;
-    plan.CyclePosition = -1;
-    PlanTest test;
-    test.TestName = QStringLiteral("Acoustical Memory Test");
-    test.TestID = 1;
-    test.Target = 80;
-    test.PassesLeft = 3;
-    test.LastDateIndex = -1;
-    plan.Tests = { test };
-    return writePlanRecords({ plan });
-}
-
 } // namespace
 
 TEST(MainWindowButtons, EveryShownButtonTakesClicksOnItsWholeFace)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    test::writeAll(dir.filePath(QStringLiteral("training.dat")), planFile());
+    test::writeAll(dir.filePath(QStringLiteral("training.dat")), cv::test::samplePlanFile());
     StartOptions options;
     options.programFolder = dir.path();
     options.useTimer = false;
