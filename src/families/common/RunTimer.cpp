@@ -24,14 +24,19 @@ public:
     explicit QtTimerBackend(std::function<void()> fire)
         : m_fire(std::move(fire))
     {
+        // A repeating precise Qt timer keeps its own deadlines (each one interval after
+        // the one before, to the nanosecond), so a tick is not rounded to a whole
+        // millisecond. Only after a tick missed by a whole interval, which Qt would count
+        // from the late tick on, is it armed once for the next tick of our beat.
         m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
     }
     void start(int ms) override
     {
-        m_beat.begin(steadyNowNs(), qint64(qMax(0, ms)) * 1000000);
-        m_timer.start(m_beat.delayMs(steadyNowNs()));
+        m_ms = qMax(0, ms);
+        m_realign = false;
+        m_beat.begin(steadyNowNs(), qint64(m_ms) * 1000000);
+        m_timer.start(m_ms);
     }
     void stop() override { m_timer.stop(); }
     qint64 remainingMs() const override
@@ -45,14 +50,24 @@ private:
         // Armed for the next deadline before the tick runs, so a handler's stop() or
         // start() has the last word.
         const qint64 now = steadyNowNs();
+        const qint64 intervalNs = qint64(m_ms) * 1000000;
+        const bool missedWhole = intervalNs > 0 && now - m_beat.dueNs() >= intervalNs;
         m_beat.taken(now);
-        m_timer.start(m_beat.delayMs(now));
+        if (m_realign) {
+            m_realign = false;
+            m_timer.start(m_ms);
+        } else if (missedWhole) {
+            m_realign = true;
+            m_timer.start(m_beat.delayMs(now));
+        }
         m_fire();
     }
 
     std::function<void()> m_fire;
     QTimer m_timer;
     TickDeadlines m_beat;
+    int m_ms = 0;
+    bool m_realign = false;
 };
 
 } // namespace

@@ -46,8 +46,9 @@ private:
     qint64 m_tick = 1;
 };
 
-// Precise Qt timers on the event loop that keep their ticks on their deadlines: each
-// tick arms a single-shot Qt::PreciseTimer for the next one due on the steady clock.
+// Precise Qt timers on the event loop that keep their ticks on their deadlines: a
+// repeating Qt::PreciseTimer (whose deadlines are kept to the nanosecond); after a tick
+// missed by a whole interval it is armed once for the next tick of the steady beat.
 class QtTimerFactory : public TimerFactory {
 public:
     std::unique_ptr<TimerBackend> create(std::function<void()> fire) override;
