@@ -615,6 +615,60 @@ TEST(ZrGenerator, TypesAndSpecialChains)
     EXPECT_TRUE(!many || many->wheels.size() <= std::size_t(MaxWheels));
 }
 
+TEST(ZrGenerator, ATaskMadeInSlicesIsTheTaskMadeInOneGo)
+{
+    struct Case {
+        const char* name;
+        ChainParams params;
+        std::vector<int16> types;
+    } cases[] = {
+        { "normal", { 12, 0, 80, 60, 54, 0, { true, true, true } }, { 0, 1, 3, 4, 5 } },
+        { "60 wheels of radius 20", { 60, 0, 20, 0, 4, 0, { true, true, true } }, { 0, 1, 3, 4, 5 } },
+        { "never fits", { 60, 0, 150, 0, 100, 0, { true, false, false } }, { 0 } },
+        { "type 2 only", { 6, 0, 70, 50, 50, 0, { true, true, true } }, { 2 } },
+    };
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(seed));
+            SeededRandom wholeRandom(seed);
+            GearGenerator whole(wholeRandom);
+            const auto expected = whole.generate(c.params, c.types);
+
+            SeededRandom slicedRandom(seed);
+            GearGenerator sliced(slicedRandom);
+            sliced.begin(c.params, c.types);
+            GearGenerator::Progress progress = GearGenerator::Progress::Working;
+            int slices = 0;
+            while (progress == GearGenerator::Progress::Working && slices < 10000000) {
+                progress = sliced.resume(slices % 2 == 0 ? 1 : 977);
+                ++slices;
+            }
+            EXPECT_EQ(progress,
+                expected ? GearGenerator::Progress::Ready : GearGenerator::Progress::GaveUp);
+            const auto task = sliced.takeTask();
+            ASSERT_EQ(task.has_value(), expected.has_value());
+            EXPECT_EQ(sliced.attempts(), whole.attempts());
+            EXPECT_EQ(sliced.axleCount(), whole.axleCount());
+            EXPECT_FALSE(sliced.takeTask()) << "a task is taken once";
+            if (!task)
+                continue;
+            if (!task->wheels.empty())
+                EXPECT_GT(slices, 1);
+            EXPECT_EQ(task->type, expected->type);
+            EXPECT_EQ(task->solution, expected->solution);
+            EXPECT_EQ(task->antrieb, expected->antrieb);
+            ASSERT_EQ(task->wheels.size(), expected->wheels.size());
+            for (std::size_t i = 0; i < task->wheels.size(); ++i) {
+                EXPECT_EQ(task->wheels[i].X, expected->wheels[i].X);
+                EXPECT_EQ(task->wheels[i].Y, expected->wheels[i].Y);
+                EXPECT_EQ(task->wheels[i].Radius, expected->wheels[i].Radius);
+                EXPECT_EQ(task->wheels[i].Art, expected->wheels[i].Art);
+                EXPECT_EQ(task->wheels[i].Achse, expected->wheels[i].Achse);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Answers and evaluation
 

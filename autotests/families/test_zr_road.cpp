@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <array>
 #include <set>
 
 namespace cv::test {
@@ -68,6 +69,29 @@ protected:
         for (int i : { 0, 1, 3, 4, 5 })
             setTicked(d->chkTyp[i], std::find(types.begin(), types.end(), i) != types.end());
         tick(d->optModus[exam ? 1 : 0]);
+        click(d->cmdOK);
+        flushDeletes();
+        return window();
+    }
+
+    // Opens the test from the list with the user-defined level: the wheel kinds, wheels,
+    // radius and teeth given, none of them varying.
+    frmWisGetriebe* startUserDefined(
+        std::array<bool, 3> kinds, const char* wheels, const char* radius, const char* teeth)
+    {
+        testRunner().StartTest(zrModule().TestId);
+        frmWisGetriebeStart* d = dialog();
+        if (!d)
+            return nullptr;
+        for (int k = 0; k < 3; ++k)
+            setTicked(d->chkArt[k], kinds[std::size_t(k)]);
+        tick(d->optLevel[3]);
+        type(d->txtRaeder, wheels);
+        type(d->txtRaederAbweichung, "0");
+        type(d->txtRadius, radius);
+        type(d->txtRadiusAbweichung, "0");
+        type(d->txtZaehne, teeth);
+        type(d->txtZaehneAbweichung, "0");
         click(d->cmdOK);
         flushDeletes();
         return window();
@@ -171,29 +195,47 @@ TEST_F(ZrRoad, DialogOverTheRunWindowChecksSavesAndStartsWithThePresets)
 
 TEST_F(ZrRoad, AChainThatNeverFitsIsReportedOnceAndPosesNothing)
 {
-    testRunner().StartTest(zrModule().TestId);
-    frmWisGetriebeStart* d = dialog();
-    ASSERT_TRUE(d);
-    setTicked(d->chkArt[1], false);
-    setTicked(d->chkArt[2], false);
-    tick(d->optLevel[3]);
-    type(d->txtRaeder, "60");
-    type(d->txtRaederAbweichung, "0");
-    type(d->txtRadius, "150");
-    type(d->txtRadiusAbweichung, "0");
-    type(d->txtZaehne, "100");
-    type(d->txtZaehneAbweichung, "0");
-    click(d->cmdOK);
-    flushDeletes();
-    frmWisGetriebe* w = window();
+    frmWisGetriebe* w = startUserDefined({ true, false, false }, "60", "150", "100");
     ASSERT_TRUE(w);
+    // All 200 attempts take many slices: the wait hint shows meanwhile.
+    EXPECT_TRUE(w->generating());
+    EXPECT_TRUE(w->picWarten->isVisible());
+    EXPECT_EQ(w->lblWartenText->text(), QStringLiteral("New problem is being generated, please wait..."));
+    EXPECT_TRUE(messages.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->generating(); }, 60000));
     EXPECT_EQ(messages, QStringList { QStringLiteral("The task couldn't be generated.") });
+    EXPECT_EQ(messageIcons, QList<BoxIcon> { BoxIcon::Critical });
+    EXPECT_FALSE(w->picWarten->isVisible());
     EXPECT_FALSE(w->task());
     for (QWidget* panel : w->picAufgabe)
         EXPECT_FALSE(panel->isVisible());
     EXPECT_FALSE(w->runEnded());
     click(w->cmdBeenden);
     EXPECT_EQ(w->lblRichtigProz->text(), QStringLiteral("(0 %)"));
+}
+
+TEST_F(ZrRoad, ALongTaskKeepsTheWindowLiveAndExitEndsTheRunWithoutIt)
+{
+    // Sixty wheels of radius 20: the chain is made over many slices, between which the
+    // clock ticks and Exit is clicked.
+    frmWisGetriebe* w = startUserDefined({ true, true, true }, "60", "20", "4");
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->generating());
+    EXPECT_TRUE(w->picWarten->isVisible());
+    for (int slice = 0; slice < 3; ++slice)
+        QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(w->generating()) << "three slices do not make this chain";
+    const int secondsBefore = w->clock().secondsUsed();
+    timers->advance(1000);
+    EXPECT_EQ(w->clock().secondsUsed(), secondsBefore + 1) << "the clock goes on while the task is made";
+    click(w->cmdBeenden);
+    EXPECT_TRUE(w->picAuswertung->isVisible());
+    EXPECT_FALSE(w->picWarten->isVisible());
+    EXPECT_FALSE(w->generating());
+    QTest::qWait(50);
+    EXPECT_FALSE(w->task());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(w->lblRichtigAnz->text(), QStringLiteral("0"));
 }
 
 TEST_F(ZrRoad, InstructorSetsTheDurationInMinutes)

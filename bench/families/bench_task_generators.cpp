@@ -16,7 +16,7 @@
 // in its label, with the seeds it reached.
 //
 // A "task" is what the run window makes in one go on the user-interface thread: a
-// mental arithmetic chain, a gear train, a character memory set with its probe, a dice
+// mental arithmetic chain, a slice of a gear train, a character memory set with its probe, a dice
 // task, a sheet, a round, and so on (each case says).
 //
 // Times are the thread's own CPU time, so that the moments a busy machine gives the
@@ -251,7 +251,30 @@ void BM_KreChain(benchmark::State& state)
 }
 TASK_BENCHMARK(BM_KreChain)->ArgName("ops")->Arg(63)->Arg(15)->Arg(48)->Arg(40);
 
-// --- gear trains: one task --------------------------------------------------------------
+// --- gear trains: one slice of a task -----------------------------------------------------
+
+// The run window makes a gear train in slices of zr::SliceWork and lets its event loop run
+// between them, so a "task" here is one slice (a chain of the three levels is made in
+// one); tasks_per_s counts slices, most_slices is the most one gear train took.
+template <class Params> void gearSlices(benchmark::State& state, const Params& params)
+{
+    const std::vector<int16> types { 0, 1, 3, 4, 5 };
+    qint64 mostSlices = 0;
+    measure(state, [&](CountingRandom& random, TaskClock& clock) {
+        zr::GearGenerator generator(random);
+        generator.begin(params, types);
+        zr::GearGenerator::Progress progress = zr::GearGenerator::Progress::Working;
+        qint64 slices = 0;
+        while (progress == zr::GearGenerator::Progress::Working) {
+            clock.task([&] { progress = generator.resume(zr::SliceWork); });
+            ++slices;
+        }
+        mostSlices = std::max(mostSlices, slices);
+        if (progress != zr::GearGenerator::Progress::Ready)
+            clock.failed();
+    });
+    state.counters["most_slices"] = double(mostSlices);
+}
 
 // Levels easy, normal and difficult (6, 12 and 20 wheels), every wheel kind and every
 // task type.
@@ -260,37 +283,21 @@ void BM_ZrGearTask(benchmark::State& state)
     const int level = int(state.range(0));
     const int raeder[] = { 6, 12, 20 }, radius[] = { 70, 80, 80 }, radiusVar[] = { 50, 60, 60 },
               zaehne[] = { 50, 54, 54 };
-    const zr::ChainParams params {
-        raeder[level], 0, radius[level], radiusVar[level], zaehne[level], 0, { true, true, true }
-    };
-    const std::vector<int16> types { 0, 1, 3, 4, 5 };
-    measure(state, [&](CountingRandom& random, TaskClock& clock) {
-        zr::GearGenerator generator(random);
-        bool made = true;
-        clock.task([&] { made = generator.generate(params, types).has_value(); });
-        if (!made)
-            clock.failed();
-    });
+    gearSlices(state,
+        zr::ChainParams { raeder[level], 0, radius[level], radiusVar[level], zaehne[level], 0, { true, true, true } });
 }
 TASK_BENCHMARK(BM_ZrGearTask)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
 
 // The user-defined level at the edges its dialog allows (2 to 60 wheels, radii 20 to 150,
 // 4 to 160 teeth), every wheel kind: 60 wheels over the whole radius and tooth ranges,
 // which never fit the area (every call runs all 200 attempts and gives up), and 60
-// wheels of one radius of 20 with 4 teeth.
+// wheels of one radius of 20 with 4 teeth (up to 16 million draws a task).
 void BM_ZrGearTaskUserDefined(benchmark::State& state)
 {
     const int radius = int(state.range(0));
-    const zr::ChainParams params = radius == 85 ? zr::ChainParams { 60, 0, 85, 65, 82, 78, { true, true, true } }
-                                                : zr::ChainParams { 60, 0, 20, 0, 4, 0, { true, true, true } };
-    const std::vector<int16> types { 0, 1, 3, 4, 5 };
-    measure(state, [&](CountingRandom& random, TaskClock& clock) {
-        zr::GearGenerator generator(random);
-        bool made = true;
-        clock.task([&] { made = generator.generate(params, types).has_value(); });
-        if (!made)
-            clock.failed();
-    });
+    gearSlices(state,
+        radius == 85 ? zr::ChainParams { 60, 0, 85, 65, 82, 78, { true, true, true } }
+                     : zr::ChainParams { 60, 0, 20, 0, 4, 0, { true, true, true } });
 }
 TASK_BENCHMARK(BM_ZrGearTaskUserDefined)->ArgName("radius")->Arg(85)->Arg(20);
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace cv::zr {
 
@@ -321,12 +322,14 @@ GearGenerator::GearGenerator(RandomSource& random)
 
 int16 GearGenerator::integer(int low, int high) const
 {
+    ++m_work;
     const double r = m_random.next();
     return static_cast<int16>(std::floor(double(high - low + 1) * r + double(low)));
 }
 
 float GearGenerator::single(float low, float high) const
 {
+    ++m_work;
     const float r = m_random.next();
     const float v = static_cast<float>(double(low) + (double(high) - double(low)) * double(r));
     return static_cast<float>(ZrRoundHalfEven(double(v), 6));
@@ -392,148 +395,207 @@ int GearGenerator::lastOnOtherAxle(int n, int32 axle) const
     return 0;
 }
 
-GearGenerator::Attempt GearGenerator::buildChain(GearTask& task, int soll, int16 mode)
+bool GearGenerator::startAttempt()
 {
-    (void)task;
-    const int radiusLow = m_params.radius - m_params.radiusVar;
-    const int radiusHigh = m_params.radius + m_params.radiusVar;
-    auto anyRadius = [this] { return m_radii[std::size_t(integer(0, int(m_radii.size()) - 1))]; };
+    ++m_attempts;
+    m_wheels.clear();
+    m_radii.clear();
+    m_task = GearTask {};
+    m_soll = std::min<int>(
+        integer(m_params.raeder - m_params.raederVar, m_params.raeder + m_params.raederVar), MaxWheels);
+    const int basisZaehne = integer(m_params.zaehne - m_params.zaehneVar, m_params.zaehne + m_params.zaehneVar);
+    // Settings that allow no tooth or no radius give no task at all.
+    if (basisZaehne <= 0 || m_params.radius <= 0 || m_params.radius - m_params.radiusVar <= 0)
+        return false;
+    m_zahnteilung = static_cast<float>(double(m_params.radius) * 2 * Pi / basisZaehne);
+    m_task.zahnHoehe = m_zahnteilung * 0.8f;
+    m_task.type = m_types[std::size_t(integer(0, int(m_types.size()) - 1))];
+    m_chain = m_task.type == 0 || m_task.type == 1 || (m_task.type >= 3 && m_task.type <= 5);
+    if (!m_chain)
+        return true;
+    m_mode = m_task.type <= 1 ? 0 : 1;
+    m_radii = GeneriereRadradien(m_mode, m_params.radius, m_params.radiusVar, m_zahnteilung);
+    if (m_radii.empty())
+        return false;
 
     Rad first;
-    first.Art = kindOf(0, soll);
+    first.Art = kindOf(0, m_soll);
     first.Achse = m_achsenAnzahl++;
     first.Radius = anyRadius();
     first.Zaehne = AnzZaehneBeiRadius(first.Radius, m_zahnteilung);
     first.Winkel = single(0, 359.999f);
     m_wheels.push_back(first);
+    m_i = 1;
+    m_backtracks = 0;
+    return true;
+}
 
-    int backtracks = 0;
-    for (int i = 1; i <= soll - 1; ++i) {
-        const int n = int(m_wheels.size());
-        const Rad& prev = m_wheels[n - 1];
-        Rad w;
-        w.Art = kindOf(n, soll);
-        w.Achse = newAxle(n, w.Art) ? m_achsenAnzahl++ : prev.Achse;
-        const bool sameAxle = w.Achse == prev.Achse;
+float GearGenerator::anyRadius() const
+{
+    return m_radii[std::size_t(integer(0, int(m_radii.size()) - 1))];
+}
 
-        if (!sameAxle) {
-            w.Radius = anyRadius();
-        } else {
-            // Two wheels of one axle differ by at least the clearance. In speed tasks the
-            // radius stays on the list, so that every ratio is a power of two.
-            int k = 0;
-            do {
-                if (integer(0, 1) == 1) {
-                    w.Radius = NaechstKleinererRadradius(m_radii, single(float(radiusLow), prev.Radius - 8));
-                    if (w.Radius == 0)
-                        w.Radius = mode == 1 ? m_radii.front() : float(radiusLow);
-                } else {
-                    w.Radius
-                        = NaechstGroessererRadradius(m_radii, single(prev.Radius + 8, float(radiusHigh)));
-                    if (w.Radius == 0)
-                        w.Radius = mode == 1 ? m_radii.back() : float(radiusHigh);
-                }
-                ++k;
-            } while (std::fabs(w.Radius - prev.Radius) < 8 && k < 200);
-        }
+GearGenerator::Attempt GearGenerator::placeWheel()
+{
+    const int radiusLow = m_params.radius - m_params.radiusVar;
+    const int radiusHigh = m_params.radius + m_params.radiusVar;
+    const int n = int(m_wheels.size());
+    const Rad& prev = m_wheels[n - 1];
+    Rad w;
+    w.Art = kindOf(n, m_soll);
+    w.Achse = newAxle(n, w.Art) ? m_achsenAnzahl++ : prev.Achse;
+    const bool sameAxle = w.Achse == prev.Achse;
 
-        if (w.isPulley() && prev.isPulley() && !sameAxle)
-            w.Abstand = single(60, 160);
-
-        if (sameAxle) {
-            w.X = prev.X;
-            w.Y = prev.Y;
-        } else {
-            const float d = prev.Radius + w.Radius + w.Abstand;
-            const float a = DegToRad(prev.Winkel);
-            w.X = static_cast<float>(double(prev.X) + double(d) * std::sin(double(a)));
-            w.Y = static_cast<float>(double(prev.Y) - double(d) * std::cos(double(a)));
-        }
-
-        if (w.Art == Gearwheel) {
-            w.Zaehne = AnzZaehneBeiRadius(w.Radius, m_zahnteilung);
-            if (prev.Art == Gearwheel && prev.Zaehne != 0) {
-                float t = 360.0f / float(prev.Zaehne);
-                const float f = RestWert(360 + prev.Winkel - prev.Anschlusswinkel, t) / t;
-                w.Anschlusswinkel = static_cast<float>((double(prev.Winkel) + 180)
-                    + (double(prev.Radius) / double(w.Radius)) * double(t) * (double(f) - 0.5));
-            } else if (w.Zaehne != 0) {
-                w.Anschlusswinkel = single(0, static_cast<float>(360.0 / w.Zaehne));
+    if (!sameAxle) {
+        w.Radius = anyRadius();
+    } else {
+        // Two wheels of one axle differ by at least the clearance. In speed tasks the
+        // radius stays on the list, so that every ratio is a power of two.
+        int k = 0;
+        do {
+            if (integer(0, 1) == 1) {
+                w.Radius = NaechstKleinererRadradius(m_radii, single(float(radiusLow), prev.Radius - 8));
+                if (w.Radius == 0)
+                    w.Radius = m_mode == 1 ? m_radii.front() : float(radiusLow);
+            } else {
+                w.Radius = NaechstGroessererRadradius(m_radii, single(prev.Radius + 8, float(radiusHigh)));
+                if (w.Radius == 0)
+                    w.Radius = m_mode == 1 ? m_radii.back() : float(radiusHigh);
             }
-        }
+            ++k;
+        } while (std::fabs(w.Radius - prev.Radius) < 8 && k < 200);
+    }
 
-        w.Winkel = single(-90, 90) + m_wheels[std::size_t(lastOnOtherAxle(n, w.Achse))].Winkel;
-        m_wheels.push_back(w);
+    if (w.isPulley() && prev.isPulley() && !sameAxle)
+        w.Abstand = single(60, 160);
 
-        if (!AnordnungUeberschneidungsfrei(m_wheels, int(m_wheels.size()) - 1)) {
-            if (i < 2 || backtracks >= MaxBacktracks)
-                return Attempt::Failed;
-            const std::size_t size = m_wheels.size();
-            m_wheels[size - 1].Achse = -1;
-            m_wheels[size - 2].Achse = -1;
-            i -= 2;
-            // Gives back the axle numbers no remaining wheel uses.
-            for (int twice = 0; twice < 2; ++twice)
-                if (wheelsOnAxle(m_achsenAnzahl - 1) == 0)
-                    --m_achsenAnzahl;
-            m_wheels.resize(size - 2);
-            ++backtracks;
-        }
-        if (!AnordnungPasstInZeichenbereich(m_wheels)) {
-            if (i < 2 || backtracks >= MaxBacktracks)
-                return Attempt::Failed;
-            i -= 2;
-            m_wheels.resize(m_wheels.size() - 2);
-            ++backtracks;
+    if (sameAxle) {
+        w.X = prev.X;
+        w.Y = prev.Y;
+    } else {
+        const float d = prev.Radius + w.Radius + w.Abstand;
+        const float a = DegToRad(prev.Winkel);
+        w.X = static_cast<float>(double(prev.X) + double(d) * std::sin(double(a)));
+        w.Y = static_cast<float>(double(prev.Y) - double(d) * std::cos(double(a)));
+    }
+
+    if (w.Art == Gearwheel) {
+        w.Zaehne = AnzZaehneBeiRadius(w.Radius, m_zahnteilung);
+        if (prev.Art == Gearwheel && prev.Zaehne != 0) {
+            float t = 360.0f / float(prev.Zaehne);
+            const float f = RestWert(360 + prev.Winkel - prev.Anschlusswinkel, t) / t;
+            w.Anschlusswinkel = static_cast<float>((double(prev.Winkel) + 180)
+                + (double(prev.Radius) / double(w.Radius)) * double(t) * (double(f) - 0.5));
+        } else if (w.Zaehne != 0) {
+            w.Anschlusswinkel = single(0, static_cast<float>(360.0 / w.Zaehne));
         }
     }
+
+    w.Winkel = single(-90, 90) + m_wheels[std::size_t(lastOnOtherAxle(n, w.Achse))].Winkel;
+    m_wheels.push_back(w);
+
+    // The two checks below walk every wheel placed so far.
+    m_work += 2 * qint64(m_wheels.size());
+    if (!AnordnungUeberschneidungsfrei(m_wheels, int(m_wheels.size()) - 1)) {
+        if (m_i < 2 || m_backtracks >= MaxBacktracks)
+            return Attempt::Failed;
+        const std::size_t size = m_wheels.size();
+        m_wheels[size - 1].Achse = -1;
+        m_wheels[size - 2].Achse = -1;
+        m_i -= 2;
+        // Gives back the axle numbers no remaining wheel uses.
+        for (int twice = 0; twice < 2; ++twice)
+            if (wheelsOnAxle(m_achsenAnzahl - 1) == 0)
+                --m_achsenAnzahl;
+        m_wheels.resize(size - 2);
+        ++m_backtracks;
+    }
+    if (!AnordnungPasstInZeichenbereich(m_wheels)) {
+        if (m_i < 2 || m_backtracks >= MaxBacktracks)
+            return Attempt::Failed;
+        m_i -= 2;
+        m_wheels.resize(m_wheels.size() - 2);
+        ++m_backtracks;
+    }
+    ++m_i;
     return Attempt::Done;
+}
+
+void GearGenerator::finishTask()
+{
+    if (m_chain) {
+        AnordnungZentrieren(m_wheels);
+        // The belt of two equal pulleys runs with the earlier one 0.001 smaller.
+        for (int i = 1; i < int(m_wheels.size()); ++i)
+            if (isSecondOfBeltPair(m_wheels, i) && m_wheels[i].Radius == m_wheels[i - 1].Radius)
+                m_wheels[i - 1].Radius -= 0.001f;
+    }
+    m_task.wheels = m_wheels;
+    m_task.radii = m_radii;
+    m_task.antrieb = integer(0, 1);
+    if (m_task.type == 1)
+        m_task.gefragteRichtung = integer(0, 1);
+    if (m_task.type == 5)
+        m_task.gefragtSchnellstes = integer(0, 1);
+    m_task.solution = AktuelleLoesungErmitteln(m_task);
+}
+
+void GearGenerator::begin(const ChainParams& params, const std::vector<int16>& types)
+{
+    m_params = params;
+    m_types = types.empty() ? std::vector<int16> { 0 } : types;
+    m_attempts = 0;
+    m_inAttempt = false;
+    m_progress = Progress::Working;
+    m_task = GearTask {};
+}
+
+GearGenerator::Progress GearGenerator::resume(qint64 work)
+{
+    const qint64 until = m_work + work;
+    while (m_progress == Progress::Working) {
+        if (m_work >= until)
+            break;
+        if (!m_inAttempt) {
+            if (m_attempts >= MaxAttempts || !startAttempt()) {
+                m_progress = Progress::GaveUp;
+                break;
+            }
+            m_inAttempt = true;
+        }
+        bool failed = false;
+        while (m_chain && m_i <= m_soll - 1 && m_work < until) {
+            if (placeWheel() == Attempt::Failed) {
+                failed = true;
+                break;
+            }
+        }
+        if (failed) {
+            m_inAttempt = false;
+            continue;
+        }
+        if (m_chain && m_i <= m_soll - 1)
+            break; // the slice's work is done; the attempt goes on in the next one
+        m_inAttempt = false;
+        finishTask();
+        m_progress = Progress::Ready;
+    }
+    return m_progress;
+}
+
+std::optional<GearTask> GearGenerator::takeTask()
+{
+    if (m_progress != Progress::Ready)
+        return std::nullopt;
+    m_progress = Progress::GaveUp;
+    return std::move(m_task);
 }
 
 std::optional<GearTask> GearGenerator::generate(const ChainParams& params, const std::vector<int16>& types)
 {
-    m_params = params;
-    const std::vector<int16> offered = types.empty() ? std::vector<int16> { 0 } : types;
-    m_attempts = 0;
-    while (m_attempts < MaxAttempts) {
-        ++m_attempts;
-        m_wheels.clear();
-        m_radii.clear();
-        GearTask task;
-        const int soll = std::min<int>(
-            integer(params.raeder - params.raederVar, params.raeder + params.raederVar), MaxWheels);
-        const int basisZaehne = integer(params.zaehne - params.zaehneVar, params.zaehne + params.zaehneVar);
-        // Settings that allow no tooth or no radius give no task at all.
-        if (basisZaehne <= 0 || params.radius <= 0 || params.radius - params.radiusVar <= 0)
-            return std::nullopt;
-        m_zahnteilung = static_cast<float>(double(params.radius) * 2 * Pi / basisZaehne);
-        task.zahnHoehe = m_zahnteilung * 0.8f;
-        task.type = offered[std::size_t(integer(0, int(offered.size()) - 1))];
-
-        if (task.type == 0 || task.type == 1 || (task.type >= 3 && task.type <= 5)) {
-            const int16 mode = task.type <= 1 ? 0 : 1;
-            m_radii = GeneriereRadradien(mode, params.radius, params.radiusVar, m_zahnteilung);
-            if (m_radii.empty())
-                return std::nullopt;
-            if (buildChain(task, soll, mode) == Attempt::Failed)
-                continue;
-            AnordnungZentrieren(m_wheels);
-            // The belt of two equal pulleys runs with the earlier one 0.001 smaller.
-            for (int i = 1; i < int(m_wheels.size()); ++i)
-                if (isSecondOfBeltPair(m_wheels, i) && m_wheels[i].Radius == m_wheels[i - 1].Radius)
-                    m_wheels[i - 1].Radius -= 0.001f;
-        }
-        task.wheels = m_wheels;
-        task.radii = m_radii;
-        task.antrieb = integer(0, 1);
-        if (task.type == 1)
-            task.gefragteRichtung = integer(0, 1);
-        if (task.type == 5)
-            task.gefragtSchnellstes = integer(0, 1);
-        task.solution = AktuelleLoesungErmitteln(task);
-        return task;
-    }
-    return std::nullopt;
+    begin(params, types);
+    resume(std::numeric_limits<qint64>::max() / 2);
+    return takeTask();
 }
 
 } // namespace cv::zr

@@ -127,6 +127,12 @@ std::vector<int> wheelDirections(const GearTask& task);
 // The solution text of the task; fills `speeds` for types 3 to 5.
 QString AktuelleLoesungErmitteln(GearTask& task);
 
+// The work the run window lets one slice of a task's making do before its event loop
+// runs again (random draws and wheel checks; 1 to 3.5 ms on this kind of machine). A chain
+// of the three levels is made in one slice; user-defined chains of up to 60 wheels can
+// take hundreds.
+inline constexpr qint64 SliceWork = 100000;
+
 class GearGenerator {
 public:
     explicit GearGenerator(RandomSource& random);
@@ -135,14 +141,29 @@ public:
     // MaxAttempts failed attempts or for parameters that allow no wheel at all.
     std::optional<GearTask> generate(const ChainParams& params, const std::vector<int16>& types);
 
+    // The same task made in slices, so that a window can let its event loop run between
+    // them: begin(), then resume() until it no longer says Working; a Ready task is
+    // taken with takeTask(). A slice stops once it has done about `work` units (a random
+    // draw is one, a check over the chain one per wheel); the draws, and so the task,
+    // are those of generate() however the work is sliced.
+    enum class Progress { Working, Ready, GaveUp };
+    void begin(const ChainParams& params, const std::vector<int16>& types);
+    Progress resume(qint64 work);
+    std::optional<GearTask> takeTask();
+
     // Numbers of axles handed out so far; never reset.
     int32 axleCount() const { return m_achsenAnzahl; }
-    // The number of attempts of the last generate().
+    // The number of attempts of the last generation.
     int attempts() const { return m_attempts; }
 
 private:
     enum class Attempt { Done, Failed };
-    Attempt buildChain(GearTask& task, int soll, int16 mode);
+    // A new attempt with wheel 0 placed; false when the settings allow no task.
+    bool startAttempt();
+    // Places wheel m_i (or backtracks); Failed drops the attempt.
+    Attempt placeWheel();
+    void finishTask();
+    float anyRadius() const;
     int16 kindOf(int n, int soll) const;
     bool newAxle(int n, int16 art) const;
     int wheelsOnAxle(int32 axle) const;
@@ -152,11 +173,22 @@ private:
 
     RandomSource& m_random;
     ChainParams m_params;
+    std::vector<int16> m_types;
     std::vector<Rad> m_wheels;
     std::vector<float> m_radii;
     float m_zahnteilung = 0;
     int32 m_achsenAnzahl = 0;
     int m_attempts = 0;
+    // The generation under way.
+    Progress m_progress = Progress::GaveUp;
+    GearTask m_task;
+    bool m_inAttempt = false;
+    bool m_chain = false;
+    int16 m_mode = 0;
+    int m_soll = 0;
+    int m_i = 0;
+    int m_backtracks = 0;
+    mutable qint64 m_work = 0;
 };
 
 } // namespace cv::zr

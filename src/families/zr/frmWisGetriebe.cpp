@@ -302,11 +302,54 @@ void frmWisGetriebe::GeneriereAufgabe()
     zr::ChainParams params { n.raeder, n.raederVar, n.radius, n.radiusVar, n.zaehne, n.zaehneVar, {} };
     for (int i = 0; i < 3; ++i)
         params.kinds[std::size_t(i)] = m_zr.settings().flag(zr_keys::Elements[std::size_t(i)]);
-    m_task = m_generator->generate(params, m_typen);
-    if (!m_task) {
-        m_zr.context().showMessage(this, BoxIcon::Critical, QStringLiteral("The task couldn't be generated."));
+    m_generator->begin(params, m_typen);
+    m_generating = true;
+    Hinweis(true);
+    continueGeneration(++m_generation);
+}
+
+void frmWisGetriebe::continueGeneration(int generation)
+{
+    if (generation != m_generation || !m_generating)
+        return;
+    if (runEnded()) {
+        m_generating = false;
+        Hinweis(false);
         return;
     }
+    switch (m_generator->resume(zr::SliceWork)) {
+    case zr::GearGenerator::Progress::Working:
+        // The next slice after the events that came in meanwhile (clock, Exit, paints).
+        QMetaObject::invokeMethod(
+            this, [this, generation] { continueGeneration(generation); }, Qt::QueuedConnection);
+        return;
+    case zr::GearGenerator::Progress::GaveUp:
+        m_generating = false;
+        Hinweis(false);
+        m_zr.context().showMessage(this, BoxIcon::Critical, QStringLiteral("The task couldn't be generated."));
+        return;
+    case zr::GearGenerator::Progress::Ready:
+        m_generating = false;
+        m_task = m_generator->takeTask();
+        taskReady();
+        Hinweis(false);
+        return;
+    }
+}
+
+void frmWisGetriebe::Hinweis(bool anzeigen)
+{
+    if (anzeigen) {
+        lblWartenText->setText(QStringLiteral("New problem is being generated, please wait..."));
+        picWarten->show();
+        picWarten->raise();
+    } else {
+        picWarten->hide();
+    }
+}
+
+void frmWisGetriebe::taskReady()
+{
     drawTask();
     if (m_task->type == 1)
         setUpWheelBoxes();
@@ -610,6 +653,8 @@ void frmWisGetriebe::showOutcome(const RunOutcome&)
     lblFalschProz->setText(zr::shareText(shares.wrong));
     picScreen->clear();
     picAufgabenstellung->hide();
+    m_generating = false;
+    Hinweis(false);
     picAuswertung->show();
     picAuswertung->raise();
     cmdBeenden->setEnabled(false);

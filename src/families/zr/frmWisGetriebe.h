@@ -47,6 +47,9 @@ public:
 
     // The current task; none before the first one or when none could be made.
     const zr::GearTask* task() const { return m_task ? &*m_task : nullptr; }
+    // Whether a task is being made (the wait hint shows while it takes longer than a
+    // slice).
+    bool generating() const { return m_generating; }
     int richtigAnzahl() const { return m_richtig; }
     int falschAnzahl() const { return m_falsch; }
     // The enabled task types of the run, ascending.
@@ -97,6 +100,9 @@ private:
 
     void TestStarten();
     void GeneriereAufgabe();
+    void continueGeneration(int generation);
+    void taskReady();
+    void Hinweis(bool anzeigen);
     void resetAnswerPanels();
     void setUpWheelBoxes();
     void setUpWheelButtons();
@@ -114,6 +120,8 @@ private:
     int m_richtig = 0;
     int m_falsch = 0;
     bool m_beendenGedrueckt = false;
+    bool m_generating = false;
+    int m_generation = 0; // counts the tasks begun; a slice of an older one does nothing
 };
 
 } // namespace cv
