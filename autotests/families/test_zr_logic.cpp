@@ -652,8 +652,9 @@ TEST(ZrGenerator, ATaskMadeInSlicesIsTheTaskMadeInOneGo)
             EXPECT_FALSE(sliced.takeTask()) << "a task is taken once";
             if (!task)
                 continue;
-            if (!task->wheels.empty())
+            if (!task->wheels.empty()) {
                 EXPECT_GT(slices, 1);
+            }
             EXPECT_EQ(task->type, expected->type);
             EXPECT_EQ(task->solution, expected->solution);
             EXPECT_EQ(task->antrieb, expected->antrieb);
