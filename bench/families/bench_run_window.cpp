@@ -15,9 +15,9 @@
 //
 // Each case, idle and with every other core busy (spinning threads, `/idle`, `/busy`):
 //   1. the window's fastest timer is found: the window is opened, its countdown stepped
-//      through by hand, the run left to go on for 1 s with the user answering; the
-//      smallest interval that ticked twice (or once; or of the registered timers, when
-//      none ticked); the run is aborted;
+//      through by hand, the run left to go on for 1 s (2.1 s when no timer ticked twice
+//      in it) with the user answering; the smallest interval that ticked twice (or
+//      once; or of the registered timers, when none ticked); the run is aborted;
 //   2. the baseline: a bare precise QTimer at that interval, alone in the loop, for the
 //      phase's length;
 //   3. the window runs from the dialog's OK (after 300 ms in which the user reads the
@@ -421,9 +421,9 @@ private:
 };
 
 // The window's fastest timer: the window is opened, its countdown stepped through by
-// hand, and the run goes on for a moment with the user answering; the smallest interval
-// that ticked twice (or once, or of the registered timers). 0 when the window did not
-// open.
+// hand, and the run goes on for 1 s with the user answering (2.1 s when no timer ticked
+// twice in it); the smallest interval that ticked twice (or once, or of the registered
+// timers). 0 when the window did not open.
 int fastestInterval(TestModuleBase& module, const FamilyHand& hand)
 {
     RunWindowBase* run = startAsFromTheList(module, hand, false);
@@ -436,9 +436,16 @@ int fastestInterval(TestModuleBase& module, const FamilyHand& hand)
                 fastest = timer->interval();
         TickLog ticks;
         g_tickLog = &ticks;
+        const auto tickedTwice = [&ticks] {
+            return std::any_of(ticks.jitterByInterval.begin(), ticks.jitterByInterval.end(),
+                [](const auto& entry) { return entry.second.size() >= 2; });
+        };
         {
             User user(module, hand);
             runLoopFor(1000);
+            // A window whose fastest repeating timer is its 1 s clock: long enough for two.
+            if (!tickedTwice())
+                runLoopFor(1100);
         }
         g_tickLog = nullptr;
         for (std::size_t atLeast : { 2, 1 }) {
