@@ -542,12 +542,7 @@ protected:
                 walk(module.runWindow(), name + QStringLiteral(" review"));
         }
         module.CloseTest();
-        frmTools::instance().tmrFormUnloader_Timer();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("cv::SettingsDialogBase") || w->inherits("cv::RunWindowBase")
-                || w->inherits("cv::ResultWindowBase"))
-                w->deleteLater();
-        flushDeletes();
+        deleteFamilyWindows();
     }
 };
 

@@ -122,12 +122,7 @@ protected:
     void TearDown() override
     {
         closeFamilies();
-        frmTools::instance().tmrFormUnloader_Timer();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("cv::SettingsDialogBase") || w->inherits("cv::RunWindowBase")
-                || w->inherits("cv::ResultWindowBase"))
-                w->deleteLater();
-        flushDeletes();
+        deleteFamilyWindows();
         testRunner().hooks.UpdateTestDetails = nullptr;
         testRunner().hooks.HandlePlanTestResult = nullptr;
         participantHooks() = ParticipantHooks {};
@@ -144,6 +139,18 @@ protected:
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Runs the program's unloader once, then deletes every settings dialog, run window
+    // and result window still there.
+    static void deleteFamilyWindows()
+    {
+        frmTools::instance().tmrFormUnloader_Timer();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("cv::SettingsDialogBase") || w->inherits("cv::RunWindowBase")
+                || w->inherits("cv::ResultWindowBase"))
+                w->deleteLater();
+        flushDeletes();
+    }
 
 private:
     std::uint64_t m_seed;

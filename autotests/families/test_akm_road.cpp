@@ -258,8 +258,9 @@ TEST_F(AkmRoad, ClicksWhileACharacterSoundsTakeEffectInTurnWhenItEnds)
     // Twelve boxes clicked 100 ms apart, over the sound, the pause and the next sound.
     for (int column = 1; column <= 12; ++column) {
         click(window, 1, column);
-        if (column == 1)
+        if (column == 1) {
             EXPECT_FALSE(sheet->ticked(1, 1)) << "not while the character sounds";
+        }
         if (column < 12)
             timers->advance(100);
     }

@@ -229,8 +229,9 @@ TEST_F(KreRoad, AParticipantsWindowOutlivesItsOpenFeedbackBox)
         timers->advance(15000); // no answer: the forced one opens the box
         EXPECT_TRUE(warningIcon);
         EXPECT_TRUE(box.isNull()) << "the box is gone";
-        if (!abort)
+        if (!abort) {
             EXPECT_TRUE(aliveUnderTheBox);
+        }
         EXPECT_EQ(sent.size(), abort ? 0 : 1);
         frmTools::instance().tmrFormUnloader_Timer();
         flushDeletes();

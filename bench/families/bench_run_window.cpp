@@ -41,6 +41,7 @@
 //                     show), for information
 //   jitter_measured, jitter_meets, handler_meets   1 or 0
 // and at the end a table of all cases.
+#include "../Percentile.h"
 #include "families/Registration.h"
 #include "families/abq/AbqSheetView.h"
 #include "families/abq/frmABQ.h"
@@ -115,14 +116,7 @@ double threadCpuMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t index = std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
+using cv::bench::percentile;
 
 // Keeps every core but this one busy while it lives.
 class BusyCores {

@@ -8,6 +8,7 @@
 // ahead.
 //
 //   bench_sound_start [--program=<program folder>] [benchmark options]
+#include "../Percentile.h"
 #include "platform/AudioPlayer.h"
 
 #include <QDir>
@@ -46,14 +47,7 @@ QStringList soundFolders()
     return folders;
 }
 
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t at = std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())));
-    return values[at];
-}
+using cv::bench::percentile;
 
 // Runs `start` on each iteration, timing each call; sets the counters and the verdict.
 template <typename Start>

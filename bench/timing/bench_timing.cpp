@@ -6,6 +6,7 @@
 //
 // Every timer benchmark runs for --duration=SECONDS of real time (default 60; e.g.
 // --duration=3 for a quick run). Other arguments go to Google Benchmark.
+#include "../Percentile.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -51,14 +52,7 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t index = std::min(values.size() - 1, std::size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
+using cv::bench::percentile;
 
 struct TickFigures {
     double medianJitterMs = 0;
