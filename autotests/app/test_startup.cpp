@@ -4,7 +4,7 @@
 #include "core/ProgramState.h"
 #include "core/TestLists.h"
 #include "core/ui/StartupWindows.h"
-#include "families/common/VirtualTimers.h"
+#include "VirtualTimers.h"
 #include "mainwindow/MainWindowArt.h"
 #include "mainwindow/TestListPages.h"
 #include "mainwindow/TestScreenshots.h"

@@ -2,7 +2,7 @@
 // Whole triangle and symbol addition runs without a display, on the road fixture.
 #include "RoadFixture.h"
 #include "families/common/RunWindowBase.h"
-#include "families/common/MonotonicClock.h"
+#include "core/MonotonicClock.h"
 #include "families/det/modDET.h"
 #include "families/sad/modSAd.h"
 

@@ -5,8 +5,9 @@
 // instructor window and the participant's socket replaced by recorders.
 #include "families/Registration.h"
 #include "families/common/RunContext.h"
+#include "app/ProgramRunContext.h"
 #include "families/common/RunWindowBase.h"
-#include "families/common/VirtualTimers.h"
+#include "VirtualTimers.h"
 
 #include "core/ProgramState.h"
 #include "core/Random.h"

@@ -5,7 +5,7 @@
 #include "families/akm/AkmScoring.h"
 #include "families/akm/AkmSeries.h"
 #include "families/akm/AkmSettings.h"
-#include "families/common/RunClock.h"
+#include "core/RunClock.h"
 
 #include "core/Random.h"
 #include "platform/IniFile.h"

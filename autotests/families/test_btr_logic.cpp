@@ -10,6 +10,7 @@
 #include "families/common/NumberText.h"
 
 #include "core/Random.h"
+#include "core/RunClock.h"
 #include "platform/IniFile.h"
 
 #include <QTemporaryDir>

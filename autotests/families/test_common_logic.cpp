@@ -1,12 +1,12 @@
 // The road's plain logic: number texts, the run clock and the participant's message.
 #include "families/common/NumberText.h"
-#include "families/common/RunClock.h"
+#include "core/RunClock.h"
 #include "families/common/RunOutcome.h"
 #include "families/common/KeyState.h"
 #include "families/common/PlaySequence.h"
-#include "families/common/RunTimer.h"
+#include "core/RunTimer.h"
 #include "families/common/SettingsTable.h"
-#include "families/common/VirtualTimers.h"
+#include "VirtualTimers.h"
 #include "platform/IniFile.h"
 #include "testsupport.h"
 

@@ -2,6 +2,7 @@
 // row, and the row's window number names the family's own run window.
 #include "families/Registration.h"
 #include "families/common/RunContext.h"
+#include "app/ProgramRunContext.h"
 #include "families/common/TestModuleBase.h"
 
 #include "core/ui/ButtonDispatcher.h"

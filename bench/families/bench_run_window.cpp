@@ -47,6 +47,7 @@
 #include "families/abq/frmABQ.h"
 #include "families/abq/modABQ.h"
 #include "families/common/RunContext.h"
+#include "app/ProgramRunContext.h"
 #include "families/common/RunWindowBase.h"
 #include "families/common/SettingsDialogBase.h"
 #include "families/common/TestModuleBase.h"

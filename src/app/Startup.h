@@ -8,8 +8,8 @@
 // and does not move the steps after it, so the main window is enabled 6 s after the
 // start. Each step is one call of tick(), which tests may also call directly.
 #include "core/ui/StartupWindows.h"
-#include "families/common/MonotonicClock.h"
-#include "families/common/RunTimer.h"
+#include "core/MonotonicClock.h"
+#include "core/RunTimer.h"
 #include "mainwindow/frmMenu.h"
 #include "registry/ResultStore.h"
 

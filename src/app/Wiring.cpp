@@ -20,6 +20,7 @@
 #include "seminar/ui/frmACServer.h"
 #include "families/Registration.h"
 #include "families/common/RunContext.h"
+#include "app/ProgramRunContext.h"
 #include "families/common/TestModuleBase.h"
 #include "seminar/ui/frmACExternalStart.h"
 #include "training/PlanRunner.h"

@@ -45,14 +45,6 @@ QString PercentText(double percent)
     return StandardNumberText(RoundHalfEven(percent, 1)) + QStringLiteral(" %");
 }
 
-QString ClockText(int seconds)
-{
-    if (seconds < 0)
-        seconds = 0;
-    return QString::number(seconds / 60) + QLatin1Char(':')
-        + QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 std::optional<int32> BoxNumber(const QString& text)
 {
     if (text.isEmpty())

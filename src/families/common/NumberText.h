@@ -22,9 +22,6 @@ QString CountText(int count, double percent);
 // "85.7 %": a result rounded to one decimal.
 QString PercentText(double percent);
 
-// The clock text of a number of seconds: whole minutes, ":", two-digit seconds
-// ("8:00", "1:05", "0:00"). Negative values show as "0:00".
-QString ClockText(int seconds);
 
 // A settings box's text as a whole number: digits only, saturating at the largest int32
 // for longer numbers. Empty or anything but digits gives nothing.

@@ -3,7 +3,7 @@
 // run timer, so the event loop runs meanwhile. A played file's step lasts as long as the
 // sound; the sequence stops for good when the run ends (stop()), and `finished` runs
 // once when the last step is over.
-#include "RunTimer.h"
+#include "core/RunTimer.h"
 
 #include <QString>
 

@@ -12,11 +12,11 @@
 //   joystick backend with the main settings' JoystickOn and JoystickID;
 // - the pause screen and the deferred unload of a window.
 //
-// The application builds the program's context with ProgramRunContext(); a test builds
+// The application builds the program's context (app/ProgramRunContext.h); a test builds
 // its own the same way and replaces only the devices.
 #include "BoxIcon.h"
-#include "MonotonicClock.h"
-#include "RunTimer.h"
+#include "core/MonotonicClock.h"
+#include "core/RunTimer.h"
 
 #include "core/Types.h"
 #include "seminar/RunModePart.h"
@@ -75,10 +75,5 @@ public:
     void returnConfig(const QString& config) const;
     void enableInstructorWindow() const;
 };
-
-// The program's context: the program's flags, seminar windows, result store, message
-// boxes, the program-wide random source and sound output, the steady clock
-// and precise Qt timers.
-RunContext ProgramRunContext();
 
 } // namespace cv

@@ -17,10 +17,10 @@
 // move the run context's virtual time on instead of waiting.
 #include "KeyState.h"
 #include "PlaySequence.h"
-#include "RunClock.h"
+#include "core/RunClock.h"
 #include "RunContext.h"
 #include "RunOutcome.h"
-#include "RunTimer.h"
+#include "core/RunTimer.h"
 
 #include "core/Types.h"
 #include "core/ui/ButtonDispatcher.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The triangle test's module: its settings (the DET globals) and the road of its runs.
-#include "families/common/MonotonicClock.h"
+#include "core/MonotonicClock.h"
 #include "DetSettings.h"
 #include "DetTriangles.h"
 

@@ -1,6 +1,5 @@
 #include "RunClock.h"
 
-#include "NumberText.h"
 
 namespace cv {
 
@@ -59,6 +58,14 @@ bool RunClock::end()
         return false;
     m_phase = Phase::Ended;
     return true;
+}
+
+QString ClockText(int seconds)
+{
+    if (seconds < 0)
+        seconds = 0;
+    return QString::number(seconds / 60) + QLatin1Char(':')
+        + QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString RunClock::clockText() const

@@ -13,6 +13,10 @@
 
 namespace cv {
 
+// The clock text of a number of seconds: whole minutes, ":", two-digit seconds
+// ("8:00", "1:05", "0:00"). Negative values show as "0:00".
+QString ClockText(int seconds);
+
 class RunClock {
 public:
     enum class Phase { Idle, CountingDown, Running, Ended };

@@ -3,8 +3,8 @@
 // their due time, in order of due time (and of starting, for equal times), with the
 // monotonic clock moved to each timer's moment before it fires. A run is driven by
 // "advance 90 s" instead of calling tick handlers one by one.
-#include "MonotonicClock.h"
-#include "RunTimer.h"
+#include "core/MonotonicClock.h"
+#include "core/RunTimer.h"
 
 #include <cstdint>
 #include <list>
