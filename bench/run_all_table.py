@@ -130,7 +130,7 @@ class Table:
 
     def startup(self):
         goal = self.goals["StartupLateMs"]
-        for e in self.entries("startup", "start-up to the enabled main window", goal.text()):
+        for e in self.entries("startup", "start-up to the enabled main window", "late " + goal.text()):
             name = short(e.get("name", "?")).replace("BM_StartupToEnabledMainWindow", "start-up")
             enabled, due = counter(e, "enabled_ms"), counter(e, "due_ms")
             measured = enabled is not None and enabled > 0 and due is not None and due > 0
