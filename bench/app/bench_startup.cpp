@@ -6,11 +6,12 @@
 // due 6000 ms after the start. Prints:
 //   enabled_ms   from the start to the enabled main window
 //   due_ms       when it is due (60 steps of 100 ms)
-//   late_ms      enabled_ms - due_ms; the goal is at most goal_late_ms (150 ms), and the
-//                label says "meets" or "misses"
+//   late_ms      enabled_ms - due_ms; the goal is at most goal_late_ms (StartupLateMs in
+//                Goals.h), and the label says "meets" or "misses"
 //   longest_gap_ms  the longest gap between two ticks of a 5 ms probe timer running in
 //                the same loop (how long one handler held the loop)
 // Each case takes about 6 s.
+#include "../Goals.h"
 #include "app/Startup.h"
 #include "core/ProgramState.h"
 #include "registry/ResultStore.h"
@@ -38,7 +39,7 @@ using namespace cv;
 
 namespace {
 
-constexpr double goalLateMs = 150;
+using cv::bench::StartupLateMs;
 const char caseArgument[] = "--startup-case=";
 
 // One start-up in this process; prints "name value" lines. The exit code tells success.
@@ -49,7 +50,7 @@ int runCase(bool full)
         return 1;
     if (full) {
         QFile f(dir.filePath(ResultStore::fileName()));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bench::fullStoreImage()) < 0)
+        if (!f.open(QIODevice::WriteOnly) || f.write(::bench::fullStoreImage()) < 0)
             return 1;
     }
     StartOptions options;
@@ -112,9 +113,10 @@ void BM_StartupToEnabledMainWindow(benchmark::State& state)
     state.counters["enabled_ms"] = figures["enabled_ms"];
     state.counters["due_ms"] = due;
     state.counters["late_ms"] = late;
-    state.counters["goal_late_ms"] = goalLateMs;
+    state.counters["goal_late_ms"] = StartupLateMs.value;
     state.counters["longest_gap_ms"] = figures["longest_gap_ms"];
-    state.SetLabel(late <= goalLateMs ? "meets" : "misses");
+    state.counters["meets"] = StartupLateMs.met(late) ? 1 : 0;
+    state.SetLabel((StartupLateMs.met(late) ? "meets goal " : "misses goal ") + StartupLateMs.text());
 }
 
 } // namespace

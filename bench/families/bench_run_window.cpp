@@ -30,17 +30,22 @@
 //   jitter_p50_ms, jitter_p99_ms   |actual interval - nominal| of those ticks (a tick's
 //                     interval runs from the timer's previous tick or from its start)
 //   bare_p50_ms, bare_p99_ms, bare_ticks   the same for the bare timer
-//   ratio             jitter_p99_ms / bare_p99_ms (goal <= 1.2; fewer than 10 ticks:
-//                     not measured, jitter_measured 0)
+//   ratio             jitter_p99_ms / bare_p99_ms (goal RunWindowJitterRatio in
+//                     Goals.h); fewer than 10 ticks of the window's timer or of the bare
+//                     one, or no bare jitter: not measured, jitter_measured 0, ratio 0
 //   longest_handler_ms  the longest main-thread CPU time of one event dispatched during
-//                     the run, after the countdown (goal <= 5 ms); the label names it
+//                     the run, after the countdown (goal RunWindowHandlerMs); the label
+//                     names it; run_events counts the events measured (none: not
+//                     measured, handler_measured 0)
 //   longest_tick_handler_ms  the longest of the window's own timer handlers alone
 //   longest_wall_ms   the longest wall time one event held the loop during the run (it
 //                     counts waits and preemption too), for information; the label names it
 //   countdown_longest_ms  the longest event during the countdown (the window's first
 //                     show), for information
-//   jitter_measured, jitter_meets, handler_meets   1 or 0
+//   jitter_measured, jitter_meets, handler_measured, handler_meets   1 or 0 (a verdict
+//                     meets only when measured)
 // and at the end a table of all cases.
+#include "../Goals.h"
 #include "../Percentile.h"
 #include "families/Registration.h"
 #include "families/abq/AbqSheetView.h"
@@ -94,8 +99,8 @@ using namespace cv;
 
 namespace {
 
-constexpr double JitterGoalRatio = 1.2;
-constexpr double HandlerGoalMs = 5.0;
+using bench::RunWindowHandlerMs;
+using bench::RunWindowJitterRatio;
 // Fewer ticks than this give no p99 worth a verdict.
 constexpr int MinTicksForVerdict = 10;
 
@@ -204,6 +209,7 @@ private:
 // The longest events the main thread dispatched: by its CPU time, and by the wall time
 // it held the loop (which also counts waits and the thread's being preempted).
 struct EventLog {
+    int events = 0;
     double longestMs = 0;
     QString longestWhat;
     double longestWallMs = 0;
@@ -232,6 +238,8 @@ public:
         --m_depth;
         const double ms = threadCpuMs() - cpu;
         const double wallMs = double(since().nsecsElapsed() - wall) / 1e6;
+        if (g_events)
+            ++g_events->events;
         if (g_events && ms > g_events->longestMs) {
             g_events->longestMs = ms;
             g_events->longestWhat = describe(type, receiverClass, guard);
@@ -465,14 +473,27 @@ struct CaseResult {
     EventLog countdown, run;
     double longestTickMs = 0;
 
-    bool jitterMeasured() const { return ticks >= MinTicksForVerdict; }
-    bool jitterMeets() const { return jitterMeasured() && ratio <= JitterGoalRatio; }
-    bool handlerMeets() const { return run.longestMs <= HandlerGoalMs; }
+    // A ratio needs enough ticks of the window's timer and of the bare one alone.
+    bool jitterMeasured() const
+    {
+        return ticks >= MinTicksForVerdict && bareTicks >= MinTicksForVerdict && bareP99 > 0;
+    }
+    bool jitterMeets() const { return jitterMeasured() && RunWindowJitterRatio.met(ratio); }
+    bool handlerMeasured() const { return run.events > 0; }
+    bool handlerMeets() const { return handlerMeasured() && RunWindowHandlerMs.met(run.longestMs); }
     QString jitterVerdict() const
     {
-        if (!jitterMeasured())
+        if (ticks < MinTicksForVerdict)
             return QStringLiteral("not measured (%1 ticks)").arg(ticks);
+        if (!jitterMeasured())
+            return QStringLiteral("not measured (no baseline: %1 bare ticks)").arg(bareTicks);
         return jitterMeets() ? QStringLiteral("meets") : QStringLiteral("misses");
+    }
+    QString handlerVerdict() const
+    {
+        if (!handlerMeasured())
+            return QStringLiteral("not measured (no event)");
+        return handlerMeets() ? QStringLiteral("meets") : QStringLiteral("misses");
     }
 };
 std::vector<CaseResult> g_results;
@@ -534,7 +555,7 @@ void BM_RunWindow(benchmark::State& state, TestModuleBase* module, bool busyCore
         result.bareTicks = int(bare.size());
         result.bareP50 = percentile(bare, 0.5);
         result.bareP99 = percentile(bare, 0.99);
-        result.ratio = result.bareP99 > 0 ? result.p99 / result.bareP99 : 0;
+        result.ratio = result.jitterMeasured() ? result.p99 / result.bareP99 : 0;
         result.countdown = g_countdownEvents;
         result.run = g_runEvents;
         result.longestTickMs = ticks.longestTickHandlerMs;
@@ -553,19 +574,22 @@ void BM_RunWindow(benchmark::State& state, TestModuleBase* module, bool busyCore
     state.counters["longest_wall_ms"] = result.run.longestWallMs;
     state.counters["jitter_measured"] = result.jitterMeasured() ? 1 : 0;
     state.counters["jitter_meets"] = result.jitterMeets() ? 1 : 0;
+    state.counters["run_events"] = result.run.events;
+    state.counters["handler_measured"] = result.handlerMeasured() ? 1 : 0;
     state.counters["handler_meets"] = result.handlerMeets() ? 1 : 0;
     state.SetLabel(QStringLiteral("jitter %1, handler %2; longest: %3; longest wall: %4")
-                       .arg(result.jitterVerdict(),
-                           result.handlerMeets() ? QStringLiteral("meets") : QStringLiteral("misses"),
-                           result.run.longestWhat, result.run.longestWallWhat)
+                       .arg(result.jitterVerdict(), result.handlerVerdict(), result.run.longestWhat,
+                           result.run.longestWallWhat)
                        .toStdString());
     g_results.push_back(result);
 }
 
 void printTable()
 {
+    const std::string jitterGoal = RunWindowJitterRatio.text(), handlerGoal = RunWindowHandlerMs.text();
     std::printf("\n%-15s %-4s %8s %6s %8s %8s %8s %8s %7s %-7s %9s %-7s %-40s %-50s %s\n", "family", "load",
-        "fastest", "ticks", "p50", "p99", "bare p50", "bare p99", "ratio", "<= 1.2x", "handler", "<= 5 ms",
+        "fastest", "ticks", "p50", "p99", "bare p50", "bare p99", "ratio", jitterGoal.c_str(), "handler",
+        handlerGoal.c_str(),
         "longest event (CPU)", "longest event (wall, for information)", "countdown's longest (CPU)");
     for (const CaseResult& r : g_results) {
         const char* load = r.busy ? "busy" : "idle";
@@ -576,7 +600,7 @@ void printTable()
         const QString wall = QStringLiteral("%1 ms %2").arg(r.run.longestWallMs, 0, 'f', 2).arg(r.run.longestWallWhat);
         std::printf("%-15s %-4s %5d ms %6d %8.2f %8.2f %8.2f %8.2f %6.2fx %-7s %6.2f ms %-7s %-40s %-50s %.2f ms %s\n",
             r.name.c_str(), load, r.fastestMs, r.ticks, r.p50, r.p99, r.bareP50, r.bareP99, r.ratio,
-            qPrintable(r.jitterVerdict()), r.run.longestMs, r.handlerMeets() ? "meets" : "misses",
+            qPrintable(r.jitterVerdict()), r.run.longestMs, qPrintable(r.handlerVerdict()),
             qPrintable(r.run.longestWhat), qPrintable(wall), r.countdown.longestMs,
             qPrintable(r.countdown.longestWhat));
     }

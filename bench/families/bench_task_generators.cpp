@@ -2,28 +2,33 @@
 // from a fresh seeded generator per seed (10^5 seeds unless --seeds=N says otherwise) at
 // the hardest sizes the settings allow, and prints
 //   tasks_per_s       tasks generated a second (generation time only, no set-up)
-//   worst_us          the longest one task took (see below)
-//   goal_us           the goal for the worst task: 5000 (5 ms on the user-interface thread)
+//   worst_us          the longest one task took, as measured
+//   goal_us           the goal for the worst task (TaskWorstUs in Goals.h)
+//   worst_seed        the seed of that task
+//   retimed_best_us   for information: the slowest seeds (by time and by draws) run up to
+//                     five more times, the slowest of their best times; far below
+//                     worst_us, the worst was a moment the machine took the processor away
 //   draws_per_task    random draws a task takes on average
 //   worst_draws       the most draws one task took
 //   bare_draws_per_s  the baseline: the bare random generator drawing as many values
-//   seeds             the seeds the case got through
-//   failed            tasks the generator gave up on
-//   worst_seed        the seed of the slowest task; first_worst_us the slowest task as
-//                     first measured, before the slowest seeds were timed again
-// and, as its label, "meets" or "misses" beside the 5 ms goal. A case that runs longer
-// than its share of the time (--case-seconds=S, 20 by default) stops early and says so
-// in its label, with the seeds it reached.
+//   seeds             the seeds the case got through, of seeds_requested
+//   measured_seeds    the seeds the figures count: those whose tasks were all made
+//   given_up_seeds    seeds on whose tasks the generator gave up (failed: the tasks);
+//                     given_up_worst_us the longest one took before it gave up
+//   measured, meets   1 or 0 (meets only when measured)
+// and, as its label, "meets" or "misses" beside the goal, or "not measured" when every
+// seed was given up. A case that runs longer than its share of the time
+// (--case-seconds=S, 20 by default) stops early and says so in its label, with the seeds
+// it reached.
 //
 // A "task" is what the run window makes in one go on the user-interface thread: a
 // mental arithmetic chain, a slice of a gear train, a character memory set with its probe, a dice
 // task, a sheet, a round, and so on (each case says).
 //
 // Times are the thread's own CPU time, so that the moments a busy machine gives the
-// thread no processor do not count as generation time. The seeds of the slowest tasks
-// and of the tasks with the most draws are run up to five more times (at least once),
-// and worst_us is the slowest of them at its best time: in a virtual machine the time
-// the host takes away still counts as the thread's.
+// thread no processor count as little as they can; in a virtual machine the time the
+// host takes away still counts as the thread's, so run it on an idle machine.
+#include "../Goals.h"
 #include "core/Random.h"
 #include "families/abq/AbqSheet.h"
 #include "families/akm/AkmSeries.h"
@@ -69,7 +74,7 @@ namespace {
 
 int g_seeds = 100000;
 double g_caseSeconds = 20;
-constexpr double kGoalUs = 5000;
+using bench::TaskWorstUs;
 
 class CountingRandom : public RandomSource {
 public:
@@ -127,20 +132,21 @@ private:
     const CountingRandom& m_random;
 };
 
-// Runs `perSeed(random, clock)` for every seed and prints the counters. The slowest
-// seeds, and those whose tasks took the most draws, are run again: their time is the
-// best of up to five repeats, so that a moment the machine took the processor away (in
-// a virtual machine that still counts as the thread's time) does not pass for
-// generation time.
+// Runs `perSeed(random, clock)` for every seed and prints the counters. A seed on whose
+// tasks the generator gave up counts apart: a task given up is no task, its time is only
+// shown (given_up_worst_us). The slowest seeds, and those whose tasks took the most draws,
+// are run again up to five times for information (retimed_best_us); the figure and its
+// verdict stay the worst measured.
 template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
 {
     constexpr int kRetimedSeeds = 10;
     constexpr int kRepeats = 5;
     qint64 tasks = 0, draws = 0, worstDraws = 0, failures = 0;
-    double seconds = 0, firstWorstUs = 0, bareSeconds = 0;
+    double seconds = 0, worstUs = 0, givenUpWorstUs = 0, bareSeconds = 0;
+    int worstSeed = 0;
     std::vector<std::pair<double, int>> slowest; // (worst task us, seed)
     std::vector<std::pair<double, int>> mostDraws; // (worst task draws, seed)
-    int seeds = 0;
+    int seeds = 0, givenUpSeeds = 0;
     bool cut = false;
     QElapsedTimer wall;
     wall.start();
@@ -149,38 +155,46 @@ template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
             CountingRandom random { std::uint64_t(seed) };
             TaskClock clock { random };
             perSeed(random, clock);
-            tasks += clock.tasks;
-            failures += clock.failures;
-            seconds += clock.seconds;
-            firstWorstUs = std::max(firstWorstUs, clock.worstUs);
-            worstDraws = std::max(worstDraws, clock.worstDraws);
-            slowest.emplace_back(clock.worstUs, seed);
-            mostDraws.emplace_back(double(clock.worstDraws), seed);
-            for (auto* list : { &slowest, &mostDraws })
-                if (int(list->size()) > 4 * kRetimedSeeds) {
-                    std::partial_sort(
-                        list->begin(), list->begin() + kRetimedSeeds, list->end(), std::greater<>());
-                    list->resize(kRetimedSeeds);
-                }
-            // The baseline: the same number of bare draws.
-            const qint64 used = random.draws;
-            draws += used;
-            SeededRandom bare { std::uint64_t(seed) };
-            const qint64 start = cpuNs();
-            float sum = 0;
-            for (qint64 d = 0; d < used; ++d)
-                sum += bare.next();
-            benchmark::DoNotOptimize(sum);
-            bareSeconds += double(cpuNs() - start) / 1e9;
             ++seeds;
+            if (clock.failures > 0) {
+                ++givenUpSeeds;
+                failures += clock.failures;
+                givenUpWorstUs = std::max(givenUpWorstUs, clock.worstUs);
+            } else {
+                tasks += clock.tasks;
+                seconds += clock.seconds;
+                if (clock.worstUs > worstUs) {
+                    worstUs = clock.worstUs;
+                    worstSeed = seed;
+                }
+                worstDraws = std::max(worstDraws, clock.worstDraws);
+                slowest.emplace_back(clock.worstUs, seed);
+                mostDraws.emplace_back(double(clock.worstDraws), seed);
+                for (auto* list : { &slowest, &mostDraws })
+                    if (int(list->size()) > 4 * kRetimedSeeds) {
+                        std::partial_sort(
+                            list->begin(), list->begin() + kRetimedSeeds, list->end(), std::greater<>());
+                        list->resize(kRetimedSeeds);
+                    }
+                // The baseline: the same number of bare draws.
+                const qint64 used = random.draws;
+                draws += used;
+                SeededRandom bare { std::uint64_t(seed) };
+                const qint64 start = cpuNs();
+                float sum = 0;
+                for (qint64 d = 0; d < used; ++d)
+                    sum += bare.next();
+                benchmark::DoNotOptimize(sum);
+                bareSeconds += double(cpuNs() - start) / 1e9;
+            }
             if (seed < g_seeds && double(wall.elapsed()) / 1e3 > g_caseSeconds) {
                 cut = true;
                 break;
             }
         }
     }
-    // The seeds timed again: the slowest as first measured and those whose tasks took
-    // the most draws.
+    // For information: the seeds timed again, the slowest as measured and those whose
+    // tasks took the most draws, each at its best time.
     std::vector<int> retimed;
     for (auto* list : { &slowest, &mostDraws }) {
         std::sort(list->begin(), list->end(), std::greater<>());
@@ -188,8 +202,7 @@ template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
             if (std::find(retimed.begin(), retimed.end(), (*list)[i].second) == retimed.end())
                 retimed.push_back((*list)[i].second);
     }
-    double worstUs = 0;
-    int worstSeed = 0;
+    double retimedBestUs = 0;
     QElapsedTimer retiming;
     retiming.start();
     for (const int seed : retimed) {
@@ -202,22 +215,37 @@ template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
             perSeed(random, clock);
             best = std::min(best, clock.worstUs);
         }
-        if (best > worstUs) {
-            worstUs = best;
-            worstSeed = seed;
-        }
+        retimedBestUs = std::max(retimedBestUs, best);
     }
+    const int measuredSeeds = seeds - givenUpSeeds;
+    const bool measured = measuredSeeds > 0 && tasks > 0;
     state.counters["tasks_per_s"] = seconds > 0 ? double(tasks) / seconds : 0;
     state.counters["worst_us"] = worstUs;
     state.counters["worst_seed"] = worstSeed;
-    state.counters["first_worst_us"] = firstWorstUs;
-    state.counters["goal_us"] = kGoalUs;
+    state.counters["retimed_best_us"] = retimedBestUs;
+    state.counters["goal_us"] = TaskWorstUs.value;
     state.counters["draws_per_task"] = tasks > 0 ? double(draws) / double(tasks) : 0;
     state.counters["worst_draws"] = double(worstDraws);
     state.counters["bare_draws_per_s"] = bareSeconds > 0 ? double(draws) / bareSeconds : 0;
     state.counters["seeds"] = seeds;
+    state.counters["seeds_requested"] = g_seeds;
+    state.counters["measured_seeds"] = measuredSeeds;
+    state.counters["given_up_seeds"] = givenUpSeeds;
     state.counters["failed"] = double(failures);
-    std::string label = worstUs <= kGoalUs ? "meets 5 ms goal" : "misses 5 ms goal";
+    state.counters["given_up_worst_us"] = givenUpWorstUs;
+    state.counters["measured"] = measured ? 1 : 0;
+    if (measured)
+        state.counters["meets"] = TaskWorstUs.met(worstUs) ? 1 : 0;
+    std::string label;
+    if (measuredSeeds == 0)
+        label = "not measured: every seed given up (" + std::to_string(givenUpSeeds) + " of " + std::to_string(seeds)
+            + ")";
+    else if (!measured)
+        label = "not measured: no task made";
+    else
+        label = (TaskWorstUs.met(worstUs) ? "meets goal " : "misses goal ") + TaskWorstUs.text();
+    if (givenUpSeeds > 0 && measuredSeeds > 0)
+        label += "; " + std::to_string(givenUpSeeds) + " of " + std::to_string(seeds) + " seeds given up";
     if (cut)
         label += "; stopped after " + std::to_string(seeds) + " of " + std::to_string(g_seeds)
             + " seeds (time share used up)";
@@ -231,8 +259,9 @@ template <class PerSeed> void measure(benchmark::State& state, PerSeed perSeed)
 // All six operations, ten numbers, the range up to 5000 (the hardest settings); the four
 // basic operations, and power with root alone, at the same sizes; and division with root,
 // which the dialog allows but which makes no chain of ten numbers: every call runs all
-// 1,001 attempts and gives up (the run then ends with its message), so this case shows
-// the cost of the restart bound and stops at its time share.
+// 1,001 attempts and gives up (the run then ends with its message), so this case
+// measures no task ("not measured"), shows the cost of the restart bound
+// (given_up_worst_us) and stops at its time share.
 void BM_KreChain(benchmark::State& state)
 {
     KreSettings s;
@@ -290,7 +319,8 @@ TASK_BENCHMARK(BM_ZrGearTask)->ArgName("level")->Arg(0)->Arg(1)->Arg(2);
 
 // The user-defined level at the edges its dialog allows (2 to 60 wheels, radii 20 to 150,
 // 4 to 160 teeth), every wheel kind: 60 wheels over the whole radius and tooth ranges,
-// which never fit the area (every call runs all 200 attempts and gives up), and 60
+// which never fit the area (every call runs all 200 attempts and gives up: "not
+// measured", the cost of giving up in given_up_worst_us), and 60
 // wheels of one radius of 20 with 4 teeth (up to 16 million draws a task).
 void BM_ZrGearTaskUserDefined(benchmark::State& state)
 {

@@ -1,13 +1,14 @@
 // What starting a sound costs the calling (user-interface) thread once the program's
 // voices and tones have been read ahead: the player as the program prepares it at
 // start-up (device opened and snd/voice1e/{char,num,op,stereo,wrd} and snd/tones read on
-// its own thread), then play() / playPair() of those sounds in turn. Goal: under 1 ms a
-// start (the 99th percentile; the worst is printed too). Baseline: a bare memcpy of the
+// its own thread), then play() / playPair() of those sounds in turn. Goal: SoundStartP99Us
+// in Goals.h, for the 99th percentile of a start (the worst is printed too). Baseline: a bare memcpy of the
 // same samples, the least a hand-over of them could cost. For information, reading and
 // decoding one of the files, which each first play cost before the sounds were read
 // ahead.
 //
 //   bench_sound_start [--program=<program folder>] [benchmark options]
+#include "../Goals.h"
 #include "../Percentile.h"
 #include "platform/AudioPlayer.h"
 
@@ -27,7 +28,7 @@ using namespace cv;
 
 namespace {
 
-constexpr double goalUs = 1000.0;
+using bench::SoundStartP99Us;
 
 struct Prepared {
     AudioPlayer player;
@@ -75,12 +76,13 @@ void timeStarts(benchmark::State& state, const char* what, Start start)
     for (double v : us)
         sum += v;
     const double mean = us.empty() ? 0 : sum / static_cast<double>(us.size());
-    const bool meets = p99 < goalUs;
+    const bool meets = SoundStartP99Us.met(p99);
     state.counters["mean_us"] = mean;
     state.counters["p99_us"] = p99;
     state.counters["worst_us"] = worst;
     state.counters["meets"] = meets ? 1 : 0;
-    state.SetLabel(std::string(what) + "; goal: < 1 ms (p99); " + (meets ? "meets" : "misses"));
+    state.counters["starts"] = double(us.size());
+    state.SetLabel(std::string(what) + "; goal: " + SoundStartP99Us.text() + " (p99); " + (meets ? "meets" : "misses"));
 }
 
 } // namespace

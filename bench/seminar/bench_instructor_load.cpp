@@ -2,7 +2,11 @@
 // and in step mode; every participant answers each test at once. Checks that every
 // result is stored exactly once, and reports how long the last result took from the
 // participant's send to the stored file, the whole sequence, and the longest stall of
-// the instructor's event loop meanwhile (a 5 ms ticker).
+// the instructor's event loop meanwhile (a 5 ms ticker; goal InstructorStallMs in
+// Goals.h, "meets" or "misses" in the label and the meets counter; no tick: "not
+// measured"). Baseline: the same ticker alone in the loop for as long as the sequence
+// took (bare_stall_ms).
+#include "../Goals.h"
 #include "core/Addons.h"
 #include "registry/TestTable.h"
 #include "seminar/ResultFile.h"
@@ -44,6 +48,31 @@ bool runUntil(const std::function<bool()>& done, int ms)
         loop.exec();
     return done();
 }
+
+// A precise 5 ms ticker: the longest gap between its ticks (from its start on).
+class StallTicker {
+public:
+    StallTicker()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+            ++ticks;
+        });
+        m_clock.start();
+        m_timer.start(5);
+    }
+    void stop() { m_timer.stop(); }
+    double longestMs() const { return double(m_longest) / 1e6; }
+    int ticks = 0;
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0, m_longest = 0;
+};
 
 struct Client {
     QTcpSocket socket;
@@ -101,16 +130,7 @@ void BM_TwoTestSequence(benchmark::State& state)
         }
 
         // The instructor's event loop must keep turning: the longest gap between ticks.
-        qint64 lastTick = clock.nsecsElapsed();
-        qint64 longestStall = 0;
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longestStall = std::max(longestStall, now - lastTick);
-            lastTick = now;
-        });
-        ticker.start(5);
+        StallTicker ticker;
 
         control.setSelection(control.listedConnections());
         const qint64 started = clock.nsecsElapsed();
@@ -143,7 +163,23 @@ void BM_TwoTestSequence(benchmark::State& state)
         state.counters["results"] = stored;
         state.counters["last_result_to_file_ms"] = double(lastStored - lastSend) / 1e6;
         state.counters["sequence_ms"] = double(lastStored - started) / 1e6;
-        state.counters["longest_stall_ms"] = double(longestStall) / 1e6;
+        // The baseline: the ticker alone for as long (not in the benchmark's time).
+        state.PauseTiming();
+        StallTicker bare;
+        runUntil([] { return false; }, int(double(lastStored - started) / 1e6) + 1);
+        bare.stop();
+        state.ResumeTiming();
+        state.counters["longest_stall_ms"] = ticker.longestMs();
+        state.counters["ticks"] = ticker.ticks;
+        state.counters["bare_stall_ms"] = bare.longestMs();
+        state.counters["bare_ticks"] = bare.ticks;
+        if (ticker.ticks == 0) {
+            state.SetLabel("not measured (the ticker never ticked)");
+            continue;
+        }
+        const bool meets = bench::InstructorStallMs.met(ticker.longestMs());
+        state.counters["meets"] = meets ? 1 : 0;
+        state.SetLabel((meets ? "meets goal " : "misses goal ") + bench::InstructorStallMs.text());
     }
 }
 BENCHMARK(BM_TwoTestSequence)->Arg(0)->Arg(1)->ArgNames({ "step" })->Iterations(1)->Unit(benchmark::kMillisecond);
