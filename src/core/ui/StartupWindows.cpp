@@ -76,7 +76,10 @@ bool frmTitleCV::eventFilter(QObject* watched, QEvent* event)
     if (!m_onScreen && event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
         m_onScreen = true;
         watched->removeEventFilter(this);
+        // The window draws itself on this expose; it is told as shown once it is drawn.
+        static_cast<QObject*>(watched)->event(event);
         emit shownOnScreen();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -31,8 +31,8 @@ public:
     bool isOnScreen() const { return m_onScreen; }
 
 signals:
-    // The window system has put the window on the screen (its first expose, from which it
-    // is drawn at once); emitted once.
+    // The window system has put the window on the screen and it has been drawn there (its
+    // first expose); emitted once.
     void shownOnScreen();
 
 protected:
