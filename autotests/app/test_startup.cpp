@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,8 +28,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <map>
 #include <utility>
 
 using namespace cv;
@@ -186,70 +184,204 @@ TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
     EXPECT_EQ(test::readAll(dir.filePath(kept.value(0))).size(), 12);
 }
 
-// The result store is read while the title shows: its file is in use (a missing one is
-// created by the opening) before the title's last step, and its runs are in the tables
-// when the main window appears.
+// The result store is read on its own thread while the title shows: a missing file is
+// created by the opening before the title's first step, and the runs of a stored file are
+// in the tables when the main window appears, even when the file is gone by then.
 TEST_F(StartupFixture, TheResultStoreIsReadWhileTheTitleShows)
 {
-    const QString storePath = dir.filePath(QStringLiteral("cv_pil2.sav"));
-    ASSERT_FALSE(QFile::exists(storePath));
-    ProgramStart start(options());
-    ASSERT_TRUE(start.begin());
-    // A store that is missing at the start is created by the opening, during the title
-    // (no tick has run yet).
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(storePath) && waited.elapsed() < 5000)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_TRUE(QFile::exists(storePath));
-    EXPECT_EQ(start.step(), 0);
-    for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
-        start.tick();
-    ASSERT_TRUE(start.menu());
-    EXPECT_TRUE(start.menu()->isEnabled());
-    EXPECT_EQ(resultStore().testSlotCount(), program().TestCount);
-    EXPECT_EQ(resultStore().StatRunCount(0), 0);
+    const QString storePath = dir.filePath(ResultStore::fileName());
+    // Runs per test of the stored file (none: no file at all).
+    const std::map<int16, int> storedRuns[] = { {}, { { 0, 3 }, { 5, 1 }, { 19, 2 } } };
+    for (const std::map<int16, int>& runs : storedRuns) {
+        SCOPED_TRACE(runs.empty() ? "missing store" : "stored runs");
+        QFile::remove(storePath);
+        if (!runs.empty()) {
+            QTemporaryDir scratch;
+            ResultStore stored;
+            stored.setFolder(scratch.path());
+            stored.setTestCount(20);
+            stored.ResetStatistics();
+            for (const auto& [test, count] : runs) {
+                for (int run = 0; run < count; ++run)
+                    ASSERT_TRUE(stored.AddTestResult(test, int16(60 + run), 50.0f + float(run)));
+            }
+            test::writeAll(storePath, stored.toBytes());
+        }
+        ProgramStart start(options());
+        ASSERT_TRUE(start.begin());
+        start.waitForStoreRead();
+        EXPECT_EQ(start.step(), 0) << "read before the title's first step";
+        EXPECT_TRUE(QFile::exists(storePath)) << "in use by the program";
+        // Whatever happens to the file from now on, the tables hold what was read.
+        ASSERT_TRUE(QFile::remove(storePath));
+        for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
+            start.tick();
+        ASSERT_TRUE(start.menu());
+        EXPECT_TRUE(start.menu()->isEnabled());
+        EXPECT_EQ(resultStore().testSlotCount(), program().TestCount);
+        for (int16 test = 0; test < program().TestCount; ++test) {
+            const auto stored = runs.find(test);
+            EXPECT_EQ(resultStore().StatRunCount(test), stored == runs.end() ? 0 : stored->second) << "test " << test;
+        }
+        if (!runs.empty()) {
+            EXPECT_EQ(resultStore().StatRunDuration(0, 2), 62);
+            EXPECT_EQ(resultStore().StatRunResult(19, 1), 51.0f);
+        }
+    }
+}
+
+namespace {
+// The window system puts a shown window on the screen a while later, or never reports it:
+// the title's first expose comes `delayMs` of virtual time after the title was shown to
+// it, or is swallowed.
+struct SlowWindowSystem : QObject {
+    SlowWindowSystem(VirtualClock& clock, qint64 delayMs, bool swallow)
+        : clock(clock)
+        , delayMs(delayMs)
+        , swallow(swallow)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Expose || watched->objectName() != QStringLiteral("frmTitleCVWindow"))
+            return false;
+        if (!exposed) {
+            exposed = true;
+            clock.set(clock.nowMs() + delayMs);
+        }
+        return swallow;
+    }
+    VirtualClock& clock;
+    qint64 delayMs = 0;
+    bool swallow = false;
+    bool exposed = false;
+};
+
+// Start-up on virtual time, as the program starts it (its own timers drive the steps).
+struct TimedStartup : StartupFixture {
+    std::shared_ptr<VirtualTimers> timers = std::make_shared<VirtualTimers>();
+    std::shared_ptr<VirtualClock> clock = timers->clock();
+    std::unique_ptr<ProgramStart> start;
+    qint64 begun = 0;
+
+    // Begins with the title's expose `delayMs` after its show, or none at all.
+    void begin(qint64 delayMs, bool swallow = false)
+    {
+        StartOptions o = options();
+        o.useTimer = true;
+        o.clock = clock;
+        o.timers = timers;
+        start = std::make_unique<ProgramStart>(o);
+        begun = clock->nowMs();
+        SlowWindowSystem windowSystem(*clock, delayMs, swallow);
+        ASSERT_TRUE(start->begin());
+        ASSERT_TRUE(windowSystem.exposed) << "the title was shown to the window system";
+    }
+    // Moves time on to `ms` after `from`.
+    void advanceTo(qint64 from, qint64 ms) { timers->advance(from + ms - clock->nowMs()); }
+};
+} // namespace
+
+// The steps count from the moment the title is on the screen, however long building it
+// and the window system's mapping took: the photographs light up 1.0, 1.5, 2.0, 2.5 and
+// 3.0 s after that, and the title stays 6.0 s, until the main window is enabled.
+TEST_F(TimedStartup, ThePhotographsAndTheTitleAreTimedFromTheTitleOnTheScreen)
+{
+    begin(300);
+    QPointer<frmTitleCV> title = start->title();
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->isOnScreen());
+    ASSERT_TRUE(start->isCounting());
+    const qint64 shown = begun + 300;
+    EXPECT_EQ(clock->nowMs(), shown);
+    EXPECT_EQ(start->step(), 0);
+
+    const int lightUpMs[] = { 1000, 1500, 2000, 2500, 3000 };
+    for (int i = 0; i < 5; ++i) {
+        advanceTo(shown, lightUpMs[i] - 1);
+        EXPECT_FALSE(title->picLife[i]->isHidden()) << "photo " << i << " lit early";
+        advanceTo(shown, lightUpMs[i]);
+        EXPECT_TRUE(title->picLife[i]->isHidden()) << "photo " << i;
+        for (int later = i + 1; later < 5; ++later)
+            EXPECT_FALSE(title->picLife[later]->isHidden()) << "photo " << later << " with " << i;
+    }
+    advanceTo(shown, 5999);
+    ASSERT_TRUE(start->menu());
+    EXPECT_FALSE(start->menu()->isEnabled());
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->isVisible());
+    advanceTo(shown, 6000);
+    EXPECT_TRUE(start->isFinished());
+    EXPECT_TRUE(start->menu()->isEnabled());
+    EXPECT_TRUE(!title || !title->isVisible()) << "the title stays 6.0 s";
+    EXPECT_EQ(timers->activeCount(), 0);
+}
+
+// A title the window system never reports on the screen does not hold the start-up: it
+// counts from the moment the title was shown, and the main window is enabled 6 s on.
+TEST_F(TimedStartup, ATitleNeverReportedOnTheScreenCountsFromItsShow)
+{
+    begin(0, true);
+    frmTitleCV* title = start->title();
+    EXPECT_FALSE(title->isOnScreen());
+    EXPECT_FALSE(start->isCounting());
+    advanceTo(begun, ProgramStart::TitleShowLimitMs - 1);
+    EXPECT_EQ(start->step(), 0);
+    EXPECT_FALSE(title->picLife[0]->isHidden());
+    advanceTo(begun, ProgramStart::TitleShowLimitMs);
+    EXPECT_TRUE(start->isCounting());
+    EXPECT_EQ(start->step(), ProgramStart::TitleShowLimitMs / ProgramStart::StepMs);
+    EXPECT_TRUE(title->picLife[2]->isHidden());
+    EXPECT_FALSE(title->picLife[3]->isHidden());
+    // An expose that comes after all moves nothing.
+    QExposeEvent late(QRegion(title->rect()));
+    QCoreApplication::sendEvent(title->windowHandle(), &late);
+    EXPECT_TRUE(title->isOnScreen());
+    advanceTo(begun, 2499);
+    EXPECT_FALSE(title->picLife[3]->isHidden());
+    advanceTo(begun, 2500);
+    EXPECT_TRUE(title->picLife[3]->isHidden());
+    advanceTo(begun, 5999);
+    EXPECT_FALSE(start->isFinished());
+    advanceTo(begun, 6000);
+    EXPECT_TRUE(start->isFinished());
+    EXPECT_TRUE(start->menu()->isEnabled());
+    EXPECT_EQ(timers->activeCount(), 0);
 }
 
 // The steps are due on the clock from the moment the title shows: when the event loop is
 // held (a busy handler), the steps that fell due meanwhile run at once, and the main
-// window is still enabled 6 s after the start.
-TEST_F(StartupFixture, StepsAreDueOnTheClockSoAHeldLoopDoesNotMoveTheEnd)
+// window is still enabled 6 s after the title showed.
+TEST_F(TimedStartup, StepsAreDueOnTheClockSoAHeldLoopDoesNotMoveTheEnd)
 {
-    auto timers = std::make_shared<VirtualTimers>();
-    const std::shared_ptr<VirtualClock> clock = timers->clock();
-    StartOptions o = options();
-    o.useTimer = true;
-    o.clock = clock;
-    o.timers = timers;
-    ProgramStart start(o);
+    begin(120);
+    frmTitleCV* title = start->title();
     const qint64 started = clock->nowMs();
-    ASSERT_TRUE(start.begin());
-    frmTitleCV* title = start.title();
 
     timers->advance(999);
-    EXPECT_EQ(start.step(), 9);
+    EXPECT_EQ(start->step(), 9);
     EXPECT_FALSE(title->picLife[0]->isHidden());
     // The loop is held for 1.55 s: steps 10 to 25 were due meanwhile.
     clock->set(clock->nowMs() + 1550);
     timers->advance(1);
-    EXPECT_EQ(start.step(), 25);
+    EXPECT_EQ(start->step(), 25);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(title->picLife[i]->isHidden()) << "photo " << i;
     EXPECT_FALSE(title->picLife[4]->isHidden());
 
-    timers->advance(started + 3999 - clock->nowMs());
-    EXPECT_EQ(start.menu(), nullptr);
+    advanceTo(started, 3999);
+    EXPECT_EQ(start->menu(), nullptr);
     timers->advance(1);
-    ASSERT_NE(start.menu(), nullptr);
-    EXPECT_FALSE(start.menu()->isEnabled());
+    ASSERT_NE(start->menu(), nullptr);
+    EXPECT_FALSE(start->menu()->isEnabled());
     // Held again, past the end: the closing steps are caught up in one go.
     clock->set(started + 5990);
     timers->advance(9);
-    EXPECT_FALSE(start.isFinished());
+    EXPECT_FALSE(start->isFinished());
     timers->advance(1);
-    EXPECT_TRUE(start.isFinished());
-    EXPECT_TRUE(start.menu()->isEnabled());
+    EXPECT_TRUE(start->isFinished());
+    EXPECT_TRUE(start->menu()->isEnabled());
     EXPECT_EQ(clock->nowMs() - started, 6000);
     EXPECT_EQ(timers->activeCount(), 0);
 }

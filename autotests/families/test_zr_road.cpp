@@ -51,6 +51,15 @@ protected:
             tick(b);
     }
     static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Delivers the slices of the task being made one by one, as the event loop takes them
+    // (each slice queues the next), until the task is made or given up; false when it is
+    // still being made after `slices` of them.
+    static bool runSlices(const frmWisGetriebe* w, int slices)
+    {
+        for (int i = 0; i < slices && w->generating(); ++i)
+            QCoreApplication::sendPostedEvents();
+        return !w->generating();
+    }
     static void type(QLineEdit* box, const char* text)
     {
         box->selectAll();
@@ -202,7 +211,7 @@ TEST_F(ZrRoad, AChainThatNeverFitsIsReportedOnceAndPosesNothing)
     EXPECT_TRUE(w->picWarten->isVisible());
     EXPECT_EQ(w->lblWartenText->text(), QStringLiteral("New problem is being generated, please wait..."));
     EXPECT_TRUE(messages.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->generating(); }, 60000));
+    ASSERT_TRUE(runSlices(w, 100000));
     EXPECT_EQ(messages, QStringList { QStringLiteral("The task couldn't be generated.") });
     EXPECT_EQ(messageIcons, QList<BoxIcon> { BoxIcon::Critical });
     EXPECT_FALSE(w->picWarten->isVisible());
@@ -222,9 +231,7 @@ TEST_F(ZrRoad, ALongTaskKeepsTheWindowLiveAndExitEndsTheRunWithoutIt)
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->generating());
     EXPECT_TRUE(w->picWarten->isVisible());
-    for (int slice = 0; slice < 3; ++slice)
-        QCoreApplication::sendPostedEvents();
-    ASSERT_TRUE(w->generating()) << "three slices do not make this chain";
+    ASSERT_FALSE(runSlices(w, 3)) << "three slices do not make this chain";
     const int secondsBefore = w->clock().secondsUsed();
     timers->advance(1000);
     EXPECT_EQ(w->clock().secondsUsed(), secondsBefore + 1) << "the clock goes on while the task is made";
@@ -232,7 +239,10 @@ TEST_F(ZrRoad, ALongTaskKeepsTheWindowLiveAndExitEndsTheRunWithoutIt)
     EXPECT_TRUE(w->picAuswertung->isVisible());
     EXPECT_FALSE(w->picWarten->isVisible());
     EXPECT_FALSE(w->generating());
-    QTest::qWait(50);
+    // The slice queued before Exit comes, and whatever it could queue after it, far more
+    // rounds than the whole chain takes (under 200 slices): nothing is made or reported.
+    for (int round = 0; round < 1000; ++round)
+        QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(w->task());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(w->lblRichtigAnz->text(), QStringLiteral("0"));

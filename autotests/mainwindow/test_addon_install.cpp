@@ -130,13 +130,14 @@ TEST_F(AddonInstallTest, FakeModuleIsStartedWithGenerateDatFileListedAndTheProgr
     EXPECT_EQ(prompts.shown, QStringList { info(addon_texts::Restart()) });
     EXPECT_EQ(exits, 1);
 
+    // The module is a real program, started without waiting for it: its marker (a few
+    // lines, written in one go as it ends) is read once it is all there.
     QElapsedTimer clock;
     clock.start();
-    while (!QFile::exists(dat) && clock.elapsed() < 10000)
+    QByteArray marker;
+    while (!(marker = test::readAll(dat)).endsWith('\n') && clock.elapsed() < 10000)
         QThread::msleep(20);
-    QThread::msleep(50);
-    const QStringList args
-        = QString::fromUtf8(test::readAll(dat)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList args = QString::fromUtf8(marker).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(args.value(2), QStringLiteral("GenerateDatFile")) << "the module's one argument";
     EXPECT_EQ(args.size(), 3) << "no other argument reached the module";
 }

@@ -160,12 +160,17 @@ TEST_F(RunControlFixture, RunNameIsTheStartedRunsAndStaleOrRepeatedResultsAreDro
     who(0).answer(3);
     who(0).answer(3);
     ASSERT_TRUE(waitFor([&] { return who(0).announced.size() == 2; }));
-    QTest::qWait(50);
-    const UserResultTable table = results(QStringLiteral("anna"));
-    ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table[0].testId, 3);
-    EXPECT_EQ(table[0].runName, QStringLiteral("Started"));
+    // The next test's result comes after the repeated one on the same connection: once
+    // the sequence has ended on it, the repeat has been seen too.
     EXPECT_EQ(control->runs()[0].Position, 1);
+    who(0).answer(12);
+    ASSERT_TRUE(waitFor([&] { return control->sequenceState() == RunControl::SequenceState::Finished; }));
+    const UserResultTable table = results(QStringLiteral("anna"));
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].testId, 3);
+    EXPECT_EQ(table[1].testId, 12);
+    for (const auto& row : table)
+        EXPECT_EQ(row.runName, QStringLiteral("Started"));
 }
 
 TEST_F(RunControlFixture, NewPassesNeverTakeARunIdOfTheUsersStoredResults)

@@ -64,8 +64,6 @@ bool ProgramStart::begin()
     if (!normal && m_options.askContinueWithoutNormalDpi && !m_options.askContinueWithoutNormalDpi())
         return false;
 
-    // The steps count from here: building and showing the title is part of its time.
-    m_startMs = m_options.clock->nowMs();
     InitProgramGlobals(program());
     // The sound device takes a while to open, and each sound to read; the device opens
     // and the voices and tones are read while the title shows.
@@ -80,6 +78,10 @@ bool ProgramStart::begin()
         soundOutput().prepare(soundFolders);
     }
     m_title = new frmTitleCV(program().ProgramTitle);
+    // The steps count from the moment the title is on the screen, not from its building
+    // nor from the window system's mapping of it.
+    connect(m_title, &frmTitleCV::shownOnScreen, this, [this] { startCounting(m_options.clock->nowMs()); });
+    m_titleAskedMs = m_options.clock->nowMs();
     m_title->show();
     m_title->raise();
     // The store's file can be large; it is read while the title shows, so the main
@@ -96,14 +98,35 @@ bool ProgramStart::begin()
         return read;
     });
     m_step = 0;
+    if (m_options.useTimer && !m_counting)
+        m_timer->start(TitleShowLimitMs);
+    return true;
+}
+
+void ProgramStart::waitForStoreRead() const
+{
+    if (m_storeRead.valid())
+        m_storeRead.wait();
+}
+
+void ProgramStart::startCounting(qint64 startMs)
+{
+    if (m_counting || m_finished)
+        return;
+    m_counting = true;
+    m_startMs = startMs;
     if (m_options.useTimer)
         runDueSteps();
-    return true;
 }
 
 void ProgramStart::runDueSteps()
 {
     m_timer->stop();
+    if (!m_counting) {
+        // Never reported on the screen: counted from when it was shown to the window system.
+        startCounting(m_titleAskedMs);
+        return;
+    }
     const auto dueSteps = [this] {
         const qint64 elapsed = m_options.clock->nowMs() - m_startMs;
         return int(std::min<qint64>(elapsed / StepMs, TitleSteps + ClosingSteps));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QWindow>
 
 namespace cv {
 
@@ -60,6 +61,27 @@ frmTitleCV::frmTitleCV(const QString& programTitle, QWidget* parent)
 void frmTitleCV::centreOnScreen()
 {
     move(screenCentredPosition(size()));
+}
+
+void frmTitleCV::showEvent(QShowEvent* event)
+{
+    // The native window exists now and is not yet visible: its first expose is seen.
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool frmTitleCV::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_onScreen && event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        m_onScreen = true;
+        watched->removeEventFilter(this);
+        // The window draws itself on this expose; it is told as shown once it is drawn.
+        static_cast<QObject*>(watched)->event(event);
+        emit shownOnScreen();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 frmBackground::frmBackground(QWidget* parent)

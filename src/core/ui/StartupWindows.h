@@ -26,6 +26,21 @@ public:
 
     // Centres the window on the screen that holds it.
     void centreOnScreen();
+
+    // True once the window system has put the window on the screen.
+    bool isOnScreen() const { return m_onScreen; }
+
+signals:
+    // The window system has put the window on the screen and it has been drawn there (its
+    // first expose); emitted once.
+    void shownOnScreen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_onScreen = false;
 };
 
 class frmBackground : public QWidget {
