@@ -7,6 +7,10 @@
 #include "families/common/ResultWindowBase.h"
 #include "families/common/SettingsDialogBase.h"
 #include "families/common/TestModuleBase.h"
+#include "families/abq/AbqScoring.h"
+#include "families/abq/AbqSheetView.h"
+#include "families/abq/frmABQ.h"
+#include "families/abq/modABQ.h"
 #include "families/bgt/frmBGT.h"
 #include "families/ppt/frmPPT.h"
 #include "families/rpt/frmRPT.h"
@@ -17,12 +21,16 @@
 #include "core/ui/DrawnButton.h"
 #include "core/ui/frmTools.h"
 #include "registry/TestTable.h"
+#include "seminar/ParticipantSession.h"
+#include "seminar/SeminarProtocol.h"
 #include "seminar/TestRun.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace cv::test {
 
@@ -152,6 +160,14 @@ const BoxAdapter boxAdapters[] = {
                 }
             }
             QTest::keyClick(ta->txtAntwort[std::size_t(last)], Qt::Key_Return);
+        } },
+    // A user-defined chain that never fits: the task is given up with a box.
+    { "ZR", test_ids::WisGetriebe, "0;1;0;0;1;1;0;0;0;0;0;3;60;0;150;0;100;0;60;", 60, true, true,
+        [](RunWindowBase* w, VirtualTimers&) {
+            // The task is made in slices queued one after the other.
+            auto* zr = static_cast<frmWisGetriebe*>(w);
+            while (zr->generating())
+                QCoreApplication::sendPostedEvents();
         } },
 };
 
@@ -508,7 +524,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKnowledgeFamily, KnowledgeConformance, ::testing::
 
 // A box open in the run window when the run ends under it: the window lives until the
 // user has closed the box (the box's loop returns into it), then goes; exactly one result
-// message, and nothing of the run goes on after the box.
+// message, and nothing of the run goes on after the box. The runs are started by the
+// instructor's 0002 as the participant receives it.
 class BoxConformance : public RoadFixture, public ::testing::WithParamInterface<BoxAdapter> {
 protected:
     BoxConformance()
@@ -518,6 +535,10 @@ protected:
 
     int boxes = 0;
     std::function<void()> whileOpen; // what happens while the first box is open
+    // The participant's side of the seminar without its socket.
+    ParticipantSession session;
+    // The first of the program's own boxes, while it is open (useProgramBoxes).
+    QPointer<QMessageBox> firstBox;
 
     void SetUp() override
     {
@@ -526,6 +547,34 @@ protected:
             recordMessage(icon, text);
             if (boxes++ == 0 && whileOpen)
                 whileOpen();
+        };
+        // The runs read the test the instructor started last from the session, as they do
+        // through the participant window.
+        participantHooks().testNr = [this] { return session.ACClientCurrTestNr; };
+        participantHooks().testConfig = [this] { return session.ACClientCurrTestConfig; };
+    }
+
+    // The program's own boxes (a QMessageBox in a loop of its own) instead of the
+    // recorder. `whileOpen` runs inside the first box's loop as soon as it shows, as the
+    // clock and the network do; a box still open after that is closed with OK, as the
+    // user would close it.
+    void useProgramBoxes()
+    {
+        context.messageBox = [this, show = ProgramRunContext().messageBox](
+                                 QWidget* parent, BoxIcon icon, const QString& text) {
+            recordMessage(icon, text);
+            const bool first = boxes++ == 0;
+            QTimer::singleShot(0, [this, first] {
+                QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (first) {
+                    firstBox = box;
+                    if (whileOpen)
+                        whileOpen();
+                }
+                if (box && box->isVisible())
+                    box->button(QMessageBox::Ok)->click();
+            });
+            show(parent, icon, text);
         };
     }
 
@@ -547,9 +596,7 @@ protected:
     RunWindowBase* startParticipantRun()
     {
         program().flags.ACClientMode = true;
-        participantTestNr = GetParam().id;
-        participantConfig = QString::fromLatin1(GetParam().config);
-        testRunner().StartTest(GetParam().id);
+        session.handleMessage(StartTestMessage(GetParam().id, QString::fromLatin1(GetParam().config)));
         RunWindowBase* window = module().runWindow();
         if (window && !GetParam().knowledge)
             timers->advance(CountdownMs);
@@ -611,6 +658,99 @@ TEST_P(BoxConformance, TheBoxShowsItsIcon)
     GetParam().provoke(window, *timers);
     ASSERT_GE(boxes, 1);
     EXPECT_NE(messageIcons.first(), BoxIcon::None) << messages.first().toStdString();
+}
+
+// The program's own box open when the instructor aborts (0006): the program closes the
+// box, whose loop returns into a window that still lives; the window goes after, nothing
+// is sent and nothing of the run goes on.
+TEST_P(BoxConformance, InstructorsAbortClosesTheProgramsOwnBox)
+{
+    useProgramBoxes();
+    QPointer<RunWindowBase> window = startParticipantRun();
+    ASSERT_TRUE(window);
+    bool boxOpen = false;
+    bool closedByTheAbort = false;
+    bool aliveUnderTheBox = false;
+    whileOpen = [&] {
+        boxOpen = firstBox && firstBox->isVisible();
+        session.handleMessage(AbortMessage());
+        closedByTheAbort = firstBox && !firstBox->isVisible();
+        unloadPending();
+        aliveUnderTheBox = !window.isNull();
+    };
+    GetParam().provoke(window, *timers);
+    ASSERT_EQ(boxes, 1) << "the run opened no box, or went on after it";
+    EXPECT_TRUE(boxOpen) << "no QMessageBox showed";
+    EXPECT_TRUE(closedByTheAbort) << "the abort left the box to the user";
+    EXPECT_TRUE(aliveUnderTheBox) << "the window went while its box was open";
+    EXPECT_TRUE(firstBox.isNull());
+    unloadPending();
+    EXPECT_TRUE(window.isNull());
+    timers->advance(qint64(GetParam().seconds) * 1000 + 5000);
+    EXPECT_TRUE(sent.isEmpty()) << "an aborted run reports nothing";
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
+}
+
+// The clock ends the run while the program's own box is still open, and the instructor
+// starts the next test, of another family: the start closes the box, which would
+// otherwise stay modal behind the new run's window and swallow every click; the old
+// window goes, and the new run counts the participant's clicks from its first second.
+TEST_P(BoxConformance, NextStartOfAnotherFamilyClosesTheBoxLeftOpen)
+{
+    if (!GetParam().clockRunsUnderTheBox)
+        GTEST_SKIP() << "the clock stands while this run's box is open";
+    useProgramBoxes();
+    QPointer<RunWindowBase> window = startParticipantRun();
+    ASSERT_TRUE(window);
+    bool aliveUnderTheBox = false;
+    bool closedByTheStart = false;
+    int sentAtTheEnd = 0;
+    QPointer<frmABQ> next;
+    constexpr int clicks = 20;
+    int marked = 0;
+    int targets = 0;
+    whileOpen = [&] {
+        timers->advance(qint64(GetParam().seconds) * 1000);
+        unloadPending();
+        sentAtTheEnd = int(sent.size());
+        aliveUnderTheBox = window && window->isVisible();
+        session.handleMessage(StartTestMessage(test_ids::ABQ, QStringLiteral("60;1;14;a;b;q;")));
+        closedByTheStart = firstBox && !firstBox->isVisible();
+        next = abqModule().runWindowABQ();
+        if (!next)
+            return;
+        timers->advance(CountdownMs);
+        // The first targets, clicked through the window system as the participant clicks
+        // (it holds a click back from a window that a modal box blocks).
+        for (int i = 0; i < next->sheet().size(); ++i) {
+            const QString& letter = next->sheet().letter(i);
+            if (letter != QLatin1String("a") && letter != QLatin1String("b") && letter != QLatin1String("q"))
+                continue;
+            if (++targets > clicks)
+                continue;
+            const QPoint centre = next->picHintergrund->mapTo(next, AbqSheetView::cellRect(i).center().toPoint());
+            QTest::mouseClick(next->windowHandle(), Qt::LeftButton, {}, centre);
+            marked += next->sheet().isMarked(i) ? 1 : 0;
+        }
+    };
+    GetParam().provoke(window, *timers);
+    ASSERT_GE(boxes, 1) << "the run opened no box";
+    EXPECT_EQ(sentAtTheEnd, 1) << "the run's result goes out under its box";
+    EXPECT_TRUE(aliveUnderTheBox) << "the window went while its box was open";
+    EXPECT_TRUE(closedByTheStart) << "the box stayed open over the next run";
+    ASSERT_TRUE(next);
+    EXPECT_EQ(marked, clicks) << "the new run's window took no click";
+    unloadPending();
+    EXPECT_TRUE(window.isNull()) << "the old run's window is still there";
+    EXPECT_TRUE(next->isVisible());
+    timers->advance(60 * 1000);
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_TRUE(sent[0].startsWith(QStringLiteral("0003:%1;").arg(GetParam().id))) << sent[0].toStdString();
+    EXPECT_EQ(sent[1], ParticipantResultMessage(test_ids::ABQ, AbqOutcome(ScoreAbq({ clicks, targets - clicks, 0 }, 60), 60)));
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamilyWithABox, BoxConformance, ::testing::ValuesIn(boxAdapters),

@@ -10,6 +10,7 @@ namespace {
 struct WaitState {
     int depth = 0;
     bool unloadPending = false;
+    QPointer<QWidget> window;
 };
 
 // Keyed by the window's address; an entry lives only while a wait is open.
@@ -40,8 +41,11 @@ WindowWait::WindowWait(QWidget* window)
     : m_window(window)
     , m_key(window)
 {
-    if (window)
-        ++waits()[window].depth;
+    if (window) {
+        WaitState& state = waits()[window];
+        ++state.depth;
+        state.window = window;
+    }
 }
 
 WindowWait::~WindowWait()
@@ -63,6 +67,16 @@ bool WindowWait::active(const QWidget* window)
 {
     auto it = waits().constFind(window);
     return it != waits().constEnd() && it->depth > 0;
+}
+
+QList<QWidget*> WindowWait::waitingWindows()
+{
+    QList<QWidget*> windows;
+    for (const WaitState& state : std::as_const(waits())) {
+        if (state.depth > 0 && state.window)
+            windows << state.window.data();
+    }
+    return windows;
 }
 
 void UnloadWhenFree(QWidget* window, OpenBoxes boxes)

@@ -3,6 +3,7 @@
 // own event loop meanwhile) must outlive that wait: the box's loop returns into the
 // window's handler. Whoever opens such a wait holds a WindowWait on the window for its
 // length; an unload asked for meanwhile is carried out when the last wait is over.
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ public:
 
     // True while some handler of `window` waits.
     static bool active(const QWidget* window);
+    // Every window one of whose handlers waits right now.
+    static QList<QWidget*> waitingWindows();
 
 private:
     QPointer<QWidget> m_window;

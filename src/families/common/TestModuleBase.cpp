@@ -26,6 +26,23 @@ void UnloadWindow(QWidget* window)
     UnloadWhenFree(window, OpenBoxes::Close);
 }
 
+namespace {
+
+// The windows of earlier runs, of any family, that still wait for a box they opened (a
+// participant's run whose clock ran out under its feedback box). Such a box is
+// application-modal and would take every click meant for the next run, hidden behind its
+// window: it is closed, and its window goes once the handler has returned from it.
+void unloadEndedRunWindows()
+{
+    for (QWidget* window : WindowWait::waitingWindows()) {
+        auto* run = qobject_cast<RunWindowBase*>(window);
+        if (run && run->runEnded())
+            UnloadWindow(run);
+    }
+}
+
+} // namespace
+
 TestModuleBase::Identity TestModuleBase::identityOf(int16 fixedId, const QString& durationKey)
 {
     const BuiltInTest& row = builtInTests().at(std::size_t(fixedId));
@@ -128,6 +145,7 @@ void TestModuleBase::OpenTest()
         m_startForm->activateWindow();
         return;
     }
+    unloadEndedRunWindows();
 
     const bool participant = context().mode() == RunMode::Participant;
     if (participant) {

@@ -16,6 +16,9 @@
 // windows; everything else of the road is here. The module holds the family's settings
 // values (its settings globals) and the single instances of its windows.
 //
+// A new run starts clear of earlier ones: OpenTest first closes the boxes that run windows
+// of ended runs, of any family, still have open, and those windows go.
+//
 // OpenTest and CloseTest are safe to call twice: OpenTest leaves a run under way alone,
 // CloseTest ignores a nested call (the result window's unload during CloseTest) and,
 // called again afterwards, only enables the main window and clears the run flags again.
