@@ -300,7 +300,7 @@ TEST_F(KreRoad, WideRangeWithMultiplicationAsksBeforeStarting)
     QStringList questions;
     context.questionBox = [&](QWidget*, BoxIcon, const QString& text) {
         questions << text;
-        return wantsToChange;
+        return wantsToChange ? BoxAnswer::Yes : BoxAnswer::No;
     };
     startFromList(test_ids::KRe);
     frmKReStart* start = kreModule().startWindow();
@@ -314,6 +314,56 @@ TEST_F(KreRoad, WideRangeWithMultiplicationAsksBeforeStarting)
     QTest::mouseClick(start->cmdOK, Qt::LeftButton);
     EXPECT_TRUE(kreModule().runWindow());
     EXPECT_EQ(readIni(QStringLiteral("KRe"), kre_keys::HighestNumber), QStringLiteral("1001"));
+}
+
+// The question before a slow start, in the program's own box: Yes goes back to the
+// settings, No starts with them, and a question the program closes itself (an abort
+// while it is open) starts nothing and saves nothing.
+TEST_F(KreRoad, TheSlowStartQuestionClosedByAnAbortStartsNothing)
+{
+    enum class Reply { Abort, Yes, No };
+    context.questionBox = ProgramRunContext().questionBox;
+    for (const Reply reply : { Reply::Abort, Reply::Yes, Reply::No }) {
+        SCOPED_TRACE(int(reply));
+        startFromList(test_ids::KRe);
+        QPointer<frmKReStart> start = kreModule().startWindow();
+        ASSERT_TRUE(start);
+        type(start->txtZahlenBis, QStringLiteral("1001"));
+        QString asked;
+        // Runs inside the box's own loop.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked = box->text();
+            if (reply == Reply::Abort)
+                testRunner().AbortTest(test_ids::KRe);
+            else
+                QTest::mouseClick(box->button(reply == Reply::Yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+        EXPECT_EQ(asked, frmKReStart::longGenerationQuestion());
+        flushDeletes();
+        switch (reply) {
+        case Reply::Abort:
+            EXPECT_FALSE(kreModule().runWindow());
+            EXPECT_TRUE(start.isNull()) << "the aborted dialog goes";
+            EXPECT_FALSE(program().flags.TestRunning);
+            EXPECT_NE(readIni(QStringLiteral("KRe"), kre_keys::HighestNumber), QStringLiteral("1001"));
+            break;
+        case Reply::Yes:
+            EXPECT_FALSE(kreModule().runWindow());
+            EXPECT_TRUE(start && start->isVisible());
+            break;
+        case Reply::No:
+            EXPECT_TRUE(kreModule().runWindow());
+            EXPECT_EQ(readIni(QStringLiteral("KRe"), kre_keys::HighestNumber), QStringLiteral("1001"));
+            break;
+        }
+        testRunner().AbortTest(test_ids::KRe);
+        frmTools::instance().tmrFormUnloader_Timer();
+        flushDeletes();
+    }
 }
 
 // A warning as long as the whole input time has no moment to sound: its timer stays off

@@ -368,6 +368,51 @@ TEST_F(InstructorWindowTest, ClosingDuringARunAbortsEveryParticipantBeforeTheCon
     EXPECT_EQ(ben.aborted, QList<int16> { test_ids::Kur });
 }
 
+// The notice of a run file that cannot be read belongs to that choice: choosing a valid
+// run next takes it away, and the valid run is the one that starts.
+TEST_F(InstructorWindowTest, ChoosingAValidRunTakesAwayTheNoticeOfABrokenOne)
+{
+    TestRun run(dir.path() + QStringLiteral("/AC_Runnings"));
+    run.TestlaufName = QStringLiteral("Kurs");
+    ASSERT_TRUE(run.NewTestlauf().ok);
+    ASSERT_TRUE(run.AddTestlaufTest(test_ids::Kur, QStringLiteral("120;1;")).ok);
+    // Claims 65,535 tests: more than a run holds. A file that cannot be read is put aside
+    // when it is chosen, so it is written again for each choice.
+    const auto writeBroken = [&] {
+        test::writeAll(run.filePath(QStringLiteral("Beschädigt")), QByteArray("\xfe\xff\0\0\0\0", 6));
+    };
+    writeBroken();
+    frmACServer* w = openWindow(freePort());
+    QTest::mouseClick(w->optTab[1], Qt::LeftButton);
+    RunPage& page = *w->runPage;
+    const auto click = [&](const QString& name) {
+        const auto items = page.lstTestlaufauswahl->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        const QRect row = page.lstTestlaufauswahl->visualItemRect(items.first());
+        QTest::mouseClick(page.lstTestlaufauswahl->viewport(), Qt::LeftButton, {}, row.center());
+        ASSERT_EQ(page.lstTestlaufauswahl->currentItem(), items.first());
+    };
+
+    click(QStringLiteral("Beschädigt"));
+    EXPECT_TRUE(page.lblNotice->text().contains(QStringLiteral("at most 32767 tests")))
+        << page.lblNotice->text().toStdString();
+    click(QStringLiteral("Kurs"));
+    EXPECT_TRUE(page.lblNotice->text().isEmpty()) << page.lblNotice->text().toStdString();
+    EXPECT_EQ(currentTestRun().TestlaufName, QStringLiteral("Kurs"));
+
+    // By keys as well; a notice of another kind is not the choice's to take away.
+    writeBroken();
+    click(QStringLiteral("Beschädigt"));
+    ASSERT_FALSE(page.lblNotice->text().isEmpty());
+    QTest::keyClick(page.lstTestlaufauswahl, Qt::Key_Down);
+    EXPECT_EQ(page.lstTestlaufauswahl->currentItem()->text(), QStringLiteral("Kurs"));
+    EXPECT_TRUE(page.lblNotice->text().isEmpty());
+    page.showNotice(QStringLiteral("Das Ergebnis von anna konnte nicht gespeichert werden"));
+    QTest::keyClick(page.lstTestlaufauswahl, Qt::Key_Up);
+    QTest::keyClick(page.lstTestlaufauswahl, Qt::Key_Down);
+    EXPECT_FALSE(page.lblNotice->text().isEmpty());
+}
+
 TEST_F(InstructorWindowTest, TestListIsSortedAlphabeticallyAndRunNamesMustMakeVisibleFiles)
 {
     frmACServer* w = openWindow(freePort());

@@ -81,6 +81,45 @@ TEST(RunFile, RefusesDamagedFiles)
     }
 }
 
+// The count in the header against the limit of a run and against the file's size: a run
+// of more tests than a run can hold is refused for that reason, even when its size fits.
+TEST(RunFile, CountsAtAndBeyondTheLimit)
+{
+    const QString sizeReason = QStringLiteral("The run file's count of tests does not match its size.");
+    const QString limitReason = QStringLiteral("A test run holds at most 32767 tests.");
+    const struct {
+        qint32 count;
+        qint32 entriesInFile;
+        QString reason; // empty: read
+    } cases[] = {
+        { 32767, 32767, {} },
+        { 32768, 32768, limitReason },
+        { 65535, 65535, limitReason },
+        { 40000, 2, limitReason },
+        { 5, 2, sizeReason },
+        { 100, 2, sizeReason },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        QByteArray bytes;
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char(((c.count - 1) >> shift) & 0xff));
+        for (qint32 i = 0; i < c.entriesInFile; ++i)
+            bytes.append(bytesOf({ 2, 0, '7', ';' }));
+        QStringList entries { QStringLiteral("kept") };
+        QString error;
+        const bool read = DecodeRunFile(bytes, entries, &error);
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(read) << error.toStdString();
+            EXPECT_EQ(entries.size(), c.count);
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(error.endsWith(c.reason)) << error.toStdString();
+        EXPECT_EQ(entries, QStringList { QStringLiteral("kept") });
+    }
+}
+
 TEST(RunFile, SplitACConfig)
 {
     const struct {

@@ -657,7 +657,7 @@ int main(int argc, char** argv)
     registerBuiltInFamilies(context);
     // No main window here, and no message box may wait for a click.
     context.messageBox = [](QWidget*, BoxIcon, const QString&) { };
-    context.questionBox = [](QWidget*, BoxIcon, const QString&) { return false; };
+    context.questionBox = [](QWidget*, BoxIcon, const QString&) { return BoxAnswer::No; };
 
     for (TestModuleBase* module : registeredFamilies())
         for (bool busy : { false, true })

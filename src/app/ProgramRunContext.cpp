@@ -4,44 +4,14 @@
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
 #include "core/Random.h"
+#include "core/ui/MessageBoxes.h"
 #include "core/ui/StartupWindows.h"
 #include "core/ui/frmTools.h"
 #include "joystick/JoystickBackend.h"
 #include "platform/AudioPlayer.h"
 #include "registry/TestRunner.h"
 
-#include <QMessageBox>
-#include <QWidget>
-
 namespace cv {
-
-namespace {
-
-QMessageBox::Icon qtIcon(BoxIcon icon)
-{
-    switch (icon) {
-    case BoxIcon::Information:
-        return QMessageBox::Information;
-    case BoxIcon::Warning:
-        return QMessageBox::Warning;
-    case BoxIcon::Question:
-        return QMessageBox::Question;
-    case BoxIcon::Critical:
-        return QMessageBox::Critical;
-    case BoxIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-int execBox(QWidget* parent, BoxIcon icon, const QString& text, QMessageBox::StandardButtons buttons)
-{
-    QMessageBox box(qtIcon(icon), applicationTitle(), text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    return box.exec();
-}
-
-} // namespace
 
 RunContext ProgramRunContext()
 {
@@ -58,12 +28,8 @@ RunContext ProgramRunContext()
     c.runEndedWithoutResult = [] { testRunner().RunEndedWithoutResult(); };
     c.testFinished = [] { testRunner().TestFinished(); };
     c.activateMainWindow = [] { };
-    c.messageBox = [](QWidget* parent, BoxIcon icon, const QString& text) {
-        execBox(parent, icon, text, QMessageBox::Ok);
-    };
-    c.questionBox = [](QWidget* parent, BoxIcon icon, const QString& text) {
-        return execBox(parent, icon, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    };
+    c.messageBox = [](QWidget* parent, BoxIcon icon, const QString& text) { ShowMessageBox(parent, icon, text); };
+    c.questionBox = [](QWidget* parent, BoxIcon icon, const QString& text) { return AskYesNoBox(parent, icon, text); };
     c.showPauseScreen = [] { ShowPauseScreen(); };
     c.unloadLater = [](QWidget* window) { frmTools::instance().unloadLater(window); };
     c.random = []() -> RandomSource& { return rng(); };

@@ -1,7 +1,8 @@
 #include "Wiring.h"
 
 #include "core/ProgramState.h"
-#include "core/ui/StartupWindows.h"
+#include "core/ui/MessageBoxes.h"
+#include "joystick/PelJoystick.h"
 #include "mainwindow/HelpView.h"
 #include "mainwindow/TestListPages.h"
 #include "mainwindow/TestScreenshots.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QPixmap>
 #include "mainwindow/frmInfoCV.h"
 #include "mainwindow/frmMenu.h"
@@ -64,8 +64,12 @@ void wireProgram()
         }
     };
     testRunner().hooks.notice = [](const QString& text) {
-        QMessageBox::warning(QApplication::activeWindow(), applicationTitle(), text);
+        ShowMessageBox(QApplication::activeWindow(), BoxIcon::Warning, text);
     };
+    // The joystick control's boxes are the program's boxes as well.
+    PelJoystick::setMessageService([](QWidget* window, const QString& title, const QString& text) {
+        ShowMessageBox(window, BoxIcon::Critical, text, title);
+    });
     registerExternalPlaceholder();
     // The run context of every family: the program's own services and devices.
     static RunContext families = ProgramRunContext();

@@ -181,6 +181,21 @@ void PelJoystick::setErrorReporter(ErrorReporter reporter)
     m_errorReporter = std::move(reporter);
 }
 
+namespace {
+
+PelJoystick::MessageService& messageService()
+{
+    static PelJoystick::MessageService service;
+    return service;
+}
+
+} // namespace
+
+void PelJoystick::setMessageService(MessageService service)
+{
+    messageService() = std::move(service);
+}
+
 void PelJoystick::reportError(const QString& title, const QString& text)
 {
     if (m_errorReporter) {
@@ -188,6 +203,10 @@ void PelJoystick::reportError(const QString& title, const QString& text)
         return;
     }
     QApplication::beep();
+    if (messageService()) {
+        messageService()(window(), title, text);
+        return;
+    }
     QMessageBox::critical(window(), title, text, QMessageBox::Ok);
 }
 

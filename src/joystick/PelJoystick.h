@@ -103,6 +103,13 @@ public:
     // Replaces the message box shown for a refused value (tests, embedding).
     void setErrorReporter(ErrorReporter reporter);
 
+    // The program's message service, for every control in the process: a refused value is
+    // shown through it, over the control's window, so that the window is not unloaded
+    // under the box. The program installs it at start-up; a control used on its own opens
+    // a box of its own.
+    using MessageService = std::function<void(QWidget* window, const QString& title, const QString& text)>;
+    static void setMessageService(MessageService service);
+
     QSize sizeHint() const override;
 
 signals:

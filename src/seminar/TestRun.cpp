@@ -12,6 +12,15 @@
 
 namespace cv {
 
+namespace {
+
+QString tooManyTestsMessage()
+{
+    return QStringLiteral("A test run holds at most %1 tests.").arg(MaxRunEntries);
+}
+
+} // namespace
+
 QStringList SplitACConfig(const QString& text)
 {
     QStringList fields;
@@ -32,7 +41,7 @@ bool EncodeRunFile(const QStringList& entries, QByteArray& bytes, QString* error
         return true;
     if (entries.size() > MaxRunEntries) {
         if (error)
-            *error = QStringLiteral("A test run holds at most %1 tests.").arg(MaxRunEntries);
+            *error = tooManyTestsMessage();
         return false;
     }
     char head[4];
@@ -68,8 +77,10 @@ bool DecodeRunFile(const QByteArray& bytes, QStringList& entries, QString* error
     if (bytes.size() < 4)
         return fail(QStringLiteral("The run file is too short."));
     const qint32 last = qFromLittleEndian<qint32>(bytes.constData());
+    if (last >= MaxRunEntries)
+        return fail(QStringLiteral("The run file holds %1 tests. ").arg(qint64(last) + 1) + tooManyTestsMessage());
     // Every entry needs at least its two length bytes.
-    if (last < 0 || last >= MaxRunEntries || (qint64(last) + 1) * 2 > bytes.size() - 4)
+    if (last < 0 || (qint64(last) + 1) * 2 > bytes.size() - 4)
         return fail(QStringLiteral("The run file's count of tests does not match its size."));
     QStringList read;
     read.reserve(last + 1);

@@ -2,10 +2,9 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
-#include "core/ui/StartupWindows.h"
+#include "core/ui/MessageBoxes.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <array>
@@ -83,7 +82,7 @@ std::vector<ButtonRoute> buildRoutes()
 
 void defaultNotice(const QString& text)
 {
-    QMessageBox::information(QApplication::activeWindow(), applicationTitle(), text);
+    ShowMessageBox(QApplication::activeWindow(), BoxIcon::Information, text);
 }
 
 } // namespace

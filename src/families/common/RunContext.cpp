@@ -28,10 +28,10 @@ void RunContext::showMessage(QWidget* parent, BoxIcon icon, const QString& text)
         messageBox(parent, icon, text);
 }
 
-bool RunContext::askYesNo(QWidget* parent, BoxIcon icon, const QString& text) const
+BoxAnswer RunContext::askYesNo(QWidget* parent, BoxIcon icon, const QString& text) const
 {
     WindowWait wait(parent ? parent->window() : nullptr);
-    return questionBox && questionBox(parent, icon, text);
+    return questionBox ? questionBox(parent, icon, text) : BoxAnswer::Dismissed;
 }
 
 void RunContext::sendResult(const QString& message) const

@@ -14,7 +14,7 @@
 //
 // The application builds the program's context (app/ProgramRunContext.h); a test builds
 // its own the same way and replaces only the devices.
-#include "BoxIcon.h"
+#include "core/ui/MessageBoxes.h"
 #include "core/MonotonicClock.h"
 #include "core/RunTimer.h"
 
@@ -51,9 +51,10 @@ public:
     // Windows. The main window enabled and in front (the application sets it).
     std::function<void()> activateMainWindow;
     // The boxes themselves, modal to `parent`, with the application's title: a message
-    // with OK, a question with Yes and No (true for Yes). Use showMessage and askYesNo.
+    // with OK, a question with Yes and No (Dismissed when the program closed it). Use
+    // showMessage and askYesNo.
     std::function<void(QWidget* parent, BoxIcon icon, const QString& text)> messageBox;
-    std::function<bool(QWidget* parent, BoxIcon icon, const QString& text)> questionBox;
+    std::function<BoxAnswer(QWidget* parent, BoxIcon icon, const QString& text)> questionBox;
     std::function<void()> showPauseScreen;
     std::function<void(QWidget*)> unloadLater;
     // Devices.
@@ -67,9 +68,10 @@ public:
 
     RunMode mode() const;
     // A message box or question over `parent`; its window is not unloaded while the box
-    // is open (an unload asked for meanwhile follows when it closes).
+    // is open (an unload asked for meanwhile follows when it closes). A question closed
+    // without an answer (an abort) is Dismissed: callers treat it as cancel.
     void showMessage(QWidget* parent, BoxIcon icon, const QString& text) const;
-    bool askYesNo(QWidget* parent, BoxIcon icon, const QString& text) const;
+    BoxAnswer askYesNo(QWidget* parent, BoxIcon icon, const QString& text) const;
     // The participant's result goes to the instructor while connected.
     void sendResult(const QString& message) const;
     void returnConfig(const QString& config) const;

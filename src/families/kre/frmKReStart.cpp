@@ -197,7 +197,8 @@ bool frmKReStart::confirmInputs()
     const int upper = BoxNumber(txtZahlenBis->text()).value_or(0);
     if (upper <= 1000 || !(chkOperator[2]->isChecked() || chkOperator[3]->isChecked()))
         return true;
-    return !module().context().askYesNo(this, BoxIcon::Information, longGenerationQuestion());
+    // Yes: the user changes the settings first; a box the program closed starts nothing.
+    return module().context().askYesNo(this, BoxIcon::Information, longGenerationQuestion()) == BoxAnswer::No;
 }
 
 int frmKReStart::runSeconds() const

@@ -98,6 +98,11 @@ void RunPage::fillRunChoice(const QStringList& names)
 
 void RunPage::lstTestlaufauswahl_Click()
 {
+    // The notice of a run that could not be loaded belongs to that choice: another
+    // choice takes it away (a notice of a result or a login stays).
+    if (!m_loadNotice.isEmpty() && lblNotice->text() == m_loadNotice)
+        lblNotice->clear();
+    m_loadNotice.clear();
     const QListWidgetItem* item = lstTestlaufauswahl->currentItem();
     if (!item)
         return;
@@ -105,8 +110,10 @@ void RunPage::lstTestlaufauswahl_Click()
     if (!FileExists(run.filePath(item->text())))
         return;
     const TestRun::Outcome outcome = run.LoadTestlauf(item->text());
-    if (!outcome.ok)
+    if (!outcome.ok) {
+        m_loadNotice = outcome.error;
         showNotice(outcome.error);
+    }
 }
 
 void RunPage::ShowClientList()

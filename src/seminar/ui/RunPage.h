@@ -42,6 +42,7 @@ public:
 private:
     frmACServer* m_window;
     RunControl& m_control;
+    QString m_loadNotice; // the notice of the chosen run that could not be loaded
 };
 
 } // namespace cv
