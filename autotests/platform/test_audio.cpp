@@ -526,7 +526,7 @@ TEST_F(AudioPlayerTest, DamagedOrReplacedSoundFilesAreLeftOutWithOneMessageEach)
     // Two that play: a sound, and one whose data length field is larger than the file.
     writeFile(file("good.wav"), makeWav(1, 22050, 16, 22050 * 3 / 10, [](int f, int) { return tone(f, 22050); }));
     RawWav cut;
-    cut.data = makeWav(1, 22050, 16, 22050 / 5, [](int f, int) { return tone(f, 22050); }).mid(44);
+    cut.data = makeWav(1, 22050, 16, 22050 / 5, [](int f, int) { return tone(f, 22050); }).mid(44) + '\x01';
     cut.declaredData = 0xFFFFFFFFu;
     writeFile(file("cut.wav"), image(cut));
 

@@ -141,7 +141,9 @@ QString checkWavHeader(const ReadAt& readAt, qint64 size, WavLayout& layout)
         return QStringLiteral("its header gives %1 channels; the player takes 1 to 8").arg(layout.channels);
     if (layout.blockAlign < 1)
         return QStringLiteral("its header gives no block size");
-    if (layout.dataBytes < layout.blockAlign)
+    // A cut file keeps its whole blocks.
+    layout.dataBytes -= layout.dataBytes % layout.blockAlign;
+    if (layout.dataBytes == 0)
         return QStringLiteral("it holds no samples");
     return {};
 }
