@@ -9,11 +9,16 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace cv;
@@ -66,6 +71,82 @@ void writeFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+
+// A WAV image field by field, for headers a writer would not make.
+struct RawWav {
+    quint16 tag = 1;
+    quint16 channels = 1;
+    quint32 rate = 22050;
+    quint16 bits = 16;
+    quint16 blockAlign = 0; // channels x bits / 8 when 0
+    QByteArray data = QByteArray(4410, '\0');
+    qint64 declaredData = -1; // the data chunk's length field; the data's size when < 0
+    quint32 fmtLength = 16;
+    QByteArray before; // chunks before the format chunk
+    bool dataFirst = false;
+};
+
+QByteArray le32(quint32 v)
+{
+    char b[4];
+    qToLittleEndian(v, b);
+    return QByteArray(b, 4);
+}
+
+QByteArray le16(quint16 v)
+{
+    char b[2];
+    qToLittleEndian(v, b);
+    return QByteArray(b, 2);
+}
+
+QByteArray image(const RawWav& w)
+{
+    const quint16 align = w.blockAlign ? w.blockAlign : quint16(std::max(1, w.channels * w.bits / 8));
+    QByteArray fmt = "fmt " + le32(w.fmtLength) + le16(w.tag) + le16(w.channels) + le32(w.rate)
+        + le32(w.rate * align) + le16(align) + le16(w.bits);
+    const QByteArray data = "data"
+        + le32(w.declaredData < 0 ? quint32(w.data.size()) : quint32(w.declaredData)) + w.data;
+    const QByteArray body = w.before + (w.dataFirst ? data + fmt : fmt + data);
+    return "RIFF" + le32(quint32(4 + body.size())) + "WAVE" + body;
+}
+
+// Messages from every thread, for as long as it lives.
+class MessageLog {
+public:
+    MessageLog()
+    {
+        s_log = this;
+        m_previous = qInstallMessageHandler(&MessageLog::handle);
+    }
+    ~MessageLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_log = nullptr;
+    }
+    // The messages that name `text`.
+    int naming(const QString& text) const
+    {
+        std::lock_guard lock(m_mutex);
+        return int(std::count_if(m_lines.begin(), m_lines.end(), [&](const QString& l) { return l.contains(text); }));
+    }
+    QStringList lines() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        std::lock_guard lock(s_log->m_mutex);
+        s_log->m_lines.append(message);
+    }
+    static inline MessageLog* s_log = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable std::mutex m_mutex;
+    QStringList m_lines;
+};
 
 bool channelSilent(const PcmBuffer& pcm, int channel)
 {
@@ -318,9 +399,15 @@ TEST_F(AudioPlayerTest, PreparedFoldersAreReadAheadAndPlayWithoutTheirFiles)
     player.playPair(path(files[0].asked), path(files[1].asked));
     EXPECT_EQ(player.playingCount(), static_cast<int>(files.size()) + 2);
 
-    // Outside the folders: read at its first play, then kept.
-    EXPECT_NEAR(player.playTimed(path(QStringLiteral("tone.wav"))), 300, 2);
-    EXPECT_EQ(player.keptCount(), static_cast<int>(files.size()) + 1);
+    // Nothing more is read once the folders are: a name they did not hold and a sound
+    // outside them play as silence, also after their files have come.
+    EXPECT_EQ(player.playTimed(path(QStringLiteral("tone.wav"))), 0);
+    EXPECT_EQ(player.playTimed(path(QStringLiteral("voices/num/2.wav"))), 0);
+    writeFile(path(QStringLiteral("voices/num/2.wav")), makeWav(1, 22050, 16, 2205, [](int f, int) {
+        return tone(f, 22050);
+    }));
+    EXPECT_EQ(player.playTimed(path(QStringLiteral("voices/num/2.wav"))), 0);
+    EXPECT_EQ(player.keptCount(), static_cast<int>(files.size()));
     player.stopAll();
 }
 
@@ -356,6 +443,157 @@ TEST_F(AudioPlayerTest, ASoundAskedForDuringThePreloadIsNotLost)
     player.waitForPreload();
     EXPECT_EQ(player.keptCount(), count);
     player.stopAll();
+}
+
+// Files of the sound folders that are damaged or replaced, as the program reads them:
+// each is left out with one message naming it, nothing hangs or runs out of memory, and
+// the other sounds play. A header is refused before anything is allocated for it (a 1 Hz
+// header once asked for a 70 GB conversion buffer).
+TEST_F(AudioPlayerTest, DamagedOrReplacedSoundFilesAreLeftOutWithOneMessageEach)
+{
+    const QString folder = path(QStringLiteral("voices"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto file = [&](const char* name) { return folder + QLatin1Char('/') + QLatin1String(name); };
+    const auto withRate = [](quint32 rate) {
+        RawWav w;
+        w.rate = rate;
+        return w;
+    };
+    RawWav oneHertz; // 8-bit mono, 400,000 samples
+    oneHertz.rate = 1;
+    oneHertz.bits = 8;
+    oneHertz.data = QByteArray(400000, '\x80');
+    RawWav longLowRate; // 15 MB at 8 kHz: about 33 minutes, 350 MB converted
+    longLowRate.rate = 8000;
+    longLowRate.bits = 8;
+    longLowRate.data = QByteArray(15 << 20, '\x80');
+    RawWav noChannels;
+    noChannels.channels = 0;
+    RawWav manyChannels;
+    manyChannels.channels = 300;
+    RawWav oddBits;
+    oddBits.bits = 12;
+    RawWav compressed; // MPEG in a WAV wrapper
+    compressed.tag = 0x55;
+    RawWav noBlock;
+    noBlock.blockAlign = 0;
+    noBlock.bits = 0;
+    RawWav hugeFormat;
+    hugeFormat.fmtLength = 0xFFFFFFF0u;
+    RawWav hugeChunk;
+    hugeChunk.before = "LIST" + le32(0xFFFFFFF0u) + "INFO";
+    RawWav dataFirst;
+    dataFirst.dataFirst = true;
+    RawWav noSamples;
+    noSamples.data.clear();
+
+    struct Case {
+        const char* name;
+        QByteArray bytes; // written as a file unless empty and `make` is set
+        std::function<bool(const QString&)> make = {};
+    };
+    const std::vector<Case> cases = {
+        { "rate1.wav", image(oneHertz) },
+        { "rate0.wav", image(withRate(0)) },
+        { "rate3999.wav", image(withRate(3999)) },
+        { "rate384000.wav", image(withRate(384000)) },
+        { "long8k.wav", image(longLowRate) },
+        { "channels0.wav", image(noChannels) },
+        { "channels300.wav", image(manyChannels) },
+        { "bits12.wav", image(oddBits) },
+        { "mpeg.wav", image(compressed) },
+        { "bits0.wav", image(noBlock) },
+        { "hugeformat.wav", image(hugeFormat) },
+        { "hugechunk.wav", image(hugeChunk) },
+        { "datafirst.wav", image(dataFirst) },
+        { "nosamples.wav", image(noSamples) },
+        { "text.wav", QByteArray("not a sound at all") },
+        { "empty.wav", QByteArray() },
+        { "fifo.wav", {}, [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; } },
+        { "zero.wav", {}, [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); } },
+        { "gone.wav", {}, [](const QString& p) { return QFile::link(p + QStringLiteral(".nowhere"), p); } },
+        { "oversized.wav", {}, [](const QString& p) {
+             QFile f(p); // a valid header in a file one byte too large (sparse)
+             return f.open(QIODevice::WriteOnly) && f.write(image(RawWav {})) > 0 && f.resize(qint64(maxSoundFileBytes) + 1);
+         } },
+    };
+    for (const Case& c : cases) {
+        if (c.make)
+            ASSERT_TRUE(c.make(file(c.name))) << c.name;
+        else
+            writeFile(file(c.name), c.bytes);
+    }
+    // Two that play: a sound, and one whose data length field is larger than the file.
+    writeFile(file("good.wav"), makeWav(1, 22050, 16, 22050 * 3 / 10, [](int f, int) { return tone(f, 22050); }));
+    RawWav cut;
+    cut.data = makeWav(1, 22050, 16, 22050 / 5, [](int f, int) { return tone(f, 22050); }).mid(44) + '\x01';
+    cut.declaredData = 0xFFFFFFFFu;
+    writeFile(file("cut.wav"), image(cut));
+
+    MessageLog log;
+    AudioPlayer player;
+    player.prepare({ folder });
+    player.waitForPreload();
+    EXPECT_EQ(player.keptCount(), 2);
+    EXPECT_LT(player.keptBytes(), std::size_t(1) << 20);
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases)
+            EXPECT_EQ(player.playTimed(file(c.name)), 0) << c.name;
+        EXPECT_NEAR(player.playTimed(file("good.wav")), 300, 2);
+        EXPECT_NEAR(player.playTimed(file("cut.wav")), 200, 2);
+        // A name the folder does not hold (a missing letter) is silent too.
+        EXPECT_EQ(player.playTimed(file("missing.wav")), 0);
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(log.naming(QLatin1Char('"') + file(c.name) + QLatin1Char('"')), 1) << c.name;
+    EXPECT_EQ(log.naming(file("missing.wav")), 1);
+    EXPECT_EQ(log.naming(file("good.wav")) + log.naming(file("cut.wav")), 0);
+    EXPECT_EQ(log.naming(QStringLiteral("1 Hz")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.naming(QStringLiteral("not a regular file")), 2); // the pipe and the device
+    player.stopAll();
+}
+
+// All the sounds kept take at most maxKeptSoundBytes: a sound beyond what is left is
+// left out and named, and the ones kept still play.
+TEST_F(AudioPlayerTest, TheSoundsKeptTogetherStayWithinTheirBound)
+{
+    const QString folder = path(QStringLiteral("long"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    AudioPlayer player;
+    ASSERT_TRUE(player.openDevice());
+    // Files at the device's format that take nearly a sound's whole bound.
+    const int frames = int(maxSoundBytes * 15 / 16 / 4);
+    const std::size_t fitting = maxKeptSoundBytes / (maxSoundBytes * 15 / 16);
+    const QByteArray wav = makeWav(2, player.outputRate(), 16, frames, [](int, int) { return 0.25; });
+    for (std::size_t i = 0; i <= fitting; ++i)
+        writeFile(folder + QStringLiteral("/%1.wav").arg(i), wav);
+
+    MessageLog log;
+    player.prepare({ folder });
+    player.waitForPreload();
+    EXPECT_EQ(player.keptCount(), int(fitting));
+    EXPECT_LE(player.keptBytes(), maxKeptSoundBytes);
+    EXPECT_GT(player.keptBytes(), maxKeptSoundBytes - maxSoundBytes);
+    const QString last = folder + QStringLiteral("/%1.wav").arg(fitting);
+    EXPECT_EQ(player.playTimed(last), 0);
+    EXPECT_EQ(log.naming(last), 1);
+    EXPECT_EQ(log.naming(QStringLiteral("64.0 MB kept for all sounds")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_NEAR(player.playTimed(folder + QStringLiteral("/0.wav")), frames * 1000LL / player.outputRate(), 2);
+    player.stopAll();
+}
+
+// SDL keeps its subsystems' state unguarded, so the program starts them all on its
+// user-interface thread: once prepare() returns, the audio is up, before the player's
+// own thread has done anything.
+TEST(AudioPlayerStart, PrepareStartsTheAudioOnTheCallingThread)
+{
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        AudioPlayer player;
+        player.prepare({});
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << i;
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST(FindFileNoCase, FindsTheFileWhateverTheCaseOfItsName)

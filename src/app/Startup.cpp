@@ -5,6 +5,7 @@
 #include "core/ProgramState.h"
 #include "core/TestLists.h"
 #include "core/ui/StartupWindows.h"
+#include "joystick/SdlJoystickBackend.h"
 #include "mainwindow/frmMenu.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Display.h"
@@ -75,6 +76,9 @@ bool ProgramStart::begin()
         for (const QString& voices : std::as_const(paths.VoicePaths))
             soundFolders.append(paths.resolve(voices));
         soundFolders.append(paths.resolve(QStringLiteral("/snd/tones/")));
+        // SDL's subsystems start on this thread only: the joystick's here, the audio's in
+        // prepare() before the player's own thread starts.
+        SdlJoystickBackend::instance().start();
         soundOutput().prepare(soundFolders);
     }
     m_title = new frmTitleCV(program().ProgramTitle);

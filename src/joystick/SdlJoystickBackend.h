@@ -1,7 +1,8 @@
 #pragma once
 // Joystick reads through SDL2's joystick API, polled: SDL's joystick events are
 // switched off and every read updates the device state itself, so nothing depends
-// on an event loop. SDL's joystick subsystem starts on the first read, once.
+// on an event loop. SDL's joystick subsystem starts at start() or else on the first
+// read, once.
 #include "joystick/JoystickBackend.h"
 
 #include <cstdint>
@@ -23,6 +24,11 @@ public:
 
     bool readPosition(int id, JoystickPosition& pos) override;
     bool readCaps(int id, JoystickCaps& caps) override;
+
+    // Starts SDL's joystick subsystem when it is not up; true when it is. SDL's subsystems
+    // are all started on the user-interface thread: the program calls this at start-up,
+    // before the sound player's thread starts.
+    bool start() { return ensureStarted(); }
 
     // Number of joysticks attached now (0 when SDL could not start its joysticks).
     int deviceCount();

@@ -2,14 +2,22 @@
 
 #include "FileLookup.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -17,10 +25,17 @@ namespace cv {
 
 namespace {
 
-constexpr qint64 maxWavFileBytes = 64 * 1024 * 1024;
 // How long a synchronous play waits beyond the sound's own length for the device to
 // report its end (a stalled device must not hang the program).
 constexpr std::chrono::milliseconds syncGrace { 1000 };
+// The conversion runs in one buffer of the source's length times SDL's growth factor,
+// at most 8 times the converted sound (8-bit mono at a rate just below the device's);
+// refused beyond that.
+constexpr std::size_t maxConversionBytes = 8 * maxSoundBytes;
+// A format chunk is 16 to 40 bytes (50 for ADPCM with its table); a longer one is damage.
+constexpr quint32 maxFormatChunkBytes = 1024;
+// Chunks looked at before the data; a file of thousands of empty chunks is damage.
+constexpr int maxChunks = 256;
 
 // The key of a path whose file name is matched whatever its case: the folder as it
 // stands and the name in lower case.
@@ -30,22 +45,152 @@ QString foldedName(const QString& key)
     return key.left(slash + 1) + key.mid(slash + 1).toLower();
 }
 
-} // namespace
-
-PcmBuffer decodeWav(const QByteArray& wav, int rate)
+QString megabytes(std::size_t bytes)
 {
-    PcmBuffer out;
-    if (wav.isEmpty() || rate <= 0 || wav.size() > std::numeric_limits<int>::max())
-        return out;
+    return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+}
 
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), static_cast<int>(wav.size()));
-    if (!rw)
-        return out;
+// Reads `n` bytes at `offset`; false when they are not all there.
+using ReadAt = std::function<bool(qint64 offset, char* out, qint64 n)>;
+
+// What a WAV header says, once checked.
+struct WavLayout {
+    int tag = 0; // 1 PCM, 2 MS ADPCM, 3 float, 6 A-law, 7 mu-law, 0x11 IMA ADPCM
+    int channels = 0;
+    int rate = 0;
+    int bits = 0;
+    int blockAlign = 0;
+    qint64 dataOffset = 0;
+    qint64 dataBytes = 0; // as far as the file holds them
+};
+
+constexpr bool isAdpcm(int tag) { return tag == 2 || tag == 0x11; }
+
+// The bits a sample takes in each format the player reads; 0 when it does not read that
+// combination.
+bool knownSampleSize(int tag, int bits)
+{
+    switch (tag) {
+    case 1:
+        return bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    case 3:
+        return bits == 32;
+    case 6:
+    case 7:
+        return bits == 8;
+    case 2:
+    case 0x11:
+        return bits == 4;
+    default:
+        return false;
+    }
+}
+
+// Walks the chunks of a WAV image of `size` bytes up to its data and checks the format
+// before anything is allocated for the samples. Empty when usable, else why not.
+QString checkWavHeader(const ReadAt& readAt, qint64 size, WavLayout& layout)
+{
+    char riff[12];
+    if (size < 12 || !readAt(0, riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return QStringLiteral("it is not a WAV file");
+    bool haveFormat = false;
+    qint64 offset = 12;
+    for (int chunk = 0; chunk < maxChunks; ++chunk) {
+        char head[8];
+        if (offset + 8 > size || !readAt(offset, head, 8))
+            return haveFormat ? QStringLiteral("it holds no samples") : QStringLiteral("it has no format chunk");
+        const quint32 length = qFromLittleEndian<quint32>(head + 4);
+        const qint64 body = offset + 8;
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+            if (length < 16 || length > maxFormatChunkBytes || body + length > size)
+                return QStringLiteral("its format chunk is damaged");
+            char fmt[maxFormatChunkBytes];
+            if (!readAt(body, fmt, length))
+                return QStringLiteral("its format chunk is damaged");
+            layout.tag = qFromLittleEndian<quint16>(fmt);
+            layout.channels = qFromLittleEndian<quint16>(fmt + 2);
+            layout.rate = static_cast<int>(std::min<quint32>(qFromLittleEndian<quint32>(fmt + 4), std::numeric_limits<int>::max()));
+            layout.blockAlign = qFromLittleEndian<quint16>(fmt + 12);
+            layout.bits = qFromLittleEndian<quint16>(fmt + 14);
+            if (layout.tag == 0xFFFE && length >= 40) // extensible: the format is in its sub-format
+                layout.tag = qFromLittleEndian<quint16>(fmt + 24);
+            haveFormat = true;
+        } else if (std::memcmp(head, "data", 4) == 0) {
+            if (!haveFormat)
+                return QStringLiteral("its samples come before its format");
+            layout.dataOffset = body;
+            layout.dataBytes = std::min<qint64>(length, size - body); // a cut file keeps what it has
+            break;
+        } else if (body + length > size) {
+            return QStringLiteral("a chunk runs past the end of the file");
+        }
+        offset = body + length + (length & 1);
+    }
+    if (layout.dataOffset == 0)
+        return QStringLiteral("it holds no samples");
+    if (!knownSampleSize(layout.tag, layout.bits))
+        return QStringLiteral("its samples (format %1, %2 bits) are of a kind the player does not read")
+            .arg(layout.tag)
+            .arg(layout.bits);
+    if (layout.rate < minSoundRate || layout.rate > maxSoundRate)
+        return QStringLiteral("its header gives %1 Hz; the player takes %2 to %3 Hz")
+            .arg(layout.rate)
+            .arg(minSoundRate)
+            .arg(maxSoundRate);
+    if (layout.channels < 1 || layout.channels > 8)
+        return QStringLiteral("its header gives %1 channels; the player takes 1 to 8").arg(layout.channels);
+    if (layout.blockAlign < 1)
+        return QStringLiteral("its header gives no block size");
+    // A cut file keeps its whole blocks.
+    layout.dataBytes -= layout.dataBytes % layout.blockAlign;
+    if (layout.dataBytes == 0)
+        return QStringLiteral("it holds no samples");
+    return {};
+}
+
+// The bytes the sound of `layout` takes as 16-bit stereo at `rate`, rounded up: an upper
+// bound for ADPCM, whose blocks start with whole samples.
+std::size_t convertedBytes(const WavLayout& layout, int rate)
+{
+    const auto data = static_cast<std::uint64_t>(layout.dataBytes);
+    std::uint64_t frames = data * 8 / (static_cast<std::uint64_t>(layout.channels) * layout.bits);
+    if (isAdpcm(layout.tag))
+        frames += 2 * (data / static_cast<std::uint64_t>(layout.blockAlign) + 1);
+    const std::uint64_t out = (frames * static_cast<std::uint64_t>(rate) + layout.rate - 1) / layout.rate + 1;
+    return static_cast<std::size_t>(std::min<std::uint64_t>(out * 4, std::numeric_limits<std::size_t>::max() / 2));
+}
+
+// Checks the header and the converted size; empty when the sound may be decoded.
+QString checkSound(const ReadAt& readAt, qint64 size, int rate, std::size_t maxBytes, WavLayout& layout, WavRead& read)
+{
+    if (rate <= 0)
+        return QStringLiteral("there is no output rate");
+    if (const QString problem = checkWavHeader(readAt, size, layout); !problem.isEmpty())
+        return problem;
+    read.convertedBytes = convertedBytes(layout, rate);
+    if (read.convertedBytes > maxBytes)
+        return QStringLiteral("it would take %1 once converted, more than the %2 a sound may take")
+            .arg(megabytes(read.convertedBytes), megabytes(maxBytes));
+    return {};
+}
+
+// Decodes a checked image: its data chunk ends the image, and the sizes in its header are
+// those of the image, so SDL reads no further than what was checked.
+void decodeChecked(QByteArray image, const WavLayout& layout, int rate, std::size_t maxBytes, WavRead& read)
+{
+    image.truncate(layout.dataOffset + layout.dataBytes);
+    qToLittleEndian<quint32>(static_cast<quint32>(image.size() - 8), image.data() + 4);
+    qToLittleEndian<quint32>(static_cast<quint32>(layout.dataBytes), image.data() + layout.dataOffset - 4);
+
+    SDL_RWops* rw = SDL_RWFromConstMem(image.constData(), static_cast<int>(image.size()));
     SDL_AudioSpec wavFormat {};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length))
-        return out;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length)) {
+        read.problem = QStringLiteral("it cannot be decoded (%1)").arg(QString::fromUtf8(SDL_GetError()));
+        return;
+    }
+    image = QByteArray(); // SDL holds its own copy of the samples now
 
     const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
     if (frameBytes > 0)
@@ -53,42 +198,139 @@ PcmBuffer decodeWav(const QByteArray& wav, int rate)
 
     // The whole sound is converted in one pass. (An SDL_AudioStream loses the last few
     // hundred source frames on flush with SDL 2.26, which shortens every sound.)
-    if (length > 0 && frameBytes > 0) {
-        SDL_AudioCVT cvt {};
-        const int built
-            = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 2, rate);
-        if (built >= 0) {
-            std::vector<Uint8> work(
-                static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-            std::memcpy(work.data(), data, length);
-            int converted = static_cast<int>(length);
-            if (built > 0) {
-                cvt.buf = work.data();
-                cvt.len = static_cast<int>(length);
-                converted = SDL_ConvertAudio(&cvt) == 0 ? cvt.len_cvt : 0;
-            }
-            const std::size_t count = static_cast<std::size_t>(std::max(converted, 0)) / sizeof(std::int16_t);
-            out.samples.resize(count - count % 2);
-            std::memcpy(out.samples.data(), work.data(), out.samples.size() * sizeof(std::int16_t));
-            out.rate = rate;
+    SDL_AudioCVT cvt {};
+    const int built = wavFormat.freq == layout.rate && wavFormat.channels == layout.channels
+        ? SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 2, rate)
+        : -1;
+    const std::size_t work = static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1));
+    if (length == 0 || frameBytes <= 0) {
+        read.problem = QStringLiteral("it holds no samples");
+    } else if (built < 0) {
+        read.problem = QStringLiteral("its format cannot be converted for the device");
+    } else if (work > maxConversionBytes || work > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        read.problem = QStringLiteral("converting it would take %1").arg(megabytes(work));
+    } else {
+        std::vector<Uint8> buffer(work);
+        std::memcpy(buffer.data(), data, length);
+        int converted = static_cast<int>(length);
+        if (built > 0) {
+            cvt.buf = buffer.data();
+            cvt.len = static_cast<int>(length);
+            converted = SDL_ConvertAudio(&cvt) == 0 ? cvt.len_cvt : 0;
+        }
+        std::size_t count = static_cast<std::size_t>(std::max(converted, 0)) / sizeof(std::int16_t);
+        count = std::min(count - count % 2, maxBytes / sizeof(std::int16_t) / 2 * 2);
+        if (count == 0) {
+            read.problem = QStringLiteral("it cannot be converted for the device");
+        } else {
+            read.pcm.samples.resize(count);
+            std::memcpy(read.pcm.samples.data(), buffer.data(), count * sizeof(std::int16_t));
+            read.pcm.rate = rate;
+            read.convertedBytes = count * sizeof(std::int16_t);
         }
     }
     SDL_FreeWAV(data);
-    if (out.samples.empty())
-        out.rate = 0;
-    return out;
 }
 
-PcmBuffer loadWavFile(const QString& path, int rate)
+// Closes a file descriptor when it goes.
+struct FileCloser {
+    int fd = -1;
+    ~FileCloser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+} // namespace
+
+WavRead readWav(const QByteArray& wav, int rate, std::size_t maxBytes)
 {
-    const QString found = findFileNoCase(path);
-    if (found.isEmpty())
-        return {};
-    QFile file(found);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxWavFileBytes)
-        return {};
-    return decodeWav(file.readAll(), rate);
+    WavRead read;
+    const ReadAt readAt = [&wav](qint64 offset, char* out, qint64 n) {
+        if (offset < 0 || n < 0 || offset + n > wav.size())
+            return false;
+        std::memcpy(out, wav.constData() + offset, static_cast<std::size_t>(n));
+        return true;
+    };
+    WavLayout layout;
+    if (static_cast<std::size_t>(wav.size()) > maxSoundFileBytes)
+        read.problem = QStringLiteral("it is larger than %1").arg(megabytes(maxSoundFileBytes));
+    else
+        read.problem = checkSound(readAt, wav.size(), rate, maxBytes, layout, read);
+    if (read.problem.isEmpty())
+        decodeChecked(wav, layout, rate, maxBytes, read);
+    return read;
 }
+
+WavRead readWavFile(const QString& path, int rate, std::size_t maxBytes)
+{
+    WavRead read;
+    const QString found = findFileNoCase(path);
+    if (found.isEmpty()) {
+        read.missing = true;
+        read.problem = QStringLiteral("there is no such file");
+        return read;
+    }
+    // A pipe, a device or a link to one is never opened (opening a pipe waits for a
+    // writer; a device may never end); the opened file is checked again.
+    const QByteArray name = QFile::encodeName(found);
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0) {
+        read.missing = errno == ENOENT;
+        read.problem = QStringLiteral("it cannot be read (%1)").arg(systemError(errno));
+        return read;
+    }
+    if (!S_ISREG(before.st_mode)) {
+        read.problem = QStringLiteral("it is not a regular file");
+        return read;
+    }
+    FileCloser file { ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) };
+    struct stat opened {};
+    if (file.fd < 0 || ::fstat(file.fd, &opened) != 0) {
+        read.problem = QStringLiteral("it cannot be read (%1)").arg(systemError(errno));
+        return read;
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        read.problem = QStringLiteral("it is not a regular file");
+        return read;
+    }
+    if (opened.st_size > static_cast<off_t>(maxSoundFileBytes)) {
+        read.problem = QStringLiteral("it is larger than %1").arg(megabytes(maxSoundFileBytes));
+        return read;
+    }
+    const ReadAt readAt = [fd = file.fd](qint64 offset, char* out, qint64 n) {
+        while (n > 0) {
+            const ssize_t got = ::pread(fd, out, static_cast<std::size_t>(n), static_cast<off_t>(offset));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            out += got;
+            offset += got;
+            n -= got;
+        }
+        return true;
+    };
+    WavLayout layout;
+    read.problem = checkSound(readAt, opened.st_size, rate, maxBytes, layout, read);
+    if (!read.problem.isEmpty())
+        return read;
+    // Checked: now the image up to the end of its samples is read.
+    QByteArray image(static_cast<qsizetype>(layout.dataOffset + layout.dataBytes), Qt::Uninitialized);
+    if (!readAt(0, image.data(), image.size())) {
+        read.problem = QStringLiteral("it cannot be read whole");
+        return read;
+    }
+    decodeChecked(std::move(image), layout, rate, maxBytes, read);
+    return read;
+}
+
+PcmBuffer decodeWav(const QByteArray& wav, int rate) { return readWav(wav, rate).pcm; }
+
+PcmBuffer loadWavFile(const QString& path, int rate) { return readWavFile(path, rate).pcm; }
 
 // --- AudioMixer ---
 
@@ -153,16 +395,22 @@ void AudioPlayer::prepare(const QStringList& soundFolders)
     {
         std::lock_guard lock(m_mutex);
         opens = m_state == DeviceState::NotTried;
-        if (opens)
+        if (opens) {
             m_state = DeviceState::Opening;
+            // SDL keeps its subsystems' state unguarded: they are all started on this
+            // thread, and the preparing thread only opens the device.
+            startSubsystem();
+        }
     }
     {
         std::lock_guard lock(m_cacheMutex);
         m_preloading = !soundFolders.isEmpty();
+        for (const QString& folder : soundFolders)
+            m_readAheadFolders.append(QDir::cleanPath(folder) + QLatin1Char('/'));
     }
     m_worker = std::thread([this, opens, soundFolders] {
         if (opens) {
-            const bool open = openNow();
+            const bool open = m_subsystemUp && openNow();
             {
                 std::lock_guard lock(m_mutex);
                 m_state = open ? DeviceState::Open : DeviceState::Failed;
@@ -178,11 +426,13 @@ void AudioPlayer::prepare(const QStringList& soundFolders)
 void AudioPlayer::preload(const QStringList& folders)
 {
     // Every file is listed first, so that a sound asked for before its turn is found
-    // under any case of its name and read once.
+    // under any case of its name and read once. Pipes, devices and links are listed too,
+    // so that each is named when it is refused.
     QStringList keys;
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        const QStringList names = dir.entryList({ QStringLiteral("*.wav") }, QDir::Files, QDir::Name);
+        const QStringList names
+            = dir.entryList({ QStringLiteral("*.wav") }, QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
         for (const QString& name : names)
             keys.append(QDir::cleanPath(folder + QLatin1Char('/') + name));
     }
@@ -194,9 +444,20 @@ void AudioPlayer::preload(const QStringList& folders)
         if (!m_foldedNames.contains(folded))
             m_foldedNames.insert(folded, key);
     }
-    for (const QString& key : std::as_const(keys)) {
-        if (m_stopping)
+    m_listed = true;
+    m_cacheChanged.notify_all();
+    qsizetype next = 0;
+    while (!m_stopping) {
+        // A sound someone waits for goes first.
+        QString key;
+        if (!m_wanted.empty()) {
+            key = m_wanted.front();
+            m_wanted.pop_front();
+        } else if (next < keys.size()) {
+            key = keys.at(next++);
+        } else {
             break;
+        }
         const auto kept = m_sounds.find(key);
         if (kept == m_sounds.end() || kept->state != KeptState::Waiting)
             continue;
@@ -223,12 +484,7 @@ int AudioPlayer::keptCount() const
 std::size_t AudioPlayer::keptBytes() const
 {
     std::lock_guard lock(m_cacheMutex);
-    std::size_t bytes = 0;
-    for (const Kept& k : m_sounds) {
-        if (k.state == KeptState::Kept)
-            bytes += k.sound.samples->size() * sizeof(std::int16_t);
-    }
-    return bytes;
+    return m_keptBytes;
 }
 
 bool AudioPlayer::openDevice()
@@ -241,7 +497,7 @@ bool AudioPlayer::openDevice()
             return m_state == DeviceState::Open;
         m_state = DeviceState::Opening;
     }
-    const bool open = openNow();
+    const bool open = startSubsystem() && openNow();
     {
         std::lock_guard lock(m_mutex);
         m_state = open ? DeviceState::Open : DeviceState::Failed;
@@ -262,15 +518,19 @@ int AudioPlayer::playingCount() const
     return m_mixer.voiceCount();
 }
 
-bool AudioPlayer::openNow()
+bool AudioPlayer::startSubsystem()
 {
+    if (m_subsystemUp)
+        return true;
     // SDL would take SIGINT and SIGTERM for an event queue nobody reads, and the program
     // would no longer end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    m_subsystemUp = true;
+    m_subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return m_subsystemUp;
+}
 
+bool AudioPlayer::openNow()
+{
     SDL_AudioSpec want {};
     want.freq = 44100;
     want.format = AUDIO_S16SYS;
@@ -281,11 +541,8 @@ bool AudioPlayer::openNow()
     SDL_AudioSpec have {};
     // Format and channels stay as asked (SDL converts behind us); the rate may follow the device.
     m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (!m_device) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        m_subsystemUp = false;
+    if (!m_device)
         return false;
-    }
     m_rate = have.freq > 0 ? have.freq : want.freq;
     SDL_PauseAudioDevice(m_device, 0);
     return true;
@@ -318,24 +575,54 @@ QString AudioPlayer::keptKey(const QString& key) const
     return m_sounds.contains(other) ? other : QString();
 }
 
+bool AudioPlayer::inReadAheadFolder(const QString& key) const
+{
+    const QString folder = key.left(key.lastIndexOf(QLatin1Char('/')) + 1);
+    return m_readAheadFolders.contains(folder);
+}
+
+void AudioPlayer::refuse(const QString& key, const QString& problem)
+{
+    m_sounds[key] = Kept { KeptState::Unusable, {} };
+    qWarning().noquote() << QStringLiteral("Sound file \"%1\" is left out: %2. It plays as silence.")
+                                .arg(QDir::toNativeSeparators(key), problem);
+}
+
 AudioPlayer::Sound AudioPlayer::sound(const QString& path)
 {
     const QString asked = QDir::cleanPath(path);
     std::unique_lock lock(m_cacheMutex);
+    const bool readAhead = !m_readAheadFolders.isEmpty();
+    if (readAhead) // the names there are known once listed
+        m_cacheChanged.wait(lock, [this] { return m_listed || m_stopping; });
     for (;;) {
         QString key = keptKey(asked);
         if (key.isEmpty()) {
+            if (readAhead) {
+                // Nothing is read on the playing thread once the folders are read ahead.
+                refuse(asked,
+                    inReadAheadFolder(asked) ? QStringLiteral("its folder holds no such file")
+                                             : QStringLiteral("it is not in a folder of the program's sounds"));
+                return {};
+            }
             key = asked;
             m_sounds.insert(key, Kept { KeptState::Reading, {} });
             return read(key, lock);
         }
         Kept& kept = m_sounds[key];
-        if (kept.state == KeptState::Kept)
+        switch (kept.state) {
+        case KeptState::Kept:
             return kept.sound;
-        if (kept.state == KeptState::Waiting) {
-            // Asked for before the preparing thread came to it: read here.
-            kept.state = KeptState::Reading;
-            return read(key, lock);
+        case KeptState::Unusable:
+            return {};
+        case KeptState::Waiting:
+            if (!m_preloading) // the preparing thread stopped early
+                return {};
+            // Asked for before the preparing thread came to it: that thread reads it next.
+            m_wanted.push_back(key);
+            break;
+        case KeptState::Reading:
+            break;
         }
         // Another thread is reading it: its sound is there when it is done.
         m_cacheChanged.wait(lock);
@@ -344,18 +631,32 @@ AudioPlayer::Sound AudioPlayer::sound(const QString& path)
 
 AudioPlayer::Sound AudioPlayer::read(const QString& key, std::unique_lock<std::mutex>& lock)
 {
+    // The sound may take what is left of the bound for all sounds, less what the other
+    // sounds being read now may take.
+    const std::size_t left = maxKeptSoundBytes - std::min(maxKeptSoundBytes, m_keptBytes + m_reservedBytes);
+    const std::size_t budget = std::min(maxSoundBytes, left);
+    m_reservedBytes += budget;
     lock.unlock();
-    PcmBuffer pcm = loadWavFile(key, m_rate);
+    WavRead wav = readWavFile(key, m_rate, budget);
     Sound sound;
-    if (!pcm.isEmpty()) {
-        sound.durationMs = pcm.durationMs();
-        sound.samples = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm.samples));
+    if (!wav.pcm.isEmpty()) {
+        sound.durationMs = wav.pcm.durationMs();
+        sound.samples = std::make_shared<const std::vector<std::int16_t>>(std::move(wav.pcm.samples));
     }
     lock.lock();
-    if (sound.samples)
+    m_reservedBytes -= budget;
+    if (sound.samples) {
         m_sounds[key] = Kept { KeptState::Kept, sound };
-    else
+        m_keptBytes += sound.samples->size() * sizeof(std::int16_t);
+    } else if (wav.missing && m_readAheadFolders.isEmpty()) {
         m_sounds.remove(key); // a file that appears later still plays
+    } else if (budget < maxSoundBytes && wav.convertedBytes > budget && wav.convertedBytes <= maxSoundBytes) {
+        refuse(key,
+            QStringLiteral("it would take %1 once converted, and the sounds kept take %2 of the %3 kept for all sounds")
+                .arg(megabytes(wav.convertedBytes), megabytes(m_keptBytes), megabytes(maxKeptSoundBytes)));
+    } else {
+        refuse(key, wav.problem);
+    }
     m_cacheChanged.notify_all();
     return sound;
 }

@@ -3,16 +3,30 @@
 //
 // A sound is read and converted to the device format once and kept (by its path), so
 // playing it again only hands its samples to the mixer; the mixer adds every playing
-// sound into the device buffer in the audio callback. prepare() reads the sounds of the
-// program's sound folders ahead on a thread of its own; a sound that is not kept yet when
-// it is played is read then, on the caller's thread, or, when the preparing thread is
-// reading it at that moment, waited for. No sound is ever read twice at the same time.
-// Any number of sounds may play at once (a stereo pair is two sounds that start on the
-// same sample). A missing or unreadable file plays nothing and reports nothing. File
-// names are looked up case-insensitively in their folder when the exact name is missing.
+// sound into the device buffer in the audio callback. Any number of sounds may play at
+// once (a stereo pair is two sounds that start on the same sample). File names are looked
+// up case-insensitively in their folder when the exact name is missing.
 //
-// The device is opened by prepare(), on that thread, or else at the first sound;
-// a sound started while it is opening waits for it. When no device can be opened (no
+// prepare() reads the sounds of the program's sound folders ahead on a thread of its own;
+// every sound the program plays lies in those folders. From then on the player reads no
+// file on the thread that plays: a sound of those folders that the thread has not come
+// to yet is read by it next while the caller waits for that one sound; a name those
+// folders do not hold (a missing letter) and a sound outside them play as silence. Without
+// prepare() (or with no folders), a sound is read at its first play on the caller's
+// thread. No sound is ever read twice at the same time.
+//
+// The files are the program's own but may be damaged or replaced: only regular files are
+// opened, a header's rate, channels and sample size are checked and the converted size is
+// worked out and bounded before anything is allocated, and a file that cannot be used plays
+// as silence and is named once on standard error (the program goes on without it).
+// Bounds: a file of at most 16 MB, a converted sound of at most 8 MB (about 47 seconds at
+// 44.1 kHz), and at most 64 MB for all the sounds kept together (the program's own 239
+// voices and tones take about 13 MB); a sound beyond what is left is not kept. While one
+// sound is converted, its conversion takes up to 64 MB more for a moment.
+//
+// SDL's audio subsystem is started on the thread that calls prepare() (the program's
+// user-interface thread), before the preparing thread starts; that thread only opens the
+// device. Without prepare(), the first sound starts it. When no device can be opened (no
 // sound system, no card), nothing plays, but a synchronous play still blocks for the
 // sound's duration, so that a test paced on its sounds keeps the same timing on a machine
 // without audio.
@@ -23,7 +37,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -41,14 +57,37 @@ struct PcmBuffer {
     std::int64_t durationMs() const { return rate > 0 ? frames() * 1000 / rate : 0; }
 };
 
-// Decodes the bytes of a WAV file (PCM of 8 to 32 bits, float, ADPCM, any rate, one or
-// more channels) into 16-bit stereo at `rate`. A mono file sounds on both channels; a
-// stereo file keeps its channels apart, so a left-only file stays left-only. An empty
-// buffer when the bytes are not a readable WAV file.
-PcmBuffer decodeWav(const QByteArray& wav, int rate);
+// What the player reads and keeps (see the top of this file).
+inline constexpr std::size_t maxSoundFileBytes = std::size_t(16) << 20;
+inline constexpr std::size_t maxSoundBytes = std::size_t(8) << 20;
+inline constexpr std::size_t maxKeptSoundBytes = std::size_t(64) << 20;
+// The sample rates a sound file may have: those sound cards play.
+inline constexpr int minSoundRate = 4000;
+inline constexpr int maxSoundRate = 192000;
 
-// Reads and decodes a WAV file (case-insensitive name lookup, see findFileNoCase).
-// Files larger than 64 MB are refused. Empty when missing or unreadable.
+// A sound read from a WAV image or file, or why there is none.
+struct WavRead {
+    PcmBuffer pcm; // empty when the sound cannot be used
+    QString problem; // why not, for a message ("its header gives 1 Hz ..."); empty when read
+    bool missing = false; // there is no such file
+    // The bytes the converted sound takes, or would take: known from the header, so a
+    // sound refused for its size tells how large it is.
+    std::size_t convertedBytes = 0;
+};
+
+// Decodes the bytes of a WAV file (PCM of 8 to 32 bits, float, ADPCM, A-law, mu-law, at
+// 4 to 192 kHz, 1 to 8 channels) into 16-bit stereo at `rate`. A mono file sounds on both
+// channels; a stereo file keeps its channels apart, so a left-only file stays left-only.
+// The header is checked first: a sound that would take more than `maxBytes` converted is
+// refused before anything is allocated for it.
+WavRead readWav(const QByteArray& wav, int rate, std::size_t maxBytes = maxSoundBytes);
+// The same from a file (case-insensitive name lookup, see findFileNoCase). Only a regular
+// file of at most maxSoundFileBytes is opened (a pipe, a device or a link to one is
+// refused without reading), and only its header is read until that has been checked.
+WavRead readWavFile(const QString& path, int rate, std::size_t maxBytes = maxSoundBytes);
+
+// The sound alone: empty when the bytes or the file are not a usable WAV file.
+PcmBuffer decodeWav(const QByteArray& wav, int rate);
 PcmBuffer loadWavFile(const QString& path, int rate);
 
 // Adds playing sounds into an output buffer. Not thread-safe: the owner locks.
@@ -118,8 +157,9 @@ public:
     void playSync(const QString& path) override;
     qint64 playTimed(const QString& path) override;
 
-    // At the first call, starts a thread of its own that opens the device (when that has
-    // not been tried yet) and then reads and keeps every WAV file of `soundFolders`.
+    // At the first call, starts SDL's audio on the calling thread, then a thread of its own
+    // that opens the device (when that has not been tried yet) and reads and keeps every WAV
+    // file of `soundFolders`.
     void prepare(const QStringList& soundFolders) override;
     // Waits until the thread that prepare() started has read its folders (at once when
     // there is none).
@@ -136,39 +176,45 @@ public:
     int playingCount() const;
     // Frames a second of the device, or of the timing when there is no device.
     int outputRate() const { return m_rate; }
-    // Sounds kept, and the bytes their samples take.
+    // Sounds kept, and the bytes their samples take (at most maxKeptSoundBytes).
     int keptCount() const;
     std::size_t keptBytes() const;
 
 private:
     using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
     struct Sound {
-        Samples samples; // null when the file is missing or unreadable
+        Samples samples; // null when the file is missing or unusable
         qint64 durationMs = 0;
     };
 
     static void audioCallback(void* user, std::uint8_t* stream, int len);
     void fill(std::int16_t* out, int frames);
     // A kept sound is being read (Reading) by one thread, or is waiting for the preparing
-    // thread (Waiting), or is there (Kept).
-    enum class KeptState { Waiting, Reading, Kept };
+    // thread (Waiting), or is there (Kept), or cannot be used and has been named (Unusable).
+    enum class KeptState { Waiting, Reading, Kept, Unusable };
     struct Kept {
         KeptState state = KeptState::Waiting;
         Sound sound;
     };
-    // The sound of `path` at the output rate, read and converted at its first use unless
-    // it is kept already. Called after openDevice(), so the rate no longer changes.
+    // The sound of `path` at the output rate (see the top of this file for who reads it).
+    // Called after openDevice(), so the rate no longer changes.
     Sound sound(const QString& path);
     // The key under which `key` is kept (itself, or the kept file whose name differs only
     // in case); empty when it is not. m_cacheMutex held.
     QString keptKey(const QString& key) const;
+    // True when `key` lies in one of the folders read ahead. m_cacheMutex held.
+    bool inReadAheadFolder(const QString& key) const;
+    // Marks `key` unusable and names it on standard error. m_cacheMutex held.
+    void refuse(const QString& key, const QString& problem);
     // Reads the sound of the kept entry `key`, which the caller has marked Reading, and
-    // keeps it (or forgets the entry when the file gives no sound). Called and returns
-    // with `lock` held; releases it while reading.
+    // keeps it (or refuses it, or forgets the entry when the file is missing and no folder
+    // was read ahead). Called and returns with `lock` held; releases it while reading.
     Sound read(const QString& key, std::unique_lock<std::mutex>& lock);
     void preload(const QStringList& folders);
     AudioMixer::SoundId start(const Sound& sound);
-    // Opens the SDL device; on the opening thread or the caller's.
+    // Starts SDL's audio subsystem when it is not up; on the caller's thread.
+    bool startSubsystem();
+    // Opens the SDL device on the started subsystem; on the opening thread or the caller's.
     bool openNow();
 
     enum class DeviceState { NotTried, Opening, Open, Failed };
@@ -188,7 +234,12 @@ private:
     std::condition_variable m_cacheChanged;
     QHash<QString, Kept> m_sounds;
     QHash<QString, QString> m_foldedNames;
+    QStringList m_readAheadFolders; // cleaned, with a trailing '/'; set before the thread starts
+    bool m_listed = false; // the preparing thread has listed the folders' files
     bool m_preloading = false;
+    std::deque<QString> m_wanted; // asked for before their turn: read next
+    std::size_t m_keptBytes = 0;
+    std::size_t m_reservedBytes = 0; // set aside for the sounds being read
 
     mutable std::mutex m_mutex; // guards m_mixer and m_state between the threads
     std::condition_variable m_ended;
