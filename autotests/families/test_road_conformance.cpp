@@ -714,6 +714,23 @@ TEST_P(BlockingWaitConformance, KeysAndClicksDuringTheWaitTakeEffectAfterItInThe
     }
 }
 
+// A press kept in the wait whose release comes after it (the pointer's grab stays with
+// what took the press): the click takes effect with the release.
+TEST_P(BlockingWaitConformance, APressInTheWaitAndItsReleaseAfterItMakeAClick)
+{
+    QPointer<RunWindowBase> window = runIntoTheWait();
+    ASSERT_TRUE(window);
+    DrawnButton* exit = FindButton(window, window->exitButtonId());
+    ASSERT_TRUE(exit);
+    const QPoint pos = exit->mapTo(window, exit->rect().center());
+    QWidget* grabber = window->childAt(pos);
+    QTest::mousePress(grabber, Qt::LeftButton, {}, grabber->mapFrom(window, pos));
+    waitEnds(window);
+    EXPECT_FALSE(window->runEnded()) << "a press alone is no click";
+    QTest::mouseRelease(grabber, Qt::LeftButton, {}, grabber->mapFrom(window, pos));
+    EXPECT_TRUE(window->runEnded());
+}
+
 // The run ends while keys and clicks are kept (the instructor's abort): none of them
 // comes, and nothing of the run goes on.
 TEST_P(BlockingWaitConformance, AnAbortDuringTheWaitDropsWhatItKept)

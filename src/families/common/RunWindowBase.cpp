@@ -23,6 +23,7 @@
 #include <QScreen>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -90,6 +91,9 @@ public:
 
     bool keeping = false;
     std::deque<std::unique_ptr<QInputEvent>> kept;
+    // A release that reaches the shield after the wait (its press was kept, and the
+    // pointer's grab stayed here): delivered after the press.
+    std::function<void()> deliverLate;
 
 protected:
     bool event(QEvent* e) override
@@ -100,8 +104,10 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            if (keeping)
+            if (keeping || isHidden())
                 kept.emplace_back(static_cast<QInputEvent*>(e)->clone());
+            if (!keeping && isHidden() && deliverLate)
+                deliverLate();
             e->accept();
             return true;
         case QEvent::MouseMove:
@@ -153,6 +159,7 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
 
     m_inputShield = new InputShield(this);
     m_inputShield->hide();
+    m_inputShield->deliverLate = [this] { deliverHeldInput(); };
 
     for (RunTimer* timer : { &tmrCountdown, &tmrZeitgeber }) {
         timer->setInterval(1000);
@@ -500,6 +507,8 @@ void RunWindowBase::deliverHeldInput()
             mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
         QCoreApplication::sendEvent(target, &replay);
     }
+    if (self && m_clock.ended())
+        kept.clear();
 }
 
 void RunWindowBase::dropHeldInput()
