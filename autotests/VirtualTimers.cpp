@@ -1,6 +1,7 @@
 #include "VirtualTimers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cv {
 
@@ -9,6 +10,8 @@ struct VirtualTimers::Entry {
     bool active = false;
     qint64 interval = 0;
     qint64 due = 0;
+    // After a start on a beat whose tick was already due: the beat's next tick (-1: none).
+    qint64 dueAfterFirst = -1;
     std::uint64_t order = 0;
 };
 
@@ -27,7 +30,22 @@ public:
         m_entry.active = true;
         m_entry.interval = std::max(ms, 0);
         m_entry.due = m_owner.m_clock->nowMs() + m_entry.interval;
+        m_entry.dueAfterFirst = -1;
         m_entry.order = m_owner.m_nextOrder++;
+    }
+    void startOnBeat(int ms, qint64 dueInMs) override
+    {
+        start(ms);
+        const qint64 now = m_owner.m_clock->nowMs();
+        if (dueInMs > 0) {
+            m_entry.due = now + dueInMs;
+            return;
+        }
+        m_entry.due = now;
+        if (m_entry.interval > 0) {
+            const qint64 beat = now + dueInMs;
+            m_entry.dueAfterFirst = beat + ((now - beat) / m_entry.interval + 1) * m_entry.interval;
+        }
     }
     void stop() override { m_entry.active = false; }
     qint64 remainingMs() const override { return std::max<qint64>(0, m_entry.due - m_owner.m_clock->nowMs()); }
@@ -64,7 +82,10 @@ void VirtualTimers::advance(qint64 ms)
             break;
         m_clock->set(std::max(m_clock->nowMs(), next->due));
         // The next interval counts from this tick; a zero interval fires once per call.
-        if (next->interval > 0) {
+        if (next->dueAfterFirst >= 0) {
+            next->due = std::exchange(next->dueAfterFirst, -1);
+            next->order = m_nextOrder++;
+        } else if (next->interval > 0) {
             next->due += next->interval;
             next->order = m_nextOrder++;
         } else {

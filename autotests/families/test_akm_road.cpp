@@ -275,17 +275,21 @@ TEST_F(AkmRoad, ClicksWhileACharacterSoundsTakeEffectInTurnWhenItEnds)
     for (int column = 1; column <= 12; ++column)
         EXPECT_TRUE(sheet->ticked(1, column)) << column;
 
-    // The next character follows the 800 ms pause inside the block; a click held while
-    // it sounds is lost with the end of the run.
+    // The next character follows the 800 ms pause inside the block. Exit clicked while
+    // it sounds ends the run when it has ended, after the click before it; the click
+    // after it goes with the run.
     timers->advance(800 - 1);
     EXPECT_EQ(sound->playedTimed.size(), 2);
     timers->advance(1);
     ASSERT_EQ(sound->playedTimed.size(), 3);
-    click(window, 1, 5);
+    click(window, 1, 4);
     clickExit(window);
+    click(window, 1, 5);
+    EXPECT_FALSE(window->runEnded()) << "not while the character sounds";
+    timers->advance(500);
     ASSERT_TRUE(window->runEnded());
-    timers->advance(1000);
-    EXPECT_TRUE(sheet->ticked(1, 5)) << "the held click went with the run";
+    EXPECT_FALSE(sheet->ticked(1, 4)) << "the click before Exit took effect";
+    EXPECT_TRUE(sheet->ticked(1, 5)) << "the click after Exit went with the run";
 }
 
 TEST_F(AkmRoad, ExitStopsTheSpeechAndBooksTheSecondsUsedOnce)

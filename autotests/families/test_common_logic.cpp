@@ -10,11 +10,17 @@
 #include "platform/IniFile.h"
 #include "testsupport.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <memory>
 
 using namespace cv;
 
@@ -189,6 +195,163 @@ TEST(TickDeadlines, LateTicksDoNotMoveTheBeatAndATickMissedWholeCountsOnce)
     beat.begin(start + 3000 * ms, 0);
     beat.taken(start + 3001 * ms);
     EXPECT_EQ(beat.delayMs(start + 3001 * ms), 0);
+}
+
+namespace {
+
+// The program's precise Qt timers on a scripted clock: the test body runs in a thread whose
+// event dispatcher runs no loop but keeps the Qt timers registered on it with their
+// deadlines as Qt keeps a precise timer's (each one interval after the one before, or one
+// interval after a tick that came later than that). deliver() stalls the thread until the
+// next deadline plus `lateMs`, then hands the tick over.
+class ScriptedDispatcher : public QAbstractEventDispatcher {
+public:
+    explicit ScriptedDispatcher(qint64& nowNs)
+        : m_now(nowNs)
+    {
+    }
+
+    // The one timer registered: its tick `lateMs` after its deadline.
+    void deliver(double lateMs)
+    {
+        ASSERT_EQ(m_timers.size(), 1u);
+        const int id = m_timers.begin()->first;
+        Timer& t = m_timers.begin()->second;
+        m_now = std::max(m_now, t.deadlineNs + qint64(lateMs * 1e6));
+        t.deadlineNs += t.intervalNs;
+        if (t.deadlineNs < m_now)
+            t.deadlineNs = m_now + t.intervalNs;
+        QTimerEvent event(id);
+        QCoreApplication::sendEvent(t.object, &event);
+    }
+    // Moves the clock on without a tick (a wait while the timer is held).
+    void pass(qint64 ms) { m_now += ms * 1000000; }
+    std::size_t registered() const { return m_timers.size(); }
+
+    bool processEvents(QEventLoop::ProcessEventsFlags) override { return false; }
+    void registerSocketNotifier(QSocketNotifier*) override { }
+    void unregisterSocketNotifier(QSocketNotifier*) override { }
+    void registerTimer(int id, qint64 interval, Qt::TimerType type, QObject* object) override
+    {
+        m_timers[id] = { interval * 1000000, m_now + interval * 1000000, type, object };
+    }
+    bool unregisterTimer(int id) override { return m_timers.erase(id) > 0; }
+    bool unregisterTimers(QObject* object) override
+    {
+        return std::erase_if(m_timers, [object](const auto& t) { return t.second.object == object; }) > 0;
+    }
+    QList<TimerInfo> registeredTimers(QObject* object) const override
+    {
+        QList<TimerInfo> list;
+        for (const auto& [id, t] : m_timers)
+            if (t.object == object)
+                list.append({ id, int(t.intervalNs / 1000000), t.type });
+        return list;
+    }
+    int remainingTime(int) override { return -1; }
+    void wakeUp() override { }
+    void interrupt() override { }
+
+private:
+    struct Timer {
+        qint64 intervalNs;
+        qint64 deadlineNs;
+        Qt::TimerType type;
+        QObject* object;
+    };
+    qint64& m_now;
+    std::map<int, Timer> m_timers;
+};
+
+// Runs `body` in a thread with a scripted dispatcher and clock (which starts between two
+// milliseconds); the program's Qt timer factory reads that clock.
+void WithScriptedQtTimers(const std::function<void(ScriptedDispatcher&, QtTimerFactory&, const qint64& nowNs)>& body)
+{
+    qint64 nowNs = 7000 * qint64(1000000) + 300000;
+    auto* dispatcher = new ScriptedDispatcher(nowNs);
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        QtTimerFactory factory([&nowNs] { return nowNs; });
+        body(*dispatcher, factory, nowNs);
+    }));
+    thread->setEventDispatcher(dispatcher);
+    thread->start();
+    thread->wait();
+}
+
+} // namespace
+
+// A 40 ms timer stalled by 100 ms and at once by 50 ms more, and one stalled by 70 ms and
+// then 30 ms: from the next tick on it ticks on its old beat again (a tick that was to
+// bring it back and came late brings it back from there).
+TEST(QtTimers, TheBeatIsKeptThroughStallsInARow)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> lateMs; // each tick's lateness after its deadline
+    } const cases[] = {
+        { "100 then 50", { 0, 0.2, 100, 50, 0, 0, 0, 0 } },
+        { "70 then 30", { 0, 70, 30, 0, 0, 0 } },
+        { "three in a row", { 45, 60, 41, 0, 0 } },
+        { "late less than a tick", { 25, 25, 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        std::vector<qint64> ticks;
+        qint64 startNs = 0;
+        WithScriptedQtTimers([&](ScriptedDispatcher& dispatcher, QtTimerFactory& factory, const qint64& nowNs) {
+            std::unique_ptr<TimerBackend> timer = factory.create([&] { ticks.push_back(nowNs); });
+            startNs = nowNs;
+            timer->start(40);
+            for (double late : c.lateMs)
+                dispatcher.deliver(late);
+        });
+        ASSERT_EQ(ticks.size(), c.lateMs.size()) << c.name;
+        // The ticks after the stalls fall on the beat (start + k * 40 ms), less than a
+        // millisecond behind it: the arming is in whole milliseconds.
+        const std::size_t onTime = ticks.size() - 2;
+        for (std::size_t i = onTime; i < ticks.size(); ++i) {
+            const qint64 sinceStart = ticks[i] - startNs;
+            const qint64 offBeat = sinceStart % (40 * qint64(1000000));
+            EXPECT_LT(offBeat, 1000000) << c.name << ": tick " << i << " is " << offBeat << " ns off the beat";
+        }
+    }
+}
+
+// A held timer keeps the moment of its next tick through the wait and then its beat,
+// also when the tick that resumes it comes late, and when its tick fell in the wait.
+TEST(QtTimers, TheBeatIsKeptThroughHoldAndResume)
+{
+    for (const qint64 waitMs : { 15, 130 }) {
+        std::vector<qint64> ticks;
+        qint64 startNs = 0;
+        WithScriptedQtTimers([&](ScriptedDispatcher& dispatcher, QtTimerFactory& factory, const qint64& nowNs) {
+            RunTimer timer;
+            timer.attach(factory);
+            QObject::connect(&timer, &RunTimer::timeout, [&] { ticks.push_back(nowNs); });
+            startNs = nowNs;
+            timer.start(40);
+            dispatcher.deliver(0);
+            dispatcher.pass(10); // 10 ms into the second interval
+            ASSERT_TRUE(timer.hold(nowNs / 1000000));
+            EXPECT_EQ(dispatcher.registered(), 0u) << "no tick while held";
+            dispatcher.pass(waitMs);
+            timer.resume(nowNs / 1000000);
+            dispatcher.deliver(waitMs > 30 ? 0 : 6); // the resuming tick, late when it was due after the wait
+            for (double late : { 0.0, 12.0, 0.0, 0.0 })
+                dispatcher.deliver(late);
+        });
+        ASSERT_EQ(ticks.size(), 6u) << waitMs;
+        if (waitMs < 30) {
+            // Its tick came after the wait, at its kept moment (6 ms late here).
+            EXPECT_EQ((ticks[1] - startNs) / 1000000, 80 + 6) << waitMs;
+        } else {
+            // Its tick fell in the wait: once, right after it.
+            EXPECT_EQ(ticks[1] - ticks[0], (10 + waitMs) * qint64(1000000)) << waitMs;
+        }
+        for (std::size_t i = 4; i < ticks.size(); ++i) {
+            const qint64 offBeat = (ticks[i] - startNs) % (40 * qint64(1000000));
+            EXPECT_LT(offBeat, 1000000) << waitMs << ": tick " << i << " is " << offBeat << " ns off the beat";
+        }
+    }
 }
 
 TEST(RunClock, UnlimitedTimeForTheInstrumentCoordinationRunCountsOnAndNeverEnds)

@@ -189,6 +189,73 @@ TEST_F(KreRoad, ASoundingToneMovesNeitherTheForcedAnswerNorTheClock)
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("9:45"));
 }
 
+// The tone holds the program, not the keyboard: what is typed while it sounds reaches
+// the answer box after it. The typing changed the box, so the problem no longer times
+// out; the answer carries the digits, whether Enter came during the tone or after it.
+TEST_F(KreRoad, DigitsTypedDuringTheToneReachTheAnswerBoxAfterIt)
+{
+    for (const bool enterDuringTheTone : { false, true }) {
+        SCOPED_TRACE(enterDuringTheTone ? "Enter during the tone" : "Enter after the tone");
+        sound->timedMs = 3000;
+        sound->playedTimed.clear();
+        frmKRe* window = startRun();
+        ASSERT_TRUE(window);
+        timers->advance(3000 + 10000);
+        ASSERT_EQ(sound->playedTimed.filter(QStringLiteral("calctime")).size(), 1);
+        // The keys go where the window's focus is.
+        const auto type = [window](Qt::Key key) {
+            QWidget* focus = window->focusWidget();
+            QTest::keyClick(focus ? focus : window, key);
+        };
+        for (Qt::Key key : { Qt::Key_4, Qt::Key_3, Qt::Key_2, Qt::Key_1 })
+            type(key);
+        if (enterDuringTheTone)
+            type(Qt::Key_Return);
+        timers->advance(2999);
+        EXPECT_TRUE(window->txtEingabe->text().isEmpty()) << "nothing reaches the box while the tone sounds";
+        timers->advance(1);
+        if (!enterDuringTheTone) {
+            EXPECT_EQ(window->txtEingabe->text(), QStringLiteral("4321"));
+            EXPECT_EQ(window->focusWidget(), window->txtEingabe);
+            timers->advance(10000);
+            EXPECT_EQ(window->answers().solvedCount(), 0) << "a changed box forces no answer";
+            QTest::keyClick(window->txtEingabe, Qt::Key_Return);
+        }
+        ASSERT_EQ(window->answers().solvedCount(), 1);
+        EXPECT_EQ(window->answers().answers()[0].input, 4321);
+        kreModule().CloseTest();
+        flushDeletes();
+    }
+}
+
+// While a problem is spoken Exit is disabled, and a click on it during a number's sound
+// does nothing when the sound has ended; once the problem has been spoken Exit works.
+TEST_F(KreRoad, ExitClickedWhileANumberIsSpokenStaysWithoutEffect)
+{
+    sound->timedMs = 300;
+    frmKRe* window = startRun([](frmKReStart* start) { QTest::mouseClick(start->optOutput[1], Qt::LeftButton); });
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 100);
+    ASSERT_EQ(sound->playedTimed.size(), 1) << "the first number sounds";
+    DrawnButton* exit = FindButton(window, frmKRe::ExitId);
+    ASSERT_TRUE(exit);
+    const QPoint pos = exit->mapTo(window, exit->rect().center());
+    const auto clickExit = [&] {
+        QWidget* target = window->childAt(pos);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
+    };
+    clickExit();
+    timers->advance(250);
+    EXPECT_FALSE(window->runEnded());
+    EXPECT_FALSE(exit->isEnabled());
+    for (int i = 0; i < 200 && !window->txtEingabe->isVisible(); ++i)
+        timers->advance(100);
+    ASSERT_TRUE(window->txtEingabe->isVisible());
+    EXPECT_FALSE(window->runEnded());
+    clickExit();
+    EXPECT_TRUE(window->runEnded());
+}
+
 // The program's own feedback box over a participant's run: the clock runs out under it,
 // or the instructor aborts the run. The box's loop returns into a window that still
 // lives (an unload asked for meanwhile waits for the box), and the window goes after.

@@ -756,6 +756,145 @@ TEST_P(BoxConformance, NextStartOfAnotherFamilyClosesTheBoxLeftOpen)
 INSTANTIATE_TEST_SUITE_P(EveryFamilyWithABox, BoxConformance, ::testing::ValuesIn(boxAdapters),
     [](const ::testing::TestParamInfo<BoxAdapter>& info) { return std::string(info.param.name); });
 
+// Input during a wait that blocks the program (a sound played to its end, a panel that
+// lets no event through): keys and clicks are kept and take effect in their order when
+// the wait ends, none once the run has ended. Every family with such a wait; sounds last
+// two seconds, and the configuration brings the wait about.
+struct BlockingWaitAdapter {
+    const char* name;
+    int16 id;
+    const char* config;
+    const char* wait; // what the wait is
+};
+
+const BlockingWaitAdapter blockingWaitAdapters[] = {
+    { "KRe", test_ids::KRe, "60;0;2;1;100;1;1;0;0;0;0;15;1;5;2;", "the warning tone" },
+    { "AkM", test_ids::AkM, "120;0;1;1;1;", "a letter" },
+    { "RMS", test_ids::RMS, "60;1;0;", "a digit" },
+    { "SAd", test_ids::SAd, "60;9;0;0;", "the new line's tone" },
+    { "MIC", test_ids::MIC, "60;0;1;0;;;;1;5;5;5;5;0;0;", "the level panel" },
+};
+
+class BlockingWaitConformance : public RoadFixture, public ::testing::WithParamInterface<BlockingWaitAdapter> {
+protected:
+    BlockingWaitConformance()
+        : RoadFixture(4711)
+    {
+    }
+
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
+
+    TestModuleBase& module() const { return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id)); }
+
+    // The start button, the dialog with the adapter's configuration, OK; then on until
+    // the run is in its first blocking wait.
+    RunWindowBase* runIntoTheWait()
+    {
+        sound->timedMs = 2000;
+        program().SelectedTest = GetParam().id;
+        testRunner().StartTest(GetParam().id);
+        auto* dialog = module().startForm();
+        if (!dialog)
+            return nullptr;
+        dialog->SetACConfig(SplitACConfig(QString::fromLatin1(GetParam().config)));
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        RunWindowBase* window = module().runWindow();
+        for (int step = 0; window && !window->inBlockingWait() && step < 1200; ++step)
+            timers->advance(50);
+        return window && window->inBlockingWait() ? window : nullptr;
+    }
+    void waitEnds(RunWindowBase* window)
+    {
+        for (int step = 0; window->inBlockingWait() && step < 1000; ++step)
+            timers->advance(10);
+    }
+    // What the user does: a click lands on what is under the pointer, a key where the
+    // window's focus is.
+    static void clickExit(RunWindowBase* window)
+    {
+        DrawnButton* exit = FindButton(window, window->exitButtonId());
+        ASSERT_TRUE(exit);
+        const QPoint pos = exit->mapTo(window, exit->rect().center());
+        QWidget* target = window->childAt(pos);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
+    }
+    static void pressKey(RunWindowBase* window, Qt::Key key)
+    {
+        QWidget* focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, key);
+    }
+};
+
+TEST_P(BlockingWaitConformance, KeysAndClicksDuringTheWaitTakeEffectAfterItInTheirOrder)
+{
+    for (const bool exitFirst : { false, true }) {
+        SCOPED_TRACE(exitFirst ? "Exit, then a key" : "a key, then Exit");
+        QPointer<RunWindowBase> window = runIntoTheWait();
+        ASSERT_TRUE(window) << "the run reached no wait: " << GetParam().wait;
+        window->keys().pressedSinceLastRead(Qt::Key_F12);
+        if (exitFirst)
+            clickExit(window);
+        pressKey(window, Qt::Key_F12);
+        if (!exitFirst)
+            clickExit(window);
+        EXPECT_FALSE(window->runEnded()) << "Exit during " << GetParam().wait;
+        EXPECT_FALSE(window->keys().pressedSinceLastRead(Qt::Key_F12)) << "a key during " << GetParam().wait;
+        waitEnds(window);
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->runEnded()) << "the Exit kept in the wait ends the run after it";
+        EXPECT_EQ(window->keys().pressedSinceLastRead(Qt::Key_F12), !exitFirst)
+            << "the key comes after the wait, but not after the end of the run";
+        closeFamilies();
+        flushDeletes();
+        EXPECT_FALSE(program().flags.TestRunning);
+    }
+}
+
+// A press kept in the wait whose release comes after it (the pointer's grab stays with
+// what took the press): the click takes effect with the release.
+TEST_P(BlockingWaitConformance, APressInTheWaitAndItsReleaseAfterItMakeAClick)
+{
+    QPointer<RunWindowBase> window = runIntoTheWait();
+    ASSERT_TRUE(window);
+    DrawnButton* exit = FindButton(window, window->exitButtonId());
+    ASSERT_TRUE(exit);
+    const QPoint pos = exit->mapTo(window, exit->rect().center());
+    QWidget* grabber = window->childAt(pos);
+    QTest::mousePress(grabber, Qt::LeftButton, {}, grabber->mapFrom(window, pos));
+    waitEnds(window);
+    EXPECT_FALSE(window->runEnded()) << "a press alone is no click";
+    QTest::mouseRelease(grabber, Qt::LeftButton, {}, grabber->mapFrom(window, pos));
+    EXPECT_TRUE(window->runEnded());
+}
+
+// The run ends while keys and clicks are kept (the instructor's abort): none of them
+// comes, and nothing of the run goes on.
+TEST_P(BlockingWaitConformance, AnAbortDuringTheWaitDropsWhatItKept)
+{
+    QPointer<RunWindowBase> window = runIntoTheWait();
+    ASSERT_TRUE(window);
+    window->keys().pressedSinceLastRead(Qt::Key_F12);
+    pressKey(window, Qt::Key_F12);
+    clickExit(window);
+    testRunner().AbortTest(GetParam().id);
+    timers->advance(10000);
+    flushDeletes();
+    if (window) {
+        EXPECT_FALSE(window->keys().pressedSinceLastRead(Qt::Key_F12));
+        EXPECT_FALSE(window->isVisible());
+    }
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_FALSE(program().flags.TestRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamilyWithABlockingWait, BlockingWaitConformance,
+    ::testing::ValuesIn(blockingWaitAdapters),
+    [](const ::testing::TestParamInfo<BlockingWaitAdapter>& info) { return std::string(info.param.name); });
+
 TEST(RoadConformanceAdapters, EveryRegisteredFamilyHasAnAdapter)
 {
     static RunContext context = ProgramRunContext();

@@ -173,6 +173,12 @@ class MeasuringTimerFactory : public TimerFactory {
             m_mark = since().nsecsElapsed();
             m_inner->start(ms);
         }
+        void startOnBeat(int ms, qint64 dueInMs) override
+        {
+            m_interval = ms;
+            m_mark = since().nsecsElapsed();
+            m_inner->startOnBeat(ms, dueInMs);
+        }
         void stop() override { m_inner->stop(); }
         qint64 remainingMs() const override { return m_inner->remainingMs(); }
 
@@ -203,7 +209,7 @@ public:
     }
 
 private:
-    QtTimerFactory m_qt;
+    QtTimerFactory m_qt { SteadyNowNs };
 };
 
 // The longest events the main thread dispatched: by its CPU time, and by the wall time

@@ -35,7 +35,7 @@ RunContext ProgramRunContext()
     c.random = []() -> RandomSource& { return rng(); };
     c.sound = []() -> SoundOutput& { return soundOutput(); };
     c.clock = std::make_shared<SteadyMonotonicClock>();
-    c.timers = std::make_shared<QtTimerFactory>();
+    c.timers = std::make_shared<QtTimerFactory>(SteadyNowNs);
     c.joystick = []() -> JoystickBackend& { return defaultJoystickBackend(); };
     c.joystickOn = [] { return mainSettings().JoystickOn; };
     c.joystickId = [] { return mainSettings().JoystickID; };

@@ -45,7 +45,7 @@ ProgramStart::ProgramStart(StartOptions options, QObject* parent)
     if (!m_options.clock)
         m_options.clock = std::make_shared<SteadyMonotonicClock>();
     if (!m_options.timers)
-        m_options.timers = std::make_shared<QtTimerFactory>();
+        m_options.timers = std::make_shared<QtTimerFactory>(SteadyNowNs);
     m_timer = m_options.timers->create([this] { runDueSteps(); });
 }
 

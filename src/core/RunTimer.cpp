@@ -9,25 +9,16 @@ namespace cv {
 
 namespace {
 
-qint64 steadyNowNs()
-{
-    static QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    return clock.nsecsElapsed();
-}
-
 class QtTimerBackend : public TimerBackend {
 public:
-    explicit QtTimerBackend(std::function<void()> fire)
-        : m_fire(std::move(fire))
+    QtTimerBackend(NanoClock now, std::function<void()> fire)
+        : m_now(std::move(now))
+        , m_fire(std::move(fire))
     {
         // A repeating precise Qt timer keeps its own deadlines (each one interval after
         // the one before, to the nanosecond), so a tick is not rounded to a whole
-        // millisecond. Only after a tick missed by a whole interval, which Qt would count
-        // from the late tick on, is it armed once for the next tick of our beat.
+        // millisecond. Only while it is off our beat (Qt counts on from a tick missed by
+        // a whole interval) is it armed once for the next tick of the beat.
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
     }
@@ -35,34 +26,42 @@ public:
     {
         m_ms = qMax(0, ms);
         m_realign = false;
-        m_beat.begin(steadyNowNs(), qint64(m_ms) * 1000000);
+        m_beat.begin(m_now(), qint64(m_ms) * 1000000);
         m_timer.start(m_ms);
     }
-    void stop() override { m_timer.stop(); }
-    qint64 remainingMs() const override
+    void startOnBeat(int ms, qint64 dueInMs) override
     {
-        return m_timer.isActive() ? m_beat.delayMs(steadyNowNs()) : 0;
+        m_ms = qMax(0, ms);
+        const qint64 now = m_now();
+        // The beat whose tick is due at now + dueInMs began one interval before it.
+        m_beat.begin(now + (dueInMs - m_ms) * 1000000, qint64(m_ms) * 1000000);
+        m_realign = true;
+        m_timer.start(m_beat.delayMs(now));
     }
+    void stop() override { m_timer.stop(); }
+    qint64 remainingMs() const override { return m_timer.isActive() ? m_beat.delayMs(m_now()) : 0; }
 
 private:
     void tick()
     {
         // Armed for the next deadline before the tick runs, so a handler's stop() or
         // start() has the last word.
-        const qint64 now = steadyNowNs();
+        const qint64 now = m_now();
         const qint64 intervalNs = qint64(m_ms) * 1000000;
+        // Checked before anything else: a tick missed by a whole interval puts the timer
+        // off the beat, also the one that was to bring it back.
         const bool missedWhole = intervalNs > 0 && now - m_beat.dueNs() >= intervalNs;
         m_beat.taken(now);
-        if (m_realign) {
-            m_realign = false;
-            m_timer.start(m_ms);
-        } else if (missedWhole) {
-            m_realign = true;
-            m_timer.start(m_beat.delayMs(now));
+        if (missedWhole || m_realign) {
+            // Back on the beat when the next tick is a whole interval away.
+            const int delay = m_beat.delayMs(now);
+            m_realign = delay != m_ms;
+            m_timer.start(delay);
         }
         m_fire();
     }
 
+    NanoClock m_now;
     std::function<void()> m_fire;
     QTimer m_timer;
     TickDeadlines m_beat;
@@ -71,6 +70,16 @@ private:
 };
 
 } // namespace
+
+qint64 SteadyNowNs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.nsecsElapsed();
+}
 
 void TickDeadlines::begin(qint64 nowNs, qint64 intervalNs)
 {
@@ -94,9 +103,14 @@ int TickDeadlines::delayMs(qint64 nowNs) const
     return int((left + 999999) / 1000000);
 }
 
+QtTimerFactory::QtTimerFactory(NanoClock now)
+    : m_now(std::move(now))
+{
+}
+
 std::unique_ptr<TimerBackend> QtTimerFactory::create(std::function<void()> fire)
 {
-    return std::make_unique<QtTimerBackend>(std::move(fire));
+    return std::make_unique<QtTimerBackend>(m_now, std::move(fire));
 }
 
 RunTimer::RunTimer(QObject* parent)
@@ -116,7 +130,7 @@ void RunTimer::attach(TimerFactory& factory)
 void RunTimer::ensureBackend()
 {
     if (!m_backend) {
-        static QtTimerFactory qtTimers;
+        static QtTimerFactory qtTimers(SteadyNowNs);
         attach(qtTimers);
     }
 }
@@ -125,7 +139,6 @@ void RunTimer::start()
 {
     ensureBackend();
     m_held = false;
-    m_resumeSteps.clear();
     m_active = true;
     m_backend->start(m_interval);
 }
@@ -140,7 +153,6 @@ void RunTimer::stop()
 {
     m_active = false;
     m_held = false;
-    m_resumeSteps.clear();
     if (m_backend)
         m_backend->stop();
 }
@@ -163,32 +175,18 @@ void RunTimer::resume(qint64 nowMs)
     ensureBackend();
     m_held = false;
     m_active = true;
-    m_resumeSteps.clear();
-    const qint64 interval = qMax(0, m_interval);
-    if (m_heldDue > nowMs) {
-        m_backend->start(int(std::min(m_heldDue - nowMs, interval)));
-        m_resumeSteps = { int(interval) };
-        return;
-    }
-    // Its tick fell in the wait: once now, then the next tick of its beat.
-    qint64 next = m_heldDue + interval;
-    if (interval > 0 && next <= nowMs)
-        next += (nowMs - next) / interval * interval + interval;
-    m_backend->start(0);
-    m_resumeSteps = { int(next - nowMs), int(interval) };
+    const int interval = qMax(0, m_interval);
+    // Its next tick at the kept moment, or at once when that fell in the wait; then on
+    // its own beat.
+    m_backend->startOnBeat(interval, std::min<qint64>(m_heldDue - nowMs, interval));
 }
 
 void RunTimer::fire()
 {
     if (!m_active)
         return;
-    if (m_singleShot) {
+    if (m_singleShot)
         stop();
-    } else if (!m_resumeSteps.empty()) {
-        const int next = m_resumeSteps.front();
-        m_resumeSteps.pop_front();
-        m_backend->start(next);
-    }
     emit timeout();
 }
 

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QtGlobal>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
@@ -17,6 +16,10 @@ class TimerBackend {
 public:
     virtual ~TimerBackend() = default;
     virtual void start(int ms) = 0;
+    // Ticks every `ms` on a beat whose next tick is due `dueInMs` from now; a tick already
+    // due (`dueInMs` <= 0) comes at once, once, and the beat goes on with its next tick
+    // after now.
+    virtual void startOnBeat(int ms, qint64 dueInMs) = 0;
     virtual void stop() = 0;
     // Milliseconds until the next tick of a started source (0 when it is due).
     virtual qint64 remainingMs() const = 0;
@@ -46,12 +49,23 @@ private:
     qint64 m_tick = 1;
 };
 
+// A steady clock in nanoseconds.
+using NanoClock = std::function<qint64()>;
+// The system's steady clock.
+qint64 SteadyNowNs();
+
 // Precise Qt timers on the event loop that keep their ticks on their deadlines: a
-// repeating Qt::PreciseTimer (whose deadlines are kept to the nanosecond); after a tick
-// missed by a whole interval it is armed once for the next tick of the steady beat.
+// repeating Qt::PreciseTimer (whose deadlines are kept to the nanosecond); while a tick
+// is off the beat (one missed by a whole interval, or one that was to bring the timer
+// back and came late itself) it is armed once for the next tick of the steady beat.
+// `now` is the clock the beat is kept on.
 class QtTimerFactory : public TimerFactory {
 public:
+    explicit QtTimerFactory(NanoClock now);
     std::unique_ptr<TimerBackend> create(std::function<void()> fire) override;
+
+private:
+    NanoClock m_now;
 };
 
 class RunTimer : public QObject {
@@ -97,8 +111,6 @@ private:
     bool m_active = false;
     bool m_held = false;
     qint64 m_heldDue = 0;
-    // After a resume: the gaps to the ticks that bring the timer back onto its own beat.
-    std::deque<int> m_resumeSteps;
 };
 
 } // namespace cv

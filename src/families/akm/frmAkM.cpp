@@ -27,8 +27,6 @@ frmAkM::frmAkM(modAkM& module)
     MenuStripShape strip;
     strip.cornerMargin = 10;
     setMenuStripShape(strip);
-    // A click while a character sounds takes effect when the sound has ended.
-    sequence().setSoundEnded([this] { applyHeldClicks(); });
 
     tmrStart.setInterval(1000);
     tmrStart.setSingleShot(true);
@@ -83,20 +81,7 @@ void frmAkM::cellClicked(int row, int column)
 {
     if (runEnded())
         return;
-    if (announcing()) {
-        m_heldClicks.emplace_back(row, column);
-        return;
-    }
     picHintergrund->toggle(row, column);
-}
-
-void frmAkM::applyHeldClicks()
-{
-    const auto held = std::exchange(m_heldClicks, {});
-    if (runEnded())
-        return;
-    for (const auto& [row, column] : held)
-        picHintergrund->toggle(row, column);
 }
 
 void frmAkM::startRound()
@@ -137,7 +122,6 @@ void frmAkM::judgeRow()
 
 RunOutcome frmAkM::scoreRun()
 {
-    m_heldClicks.clear();
     picHintergrund->setCurrentRow(m_aktuelleZeile);
     const AkmScore score = ScoreAkm(m_anzahlRichtig, m_anzahlFalsch, m_blockmuster, m_ansagetempo);
     return AkmOutcome(score, clock().secondsUsed(), clock().duration(), m_akm.AkMGroesse(), m_akm.AkMGeschwindigkeit());

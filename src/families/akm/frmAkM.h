@@ -50,7 +50,6 @@ private:
     void startRound();
     void judgeRow();
     void cellClicked(int row, int column);
-    void applyHeldClicks();
 
     modAkM& m_akm;
     int m_blockmuster = 3;
@@ -63,8 +62,6 @@ private:
     int32 m_anzahlRichtig = 0;
     int32 m_anzahlFalsch = 0;
     AkmRound m_round;
-    // Clicks on the sheet (row, column) while a character sounds, in their order.
-    std::vector<std::pair<int, int>> m_heldClicks;
 };
 
 } // namespace cv

@@ -139,13 +139,7 @@ frmKRe::frmKRe(modKRe& module)
     connect(&tmrEingabezeit, &RunTimer::timeout, this, &frmKRe::tmrEingabezeit_Timer);
     connect(&tmrSignal, &RunTimer::timeout, this, &frmKRe::tmrSignal_Timer);
     connect(&tmrNeueAufgabe, &RunTimer::timeout, this, &frmKRe::AufgabeGenerieren);
-    connect(&tmrSignalEnde, &RunTimer::timeout, this, [this] {
-        setInputBlocked(false);
-        resumeTimers(m_heldForTone);
-        m_heldForTone.clear();
-        if (txtEingabe->isVisible())
-            txtEingabe->setFocus();
-    });
+    connect(&tmrSignalEnde, &RunTimer::timeout, this, [this] { endBlockingWait(); });
 }
 
 frmKRe::~frmKRe() = default;
@@ -290,9 +284,9 @@ void frmKRe::tmrSignal_Timer()
     const qint64 ms = context().sound().playTimed(program().paths.resolve(QStringLiteral("/snd/tones/calctime.wav")));
     if (ms <= 0)
         return;
-    // Nothing of the run goes on while the tone plays.
-    m_heldForTone = holdRunningTimers();
-    setInputBlocked(true);
+    // Nothing of the run goes on while the tone plays; what is typed meanwhile reaches
+    // the answer box after it.
+    beginBlockingWait();
     tmrSignalEnde.start(int(ms));
 }
 

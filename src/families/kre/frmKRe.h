@@ -95,7 +95,6 @@ private:
     KreAnswers m_answers;
     int m_inputTicks = 0;
     int m_viewMode = 0;
-    QList<RunTimer*> m_heldForTone;
     QList<QWidget*> m_testLayout;
     QList<QWidget*> m_reviewLayout;
 };

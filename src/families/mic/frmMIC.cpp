@@ -374,9 +374,9 @@ void frmMIC::ModusInfo(std::function<void()> then)
     lblAufgaben->setText(MicLevelLines(m_level).join(QLatin1Char('\n')));
     picModusInfo->show();
     picModusInfo->raise();
-    // Model and clock stand still; the window keeps painting but takes no input.
-    m_heldTimers = holdRunningTimers();
-    setInputBlocked(true);
+    // Model and clock stand still; the window keeps painting, and the keys and clicks
+    // that come meanwhile take effect after the panel.
+    beginBlockingWait();
     m_afterInfo = std::move(then);
     tmrModusInfo.start();
 }
@@ -387,9 +387,9 @@ void frmMIC::tmrModusInfo_Timer()
     if (runEnded())
         return;
     picModusInfo->hide();
-    setInputBlocked(false);
-    resumeTimers(m_heldTimers);
-    m_heldTimers.clear();
+    endBlockingWait();
+    if (runEnded())
+        return;
     if (auto then = std::exchange(m_afterInfo, nullptr))
         then();
 }

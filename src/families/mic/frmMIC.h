@@ -166,7 +166,6 @@ private:
     bool m_redKeyDown = false;
     bool m_greenKeyDown = false;
     bool m_drawingFailed = false;
-    QList<RunTimer*> m_heldTimers;
     std::function<void()> m_afterInfo;
 };
 

@@ -82,14 +82,15 @@ void frmSAd::tmrZeilenwechsel_Timer()
         return;
     m_run.scoreCurrentLine();
     picHintergrund->setArrowTop(picHintergrund->arrowTop() + SadWorkArea::LineStep);
-    // The tone plays to its end before the next line takes clicks: input is blocked for
-    // its length while the window's loop (the clock, the line timer) goes on.
+    // The tone plays to its end before the next line takes clicks: the clicks made
+    // meanwhile take effect after the line change, while the window's loop (the clock,
+    // the line timer) goes on.
     const qint64 toneMs = context().sound().playTimed(program().paths.resolve(QStringLiteral("/snd/tones/newline.wav")));
     if (toneMs <= 0) {
         nextLineAfterTone();
         return;
     }
-    setInputBlocked(true);
+    beginBlockingWait(WaitTimers::RunOn);
     tmrTonEnde.start(int(toneMs));
 }
 
@@ -97,9 +98,9 @@ void frmSAd::nextLineAfterTone()
 {
     if (runEnded())
         return;
-    setInputBlocked(false);
     m_run.nextLine(random());
     showRun();
+    endBlockingWait();
 }
 
 RunOutcome frmSAd::scoreRun()
