@@ -1,6 +1,7 @@
 // The seminar as the program runs it: started through its own start-up and wiring, the
 // participant and instructor windows opened from the main window's seminar page, talking
 // over 127.0.0.1.
+#include "ProgramStarted.h"
 #include "app/Startup.h"
 #include "core/ProgramState.h"
 #include "core/ui/ButtonDispatcher.h"
@@ -93,16 +94,8 @@ protected:
 
     frmMenu* startProgram()
     {
-        StartOptions options;
-        options.programFolder = dir.path();
-        options.useTimer = false;
-        options.isNormalDpi = [] { return true; };
-        start = std::make_unique<ProgramStart>(options);
-        if (!start->begin())
-            return nullptr;
-        while (!start->isFinished())
-            start->tick();
-        return start->menu();
+        start = test::startedProgram(dir.path());
+        return start ? start->menu() : nullptr;
     }
 
     // The seminar page is reached only through the tab switch; button 7 is clicked there.

@@ -320,15 +320,17 @@ TEST_F(AkmRoad, ParticipantSendsTheDetailFields)
 {
     program().flags.ACClientMode = true;
     participantTestNr = modAkM::TestId;
-    participantConfig = QStringLiteral("150;0;0;1;3;"); // 150 s run as 2 minutes
+    participantConfig = QStringLiteral("150;0;0;1;3;"); // 150 s, shown as 2 minutes, run as given
     testRunner().StartTest(modAkM::TestId);
     frmAkM* window = akmModule().runWindowAkM();
     ASSERT_TRUE(window);
     EXPECT_FALSE(FindButton(window, 202));
-    timers->advance(3000 + 120000 + 1000);
+    timers->advance(3000 + 149000);
+    EXPECT_TRUE(sent.isEmpty());
+    timers->advance(2000);
     ASSERT_EQ(sent.size(), 1);
     static const QRegularExpression message(QStringLiteral(
-        "^0003:1;120;[0-9.]+;2 Min\\.\\|AB-CD-E\\|slow\\|1\\|\\d+  \\([0-9.]+ %\\)\\|\\d+  \\([0-9.]+ %\\)\\|$"));
+        "^0003:1;150;[0-9.]+;2 Min\\.\\|AB-CD-E\\|slow\\|\\d+\\|\\d+  \\([0-9.]+ %\\)\\|\\d+  \\([0-9.]+ %\\)\\|$"));
     EXPECT_TRUE(message.match(sent.first()).hasMatch()) << sent.first().toStdString();
     EXPECT_EQ(resultStore().StatRunCount(modAkM::TestId), 0);
 }

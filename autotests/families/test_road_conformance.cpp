@@ -25,6 +25,7 @@
 #include "seminar/SeminarProtocol.h"
 #include "seminar/TestRun.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -906,6 +907,239 @@ TEST(RoadConformanceAdapters, EveryRegisteredFamilyHasAnAdapter)
                 [module](const KnowledgeAdapter& a) { return a.id == module->fixedId(); });
         EXPECT_TRUE(adapted) << module->code().toStdString();
     }
+}
+
+// ---------------------------------------------------------------------------------------
+// Durations in seconds that are no whole minutes: every family whose run length is stored
+// in seconds (and shown in minutes) runs, reports, books and hands back exactly the
+// seconds of the configuration, not the minutes its box shows.
+
+namespace {
+
+struct SecondsAdapter {
+    const char* name;
+    int16 id;
+    const char* config; // a valid configuration of a `seconds` run
+    int seconds;
+    bool knowledge;
+    bool bookedByTheClock; // a run the clock ends books its seconds
+};
+
+std::vector<SecondsAdapter> secondsAdapters()
+{
+    std::vector<SecondsAdapter> list;
+    for (const FamilyAdapter& a : adapters)
+        list.push_back({ a.name, a.id, a.validConfig, a.seconds, false, a.books && !a.reviewInRunWindow });
+    for (const KnowledgeAdapter& a : knowledgeAdapters)
+        list.push_back({ a.name, a.id, a.validConfig, a.seconds, true, false });
+    return list;
+}
+
+} // namespace
+
+class SecondsConformance : public RoadFixture, public ::testing::WithParamInterface<SecondsAdapter> {
+protected:
+    SecondsConformance()
+        : RoadFixture(4713)
+    {
+    }
+
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
+
+    TestModuleBase& module() const { return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id)); }
+
+    // The adapter's configuration with its duration field 29 seconds shorter (60 s: 31 s),
+    // and the seconds that run lasts. A family whose duration is not in seconds skips.
+    QString config;
+    int seconds = 0;
+
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        const SettingSpec* duration = module().settingsTable().setting(module().durationKey());
+        if (!duration || duration->scale != 60 || duration->configField < 0)
+            GTEST_SKIP() << "the duration is not given in seconds";
+        QStringList fields = QString::fromLatin1(GetParam().config).split(QLatin1Char(';'));
+        const int given = fields.value(duration->configField).toInt();
+        ASSERT_GT(given, 29);
+        const int shorter = given - 29;
+        fields[duration->configField] = QString::number(shorter);
+        config = fields.join(QLatin1Char(';'));
+        // A duration per level runs once per level.
+        seconds = GetParam().seconds * shorter / given;
+    }
+    qint64 countdownMs() const { return GetParam().knowledge ? 0 : CountdownMs; }
+};
+
+TEST_P(SecondsConformance, ParticipantRunLastsAndReportsTheGivenSeconds)
+{
+    program().flags.ACClientMode = true;
+    participantTestNr = GetParam().id;
+    participantConfig = config;
+    testRunner().StartTest(GetParam().id);
+    QPointer<RunWindowBase> window = module().runWindow();
+    ASSERT_TRUE(window) << messages.join(QLatin1Char('|')).toStdString();
+    timers->advance(countdownMs() + qint64(seconds) * 1000 - 500);
+    EXPECT_TRUE(sent.isEmpty()) << "ended before " << seconds << " s";
+    EXPECT_TRUE(window && !window->runEnded());
+    timers->advance(2000);
+    ASSERT_EQ(sent.size(), 1) << "still running after " << seconds << " s";
+    EXPECT_TRUE(sent.first().startsWith(QStringLiteral("0003:%1;%2;").arg(GetParam().id).arg(seconds)))
+        << sent.first().toStdString();
+}
+
+TEST_P(SecondsConformance, RunStartedWithTheConfigurationLastsAndBooksTheGivenSeconds)
+{
+    if (GetParam().knowledge)
+        GTEST_SKIP() << "no time limit outside the seminar";
+    program().SelectedTest = GetParam().id;
+    testRunner().StartTest(GetParam().id);
+    SettingsDialogBase* dialog = module().startForm();
+    ASSERT_TRUE(dialog);
+    dialog->SetACConfig(SplitACConfig(config));
+    QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    QPointer<RunWindowBase> window = module().runWindow();
+    ASSERT_TRUE(window) << messages.join(QLatin1Char('|')).toStdString();
+    timers->advance(countdownMs() + qint64(seconds) * 1000 - 500);
+    EXPECT_TRUE(window && !window->runEnded()) << "ended before " << seconds << " s";
+    timers->advance(2000);
+    EXPECT_TRUE(!window || window->runEnded()) << "still running after " << seconds << " s";
+    if (GetParam().bookedByTheClock) {
+        ASSERT_EQ(resultStore().StatRunCount(GetParam().id), 1);
+        EXPECT_EQ(resultStore().StatRunDuration(GetParam().id, 0), seconds);
+    }
+}
+
+TEST_P(SecondsConformance, InstructorGetsTheGivenSecondsBack)
+{
+    program().flags.ACServerMode = true;
+    TestSettingsDialog* dialog = module().GetStartForm();
+    ASSERT_TRUE(dialog);
+    dialog->SetACConfig(SplitACConfig(config));
+    QTest::mouseClick(module().startForm()->cmdOK, Qt::LeftButton);
+    EXPECT_EQ(configs, QStringList { config });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, SecondsConformance, ::testing::ValuesIn(secondsAdapters()),
+    [](const ::testing::TestParamInfo<SecondsAdapter>& info) { return std::string(info.param.name); });
+
+TEST(SecondsConformanceAdapters, MostFamiliesGiveTheirDurationInSeconds)
+{
+    static RunContext context = ProgramRunContext();
+    registerBuiltInFamilies(context);
+    int inSeconds = 0;
+    for (TestModuleBase* module : registeredFamilies()) {
+        const SettingSpec* duration = module->settingsTable().setting(module->durationKey());
+        inSeconds += duration && duration->scale == 60 && duration->configField >= 0;
+    }
+    EXPECT_GE(inSeconds, 20) << "the seconds cases above would skip most families";
+}
+
+// ---------------------------------------------------------------------------------------
+// The details panel's picture of every family is made without side effects: no box (the
+// run context's or a joystick control's own), no sound, no timer started, no joystick
+// read, no random number drawn, even with a joystick number the control refuses.
+
+namespace {
+
+// Counts the starts of the timers it makes, which tick through `inner`.
+class StartCountingTimers : public TimerFactory {
+public:
+    explicit StartCountingTimers(std::shared_ptr<TimerFactory> inner)
+        : m_inner(std::move(inner))
+    {
+    }
+    int starts = 0;
+    std::unique_ptr<TimerBackend> create(std::function<void()> fire) override
+    {
+        class Counting : public TimerBackend {
+        public:
+            Counting(std::unique_ptr<TimerBackend> inner, int& starts)
+                : m_inner(std::move(inner))
+                , m_starts(starts)
+            {
+            }
+            void start(int ms) override
+            {
+                ++m_starts;
+                m_inner->start(ms);
+            }
+            void stop() override { m_inner->stop(); }
+            qint64 remainingMs() const override { return m_inner->remainingMs(); }
+
+        private:
+            std::unique_ptr<TimerBackend> m_inner;
+            int& m_starts;
+        };
+        return std::make_unique<Counting>(m_inner->create(std::move(fire)), starts);
+    }
+
+private:
+    std::shared_ptr<TimerFactory> m_inner;
+};
+
+} // namespace
+
+class PictureConformance : public RoadFixture {
+protected:
+    static constexpr std::uint64_t Seed = 4714;
+    PictureConformance()
+        : RoadFixture(Seed)
+    {
+    }
+    std::shared_ptr<StartCountingTimers> counting = std::make_shared<StartCountingTimers>(timers);
+
+    void SetUp() override
+    {
+        RoadFixture::SetUp();
+        context.timers = counting;
+    }
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
+};
+
+TEST_F(PictureConformance, MakingTheDetailsPictureOfAnyFamilyHasNoSideEffects)
+{
+    mainSettings().JoystickOn = true;
+    mainSettings().JoystickID = -1;
+    joystick.plug(0);
+    // A box that a control opens by itself would wait for the user: note it and close it.
+    QStringList ownBoxes;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ownBoxes << box->text();
+            box->close();
+        }
+    });
+    closer.start();
+    int pictures = 0;
+    for (TestModuleBase* family : registeredFamilies()) {
+        SCOPED_TRACE(family->code().toStdString());
+        const int readsBefore = joystick.positionReads() + joystick.capsReads();
+        counting->starts = 0;
+        pictures += !family->detailsPicture().isNull();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(ownBoxes.isEmpty()) << ownBoxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(recordedSound.played.isEmpty() && recordedSound.playedSync.isEmpty()
+            && recordedSound.playedTimed.isEmpty());
+        EXPECT_EQ(counting->starts, 0);
+        EXPECT_EQ(joystick.positionReads() + joystick.capsReads(), readsBefore);
+        EXPECT_FALSE(program().flags.TestRunning);
+        messages.clear();
+        ownBoxes.clear();
+    }
+    closer.stop();
+    EXPECT_EQ(random->next(), SeededRandom(Seed).next()) << "a picture drew from the run's generator";
+    EXPECT_GE(pictures, 15) << "most families show a picture of their run window";
 }
 
 } // namespace cv::test

@@ -6,6 +6,8 @@
 
 #include "families/common/SettingsDialogBase.h"
 #include "families/common/TestModuleBase.h"
+#include "families/ta/frmWisTextaufgabenStart.h"
+#include "families/zr/frmWisGetriebeStart.h"
 
 #include "platform/IniFile.h"
 #include "registry/TestTable.h"
@@ -382,5 +384,95 @@ TEST_F(SettingsDialogFrame, LoadsRestoresAndStoresSlidersOptionsAndFreeTextForTh
     EXPECT_FALSE(dialog->sldTurbulenzen->isEnabled());
     EXPECT_TRUE(dialog->txtKurs->isReadOnly());
 }
+
+// The two knowledge tests' instructor dialogs take the seminar duration by one declared
+// rule: minutes typed into the real box, decimals with either separator, rounded to whole
+// minutes (a half to the even one), 1 to 546; seconds a configuration gave that the user
+// leaves alone stay as they are.
+struct KnowledgeDuration {
+    const char* name;
+    int16 id;
+    const char* config; // valid; its duration is 60 s
+    int durationField;
+    QLineEdit* (*box)(QWidget* dialog);
+};
+
+class KnowledgeDurationDialog : public RoadFixture, public ::testing::WithParamInterface<KnowledgeDuration> {
+protected:
+    KnowledgeDurationDialog()
+        : RoadFixture(8)
+    {
+    }
+    void closeFamilies() override { }
+
+    // The instructor's dialog with the configuration whose duration field is `seconds`,
+    // `typed` into its duration box (none: left alone), then OK: the message shown, or
+    // the seconds handed back.
+    QString instructorOK(int seconds, const char* typed)
+    {
+        QStringList fields = SplitACConfig(QString::fromLatin1(GetParam().config));
+        fields[GetParam().durationField] = QString::number(seconds);
+        program().flags.ACServerMode = true;
+        TestSettingsDialog* dialog = familyTable().GetStartForm(GetParam().id);
+        if (!dialog)
+            return QStringLiteral("no dialog");
+        dialog->SetACConfig(fields);
+        QWidget* window = dialog->window();
+        window->show();
+        QLineEdit* box = GetParam().box(window);
+        if (typed) {
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+        }
+        messages.clear();
+        configs.clear();
+        QTest::mouseClick(static_cast<SettingsDialogBase*>(window)->cmdOK, Qt::LeftButton);
+        QString result = messages.join(QLatin1Char('|'));
+        if (configs.size() == 1)
+            result = SplitACConfig(configs.first()).value(GetParam().durationField);
+        deleteFamilyWindows();
+        return result;
+    }
+};
+
+TEST_P(KnowledgeDurationDialog, InstructorTypesTheDurationInMinutes)
+{
+    const QString onlyNumbers = QStringLiteral("There are only numbers allowed for input.");
+    const QString tooShort = QStringLiteral("The test must take at least 1 minute.");
+    const struct {
+        const char* typed;
+        QString result; // the message, or the seconds handed back
+    } cases[] = {
+        { "abc", onlyNumbers },
+        { "", onlyNumbers },
+        { "0", tooShort },
+        { "0.4", tooShort },
+        { "0,6", QStringLiteral("60") },
+        { "1.5", QStringLiteral("120") },
+        { "2.5", QStringLiteral("120") },
+        { "546", QStringLiteral("32760") },
+        { "547", QStringLiteral("The test must take at most 546 minutes.") },
+        // Too large for the 16-bit box value, as in every other minutes box.
+        { "40000", tooShort },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(instructorOK(300, c.typed), c.result) << c.typed;
+
+    // Seconds left alone are handed back as they are, once they pass as whole minutes.
+    EXPECT_EQ(instructorOK(90, nullptr), QStringLiteral("90"));
+    EXPECT_EQ(instructorOK(31, nullptr), QStringLiteral("31"));
+    EXPECT_EQ(instructorOK(29, nullptr), tooShort);
+    EXPECT_EQ(instructorOK(150, "1.5"), QStringLiteral("120")) << "typed minutes are whole minutes";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKnowledgeTests, KnowledgeDurationDialog,
+    ::testing::Values(
+        KnowledgeDuration { "GearTrains", test_ids::WisGetriebe, "0;1;1;1;1;1;0;0;0;0;0;0;0;0;0;0;0;0;60;", 18,
+            [](QWidget* d) { return static_cast<frmWisGetriebeStart*>(d)->txtDauer; } },
+        KnowledgeDuration { "WordProblems", test_ids::WisTextaufgaben,
+            "0;1;1;60;2;5;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;", 3,
+            [](QWidget* d) { return static_cast<frmWisTextaufgabenStart*>(d)->txtDauer; } }),
+    [](const ::testing::TestParamInfo<KnowledgeDuration>& info) { return std::string(info.param.name); });
 
 } // namespace cv::test

@@ -1360,9 +1360,9 @@ TEST(TaSettings, ReceivedConfigurationsAreChecked)
         { topicsConfig(2, 0, 0, 60, { 1 }), ta_messages::Mode },
         { topicsConfig(0, 3, 0, 60, { 1 }), ta_messages::Type },
         { topicsConfig(0, 0, 3, 60, { 1 }), ta_messages::Level },
-        { topicsConfig(0, 0, 0, 20, { 1 }), ta_messages::DurationShort },
+        { topicsConfig(0, 0, 0, 20, { 1 }), u"The test must take at least 1 minute."_s },
         { topicsConfig(0, 0, 0, 546 * 60, { 1 }), {} },
-        { topicsConfig(0, 0, 0, 547 * 60, { 1 }), ta_messages::DurationLong },
+        { topicsConfig(0, 0, 0, 547 * 60, { 1 }), u"The test must take at most 546 minutes."_s },
         { taConfig({ 0, 0, 0 }), u"The configuration has no valid value for \"Thema0\"."_s },
     };
     for (const Case& c : cases)

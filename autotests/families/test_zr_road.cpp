@@ -263,7 +263,7 @@ TEST_F(ZrRoad, InstructorSetsTheDurationInMinutes)
         type(d->txtDauer, refused);
         click(d->cmdOK);
     }
-    EXPECT_EQ(messages, (QStringList { zr_messages::DurationShort, zr_messages::DurationNumber }));
+    EXPECT_EQ(messages, (QStringList { QStringLiteral("The test must take at least 1 minute."), QStringLiteral("There are only numbers allowed for input.") }));
     EXPECT_TRUE(configs.isEmpty());
     type(d->txtDauer, "1.5");
     click(d->cmdOK);

@@ -37,8 +37,36 @@ TextBoxControl::TextBoxControl(QLineEdit* box, ViewLock lock)
 {
 }
 
+void ScaledBoxValue::show(QLineEdit* box, const SettingSpec& setting, int32 stored)
+{
+    show(box, SettingsTable::boxTextOfNumber(setting, stored), stored);
+}
+
+void ScaledBoxValue::show(QLineEdit* box, const QString& text, double stored)
+{
+    m_text = text;
+    m_exact.reset();
+    if (stored == std::floor(stored) && stored >= std::numeric_limits<int16>::min()
+        && stored <= std::numeric_limits<int16>::max())
+        m_exact = int32(stored);
+    box->setText(m_text);
+}
+
+std::optional<int32> ScaledBoxValue::exact(const QLineEdit* box) const
+{
+    if (m_exact && box->text() == m_text)
+        return m_exact;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------
+
 void TextBoxControl::show(const SettingSpec& setting, const SettingValues& values)
 {
+    if (setting.type == SettingType::Number && setting.scale != 1) {
+        m_scaled.show(m_box, setting, values.number(setting.key));
+        return;
+    }
     m_box->setText(values.table().boxText(setting, values));
 }
 
@@ -47,7 +75,10 @@ void TextBoxControl::store(const SettingSpec& setting, SettingValues& values) co
     const QString text = m_box->text();
     switch (setting.type) {
     case SettingType::Number:
-        values.setNumber(setting.key, storedNumber(text, setting.scale));
+        if (const auto exact = setting.scale != 1 ? m_scaled.exact(m_box) : std::nullopt)
+            values.setNumber(setting.key, *exact);
+        else
+            values.setNumber(setting.key, storedNumber(text, setting.scale));
         break;
     case SettingType::Real:
         values.setReal(setting.key, ToSingle(text).value_or(0));
@@ -67,7 +98,7 @@ void TextBoxControl::takeField(const SettingSpec& setting, const QString& field)
     if (setting.type == SettingType::Number && setting.scale != 1) {
         // Stored seconds, shown in the box's unit; not a number: unchanged.
         if (const auto n = ToInt32(field))
-            m_box->setText(SettingsTable::boxTextOfNumber(setting, *n));
+            m_scaled.show(m_box, setting, *n);
         return;
     }
     m_box->setText(field);
@@ -343,7 +374,8 @@ MinutesDurationControl::MinutesDurationControl(QLineEdit* box, QWidget* containe
 
 void MinutesDurationControl::show(const SettingSpec& setting, const SettingValues& values)
 {
-    m_box->setText(StandardNumberText(values.number(setting.key) / 60.0));
+    const int32 seconds = values.number(setting.key);
+    m_scaled.show(m_box, StandardNumberText(seconds / 60.0), seconds);
 }
 
 void MinutesDurationControl::store(const SettingSpec&, SettingValues&) const { }
@@ -351,7 +383,15 @@ void MinutesDurationControl::store(const SettingSpec&, SettingValues&) const { }
 void MinutesDurationControl::takeField(const SettingSpec&, const QString& field)
 {
     if (const auto seconds = ToDouble(field))
-        m_box->setText(StandardNumberText(*seconds / 60.0));
+        m_scaled.show(m_box, StandardNumberText(*seconds / 60.0), *seconds);
+}
+
+std::variant<int32, InputProblem> MinutesDurationControl::seconds(const SettingSpec& setting) const
+{
+    auto result = SecondsOfMinutesText(setting, m_box->text());
+    if (const auto exact = m_scaled.exact(m_box); exact && std::holds_alternative<int32>(result))
+        result = *exact;
+    return result;
 }
 
 std::optional<QString> MinutesDurationControl::input() const

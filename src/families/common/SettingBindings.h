@@ -45,6 +45,22 @@ public:
     virtual QWidget* widget() const = 0;
 };
 
+// A number that a box shows in another unit, possibly rounded (31 seconds as 1 minute):
+// while the box still shows that text, the exact value is given back instead.
+class ScaledBoxValue {
+public:
+    // Shows `stored` in `box` (the entry's box unit, whole) and keeps it.
+    void show(QLineEdit* box, const SettingSpec& setting, int32 stored);
+    // Shows `text` for `stored`, which is kept when it is a whole 16-bit number.
+    void show(QLineEdit* box, const QString& text, double stored);
+    // The kept value while `box` shows what show() put there.
+    std::optional<int32> exact(const QLineEdit* box) const;
+
+private:
+    std::optional<int32> m_exact;
+    QString m_text;
+};
+
 // A one-line text box: a number shown in its box unit, a real, a letter or free text.
 class TextBoxControl : public SettingControl {
 public:
@@ -64,13 +80,16 @@ public:
 private:
     QLineEdit* m_box;
     ViewLock m_lock;
+    // A scaled number: storing keeps the exact value while the box shows it unchanged.
+    ScaledBoxValue m_scaled;
 };
 
-// The instructor's run length of the knowledge tests: seconds shown as minutes (a
-// fraction when they are no whole minutes). The dialog's OK reads and checks the box
-// itself, so the control stores nothing and offers nothing to the checks. It names the
-// box's container, not the box: the box takes decimals, and the digit filter of number
-// boxes is attached to the bound widget when that is a text box.
+// The instructor's run length of the knowledge tests (SeminarMinutesSetting): seconds
+// shown as minutes (a fraction when they are no whole minutes) on the seminar panel
+// `container`. The dialog's OK reads the box through seconds(), so the control stores
+// nothing and offers nothing to the table's checks. It names the container, not the box:
+// the box takes decimals, and the digit filter of number boxes is attached to the bound
+// widget when that is a text box.
 class MinutesDurationControl : public SettingControl {
 public:
     MinutesDurationControl(QLineEdit* box, QWidget* container);
@@ -80,10 +99,15 @@ public:
     std::optional<QString> input() const override;
     void lockForViewing() override;
     QWidget* widget() const override;
+    QLineEdit* box() const { return m_box; }
+    // The box's seconds by the entry's rule, or why it gives none. While the box still
+    // shows the seconds it was given, those exact seconds (once the rule passes).
+    std::variant<int32, InputProblem> seconds(const SettingSpec& setting) const;
 
 private:
     QLineEdit* m_box;
     QWidget* m_container;
+    ScaledBoxValue m_scaled;
 };
 
 // A check box for a flag: ticked for true. A configuration field gives its value as a

@@ -147,13 +147,35 @@ void SettingsDialogBase::storeInputs()
 
 int SettingsDialogBase::runSeconds() const
 {
-    const SettingSpec* setting = m_module.settingsTable().setting(m_module.durationKey());
-    const SettingControl* control = m_bindings.control(m_module.durationKey());
-    if (!setting || !control)
+    // The stored seconds: what the boxes gave on OK, or as received by a participant,
+    // whose boxes only show them rounded to whole minutes.
+    if (!m_module.settingsTable().setting(m_module.durationKey()))
         return 0;
-    SettingValues shown(m_module.settingsTable());
-    control->store(*setting, shown);
-    return shown.number(setting->key);
+    return m_module.settings().number(m_module.durationKey());
+}
+
+bool SettingsDialogBase::takeSeminarDuration(const QString& key, BoxIcon icon)
+{
+    const SettingSpec* setting = m_module.settingsTable().setting(key);
+    auto* control = dynamic_cast<const MinutesDurationControl*>(m_bindings.control(key));
+    Q_ASSERT(setting && control);
+    if (!setting || !control)
+        return false;
+    int32 seconds = 0;
+    if (control->widget()->isVisibleTo(this)) {
+        const auto taken = control->seconds(*setting);
+        if (const auto* problem = std::get_if<InputProblem>(&taken)) {
+            m_module.context().showMessage(this, icon, problem->message);
+            if (problem->focusBox)
+                control->box()->setFocus();
+            return false;
+        }
+        seconds = std::get<int32>(taken);
+    } else {
+        control->box()->setText(QStringLiteral("0"));
+    }
+    m_module.settings().setNumber(key, seconds);
+    return true;
 }
 
 void SettingsDialogBase::cmdOK_Click()

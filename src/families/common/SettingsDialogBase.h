@@ -73,8 +73,13 @@ protected:
     void bindSlider(const QString& key, QAbstractSlider* slider);
     SettingBindings& bindings() { return m_bindings; }
     virtual void setEnglishTexts() = 0;
-    // The seconds of the run the OK starts; by default the duration box times its scale.
+    // The seconds of the run the OK starts; by default the stored duration entry.
     virtual int runSeconds() const;
+    // The knowledge tests' seminar duration on OK, the entry `key` bound to a
+    // MinutesDurationControl: with its panel shown (instructor), the box's seconds into
+    // the settings, or false once a box with `icon` has told why not; with the panel
+    // hidden, 0 seconds and the box "0".
+    bool takeSeminarDuration(const QString& key, BoxIcon icon);
     // The family's last word on OK after every check has passed (a question to the
     // user); false ends the OK with nothing stored.
     virtual bool confirmInputs() { return true; }

@@ -6,11 +6,13 @@
 #include "platform/IniFile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace cv {
 
 namespace {
 const QString kNothingEntered = QStringLiteral("You have to input something.");
+const QString kOnlyNumbers = QStringLiteral("There are only numbers allowed for input.");
 
 std::optional<QString> field(const QStringList& fields, int index)
 {
@@ -387,6 +389,37 @@ SettingSpec StandardDurationSetting(const QString& key)
     duration.aboveMessage = QStringLiteral("The duration is only allowed to be maximal 100 minutes.");
     duration.configField = 0;
     return duration;
+}
+
+SettingSpec SeminarMinutesSetting(const QString& key, int configField)
+{
+    SettingSpec duration;
+    duration.key = key;
+    duration.defaultValue = QStringLiteral("300");
+    duration.scale = 60;
+    duration.min = 1;
+    duration.max = SeminarMaxMinutes;
+    duration.belowMessage = QStringLiteral("The test must take at least 1 minute.");
+    duration.aboveMessage = QStringLiteral("The test must take at most %1 minutes.").arg(SeminarMaxMinutes);
+    // The box takes decimals and is checked on its own (SecondsOfMinutesText); a received
+    // configuration is checked as whole minutes.
+    duration.emptyFailsRange = true;
+    duration.inFile = false;
+    duration.configField = configField;
+    return duration;
+}
+
+std::variant<int32, InputProblem> SecondsOfMinutesText(const SettingSpec& setting, const QString& text)
+{
+    const auto minutes = ToDouble(text);
+    if (!minutes)
+        return InputProblem { kOnlyNumbers, setting.key, false, true };
+    const double whole = RoundHalfEven(*minutes);
+    if (whole < setting.min || whole > std::numeric_limits<int16>::max())
+        return InputProblem { setting.belowMessage, setting.key, false, true };
+    if (whole > setting.max)
+        return InputProblem { setting.aboveMessage, setting.key, false, true };
+    return int32(whole) * std::max(1, setting.scale);
 }
 
 } // namespace cv

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace cv {
@@ -89,6 +90,18 @@ struct SettingSpec {
 // The usual run length of a test: stored in seconds (default 480), shown in minutes,
 // 1 to 100 minutes, the first field of the configuration string.
 SettingSpec StandardDurationSetting(const QString& key);
+
+// The seminar run length of the knowledge tests: seconds without a settings-file key (300
+// until a dialog sets it), field `configField` of the configuration string. The
+// instructor types minutes, decimals allowed, rounded to the nearest whole minute (a half
+// to the even one): 1 to 546, the most whole minutes the 16-bit seconds hold.
+SettingSpec SeminarMinutesSetting(const QString& key, int configField);
+inline constexpr int SeminarMaxMinutes = 546;
+
+// The seconds that a minutes box gives for `setting` (SeminarMinutesSetting), or why it
+// gives none: no number, fewer whole minutes than the minimum (a number too large for
+// 16 bits as well) or more than the maximum.
+std::variant<int32, InputProblem> SecondsOfMinutesText(const SettingSpec& setting, const QString& text);
 
 class SettingValues;
 

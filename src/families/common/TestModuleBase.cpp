@@ -1,5 +1,6 @@
 #include "TestModuleBase.h"
 
+#include "PictureContext.h"
 #include "ResultWindowBase.h"
 #include "RunWindowBase.h"
 #include "SettingsDialogBase.h"
@@ -15,7 +16,10 @@
 #include "seminar/ConfigValidation.h"
 #include "seminar/TestRun.h"
 
+#include <QScopeGuard>
+
 #include <memory>
+#include <utility>
 
 namespace cv {
 
@@ -75,10 +79,15 @@ ResultWindowBase* TestModuleBase::resultWindow() const
 
 QPixmap TestModuleBase::detailsPicture()
 {
-    // The pictures show an eight-minute run before its first clock step.
+    // The pictures show an eight-minute run before its first clock step. The window is
+    // built, staged and gone on a context of its own: the picture has no side effects.
     constexpr int pictureSeconds = 480;
+    PictureContext pictureContext(context());
+    RunContext* const running = std::exchange(m_context, &pictureContext.context());
+    const auto restore = qScopeGuard([this, running] { m_context = running; });
     std::unique_ptr<RunWindowBase> window(createRunWindow());
     const QPixmap picture = window->renderPicture(pictureSeconds);
+    window.reset();
     if (picture.isNull())
         return {};
     return picture.scaled(DetailsPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -56,19 +56,7 @@ const SettingsTable& taSettingsTable()
         SettingSpec modus = numberEntry(Modus, 0, 1, ta_messages::Mode);
         modus.extraCheck = taInputProblem;
 
-        // Shown in minutes on the instructor's panel, whose own checks run on OK; a
-        // received configuration is checked here.
-        SettingSpec dauer;
-        dauer.key = Dauer;
-        dauer.defaultValue = QStringLiteral("300");
-        dauer.scale = 60;
-        dauer.min = 1;
-        dauer.max = TaMaxMinutes;
-        dauer.belowMessage = ta_messages::DurationShort;
-        dauer.aboveMessage = ta_messages::DurationLong;
-        dauer.emptyFailsRange = true;
-        dauer.inFile = false;
-        dauer.configField = 3;
+        const SettingSpec dauer = SeminarMinutesSetting(Dauer, 3);
 
         std::vector<SettingSpec> specs { modus, numberEntry(Typ, 1, 2, ta_messages::Type) };
         for (int i = 0; i < TopicPositions; ++i)

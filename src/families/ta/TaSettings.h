@@ -31,15 +31,9 @@ std::vector<int16> taTopics(const SettingValues& values);
 // and equations alone need story problems.
 std::optional<InputProblem> taInputProblem(const DialogInputs& inputs);
 
-// The longest run the 16-bit seconds hold, in whole minutes.
-inline constexpr int TaMaxMinutes = 546;
-
 namespace ta_messages {
 inline const QString NoTopic = QStringLiteral("There must be selected at least one topic.");
 inline const QString EquationsOnly = QStringLiteral("At equations there only exists story problems. ");
-inline const QString DurationNumber = QStringLiteral("There are only numbers allowed for input.");
-inline const QString DurationShort = QStringLiteral("The test must take at least 1 minute.");
-inline const QString DurationLong = QStringLiteral("The test must take at most 546 minutes.");
 inline const QString Mode = QStringLiteral("The mode is invalid!");
 inline const QString Type = QStringLiteral("The type of tasks is invalid!");
 inline const QString Level = QStringLiteral("The degree of difficulty is invalid!");

@@ -200,12 +200,6 @@ void frmWisTextaufgabenStart::SetACConfig(const QStringList& configs, bool onlyV
     }
 }
 
-int frmWisTextaufgabenStart::runSeconds() const
-{
-    // Only a participant's run is timed: the seconds the instructor sent.
-    return m_ta.settings().number(ta_keys::Dauer);
-}
-
 void frmWisTextaufgabenStart::cmdOK_Click()
 {
     RunContext& context = m_ta.context();
@@ -215,28 +209,8 @@ void frmWisTextaufgabenStart::cmdOK_Click()
             context.showMessage(this, BoxIcon::Information, problem->message);
             return;
         }
-        int seconds = 0;
-        if (picAC->isVisibleTo(this)) {
-            const auto minutes = ToDouble(txtDauer->text());
-            if (!minutes) {
-                context.showMessage(this, BoxIcon::Information, ta_messages::DurationNumber);
-                return;
-            }
-            const double whole = RoundHalfEven(*minutes);
-            if (whole < 1 || whole > 32767) {
-                context.showMessage(this, BoxIcon::Information, ta_messages::DurationShort);
-                return;
-            }
-            // The seconds must fit the 16-bit duration the configuration carries.
-            if (whole > TaMaxMinutes) {
-                context.showMessage(this, BoxIcon::Information, ta_messages::DurationLong);
-                return;
-            }
-            seconds = int(whole) * 60;
-        } else {
-            txtDauer->setText(QStringLiteral("0"));
-        }
-        m_ta.settings().setNumber(ta_keys::Dauer, seconds);
+        if (!takeSeminarDuration(ta_keys::Dauer, BoxIcon::Information))
+            return;
     }
     SettingsDialogBase::cmdOK_Click();
 }

@@ -36,7 +36,6 @@ public:
 
 protected:
     void setEnglishTexts() override;
-    int runSeconds() const override;
 
 private:
     modWisTextaufgaben& m_ta;

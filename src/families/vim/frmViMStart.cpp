@@ -43,7 +43,7 @@ public:
                 return;
             }
         m_options[3]->setChecked(true);
-        m_box->setText(SettingsTable::boxTextOfNumber(setting, value));
+        m_scaled.show(m_box, setting, value);
     }
     void store(const SettingSpec& setting, SettingValues& values) const override
     {
@@ -54,6 +54,10 @@ public:
             }
         if (!m_options[3]->isChecked())
             return;
+        if (const auto exact = m_scaled.exact(m_box)) {
+            values.setNumber(setting.key, *exact);
+            return;
+        }
         const auto entered = BoxNumber(m_box->text());
         if (!entered)
             return;
@@ -69,7 +73,10 @@ public:
                 return;
             }
         m_options[3]->setChecked(true);
-        m_box->setText(m_fieldIsSeconds ? SettingsTable::boxTextOfNumber(setting, ToInt32(field).value_or(0)) : field);
+        if (m_fieldIsSeconds)
+            m_scaled.show(m_box, setting, ToInt32(field).value_or(0));
+        else
+            m_box->setText(field);
     }
     std::optional<QString> input() const override
     {
@@ -92,6 +99,8 @@ private:
     QLineEdit* m_box;
     std::array<int32, 3> m_choices;
     bool m_fieldIsSeconds;
+    // Seconds shown as minutes: kept exactly while the box shows them unchanged.
+    ScaledBoxValue m_scaled;
 };
 
 // The degree of difficulty: 0 for the random option, otherwise the slider's position.

@@ -26,7 +26,7 @@ SettingSpec flagEntry(const QString& key, bool on, int field, bool inFile = true
     return s;
 }
 
-// A number whose checks are all in zrInputProblem (or the dialog's own duration check).
+// A number whose checks are all in zrInputProblem.
 SettingSpec numberEntry(const QString& key, const char* def, int field)
 {
     SettingSpec s;
@@ -70,9 +70,7 @@ const SettingsTable& zrSettingsTable()
         level.max = 3;
         level.belowMessage = zr_messages::Level;
 
-        SettingSpec dauer = numberEntry(Dauer, "300", 18);
-        dauer.inFile = false;
-        dauer.scale = 60;
+        const SettingSpec dauer = SeminarMinutesSetting(Dauer, 18);
 
         return SettingsTable(QStringLiteral("ZR"),
             { modus, flagEntry(Element0, true, 1), flagEntry(Element1, true, 2), flagEntry(Element2, true, 3),

@@ -57,8 +57,8 @@ void applyZrLevelPresets(SettingValues& values);
 ZrLevelNumbers zrLevelNumbers(const SettingValues& values);
 
 // The dialog's checks in their order (wheel kinds, task types, then at the user-defined
-// level the digits and the three ranges); the duration of the instructor's options is
-// the dialog's own.
+// level the digits and the three ranges); the seminar duration is checked by its own
+// rule (SecondsOfMinutesText).
 std::optional<InputProblem> zrInputProblem(const DialogInputs& inputs);
 
 namespace zr_messages {
@@ -69,8 +69,6 @@ inline const QString DigitsOnly
 inline const QString Wheels = QStringLiteral("The number of wheels is invalid!");
 inline const QString Radius = QStringLiteral("The average radius is invalid!");
 inline const QString Cogs = QStringLiteral("The number of cogs is invalid!");
-inline const QString DurationNumber = QStringLiteral("There are only numbers allowed for input.");
-inline const QString DurationShort = QStringLiteral("The test must take at least 1 minute.");
 inline const QString Level = QStringLiteral("The degree of difficulty is invalid!");
 } // namespace zr_messages
 

@@ -18,13 +18,6 @@
 
 namespace cv {
 
-namespace {
-
-// The longest run the 16-bit seconds hold, in whole minutes.
-constexpr int MaxMinutes = 546;
-
-} // namespace
-
 frmWisGetriebeStart::frmWisGetriebeStart(modWisGetriebe& module)
     : SettingsDialogBase(module, QSize(7335 / 15, 7575 / 15))
     , m_zr(module)
@@ -184,12 +177,6 @@ QString frmWisGetriebeStart::digitsOnlyMessage() const
     return zr_messages::DigitsOnly;
 }
 
-int frmWisGetriebeStart::runSeconds() const
-{
-    // Only a participant's run is timed: the seconds the instructor sent.
-    return m_zr.settings().number(zr_keys::Dauer);
-}
-
 void frmWisGetriebeStart::cmdOK_Click()
 {
     RunContext& context = m_zr.context();
@@ -199,23 +186,8 @@ void frmWisGetriebeStart::cmdOK_Click()
             context.showMessage(this, BoxIcon::Information, problem->message);
             return;
         }
-        int seconds = 0;
-        if (picAC->isVisibleTo(this)) {
-            const auto minutes = ToDouble(txtDauer->text());
-            if (!minutes) {
-                context.showMessage(this, BoxIcon::Information, zr_messages::DurationNumber);
-                return;
-            }
-            const double whole = RoundHalfEven(*minutes);
-            if (whole < 1) {
-                context.showMessage(this, BoxIcon::Information, zr_messages::DurationShort);
-                return;
-            }
-            seconds = int(std::min<double>(whole, MaxMinutes)) * 60;
-        } else {
-            txtDauer->setText(QStringLiteral("0"));
-        }
-        m_zr.settings().setNumber(zr_keys::Dauer, seconds);
+        if (!takeSeminarDuration(zr_keys::Dauer, BoxIcon::Information))
+            return;
     }
     SettingsDialogBase::cmdOK_Click();
 }

@@ -40,7 +40,6 @@ public:
 
 protected:
     void setEnglishTexts() override;
-    int runSeconds() const override;
     QString digitsOnlyMessage() const override;
 
 private:
