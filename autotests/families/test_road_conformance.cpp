@@ -1068,6 +1068,11 @@ public:
                 ++m_starts;
                 m_inner->start(ms);
             }
+            void startOnBeat(int ms, qint64 dueInMs) override
+            {
+                ++m_starts;
+                m_inner->startOnBeat(ms, dueInMs);
+            }
             void stop() override { m_inner->stop(); }
             qint64 remainingMs() const override { return m_inner->remainingMs(); }
 

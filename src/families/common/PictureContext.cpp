@@ -19,6 +19,7 @@ public:
 class StillTimer : public TimerBackend {
 public:
     void start(int) override { }
+    void startOnBeat(int, qint64) override { }
     void stop() override { }
     qint64 remainingMs() const override { return 0; }
 };
@@ -63,7 +64,7 @@ PictureContext::PictureContext(const RunContext& running)
     c.testFinished = [] { };
     c.activateMainWindow = [] { };
     c.messageBox = [](QWidget*, BoxIcon, const QString&) { };
-    c.questionBox = [](QWidget*, BoxIcon, const QString&) { return false; };
+    c.questionBox = [](QWidget*, BoxIcon, const QString&) { return BoxAnswer::Dismissed; };
     c.showPauseScreen = [] { };
     c.unloadLater = [](QWidget*) { };
     c.random = [devices]() -> RandomSource& { return devices->random; };
