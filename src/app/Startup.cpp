@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "core/ui/MessageBoxes.h"
 #include "core/Addons.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 #include <algorithm>
@@ -238,7 +238,7 @@ void ProgramStart::finish()
     }
     // Told once (a result file that could not be read), in a box of the main window.
     if (!m_storeMessage.isEmpty())
-        QMessageBox::warning(m_menu, applicationTitle(), m_storeMessage);
+        ShowMessageBox(m_menu, BoxIcon::Warning, m_storeMessage);
     emit finished();
 }
 

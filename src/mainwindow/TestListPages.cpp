@@ -2,6 +2,7 @@
 
 #include "ResultSummary.h"
 #include "TestScreenshots.h"
+#include "core/ui/MessageBoxes.h"
 #include "core/Addons.h"
 #include "core/DrawnButtonStyle.h"
 #include "core/ExternalPrograms.h"
@@ -16,7 +17,6 @@
 #include "registry/ui/ChartInfoBox.h"
 #include "registry/ui/ProgressChart.h"
 
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -134,7 +134,7 @@ TestStartServices TestListPages::defaultServices()
     s.runEndedWithoutResult = [] { testRunner().RunEndedWithoutResult(); };
     s.testFinished = [] { testRunner().TestFinished(); };
     s.notice = [this](const QString& text) {
-        QMessageBox::information(&m_menu, applicationTitle(), text, QMessageBox::Ok);
+        ShowMessageBox(&m_menu, BoxIcon::Information, text);
     };
     s.jumpToText = [this](int16 helpPage) { m_menu.JumpToText(helpPage, false); };
     return s;

@@ -1,5 +1,7 @@
 #include "frmOptions.h"
 
+#include "core/ui/MessageBoxes.h"
+
 #include "core/Helpers.h"
 #include "core/MainSettings.h"
 #include "core/ProgramState.h"
@@ -23,7 +25,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -170,16 +171,13 @@ public:
     {
     }
 
-    void warning(const QString& text) override { show(QMessageBox::Warning, text); }
-    void information(const QString& text) override { show(QMessageBox::Information, text); }
-    void message(const QString& text) override { show(QMessageBox::NoIcon, text); }
+    void warning(const QString& text) override { ShowMessageBox(m_parent, BoxIcon::Warning, text); }
+    void information(const QString& text) override { ShowMessageBox(m_parent, BoxIcon::Information, text); }
+    void message(const QString& text) override { ShowMessageBox(m_parent, BoxIcon::None, text); }
 
     bool question(const QString& caption, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, m_parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        return AskYesNoBox(m_parent, BoxIcon::Question, text, caption, false) == BoxAnswer::Yes;
     }
 
     std::optional<QString> input(const QString& prompt) override
@@ -202,13 +200,6 @@ public:
     }
 
 private:
-    void show(QMessageBox::Icon icon, const QString& text)
-    {
-        QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, m_parent);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
-
     QWidget* m_parent;
 };
 

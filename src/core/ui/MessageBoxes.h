@@ -18,7 +18,8 @@ enum class BoxAnswer { Yes, No, Dismissed };
 
 // A message with OK.
 void ShowMessageBox(QWidget* parent, BoxIcon icon, const QString& text, const QString& title = QString());
-// A question with Yes and No.
-BoxAnswer AskYesNoBox(QWidget* parent, BoxIcon icon, const QString& text, const QString& title = QString());
+// A question with Yes and No; Enter answers Yes, or No when `yesIsDefault` is false.
+BoxAnswer AskYesNoBox(QWidget* parent, BoxIcon icon, const QString& text, const QString& title = QString(),
+    bool yesIsDefault = true);
 
 } // namespace cv

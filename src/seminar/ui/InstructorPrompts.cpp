@@ -1,38 +1,25 @@
 #include "InstructorPrompts.h"
 
+#include "core/ui/MessageBoxes.h"
 #include "core/ui/StartupWindows.h"
 
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace cv {
-
-namespace {
-int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton)
-{
-    QMessageBox box(icon, applicationTitle(), text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(defaultButton);
-    return box.exec();
-}
-} // namespace
 
 InstructorPrompts InstructorPrompts::modalBoxes(QWidget* parent)
 {
     QPointer<QWidget> owner(parent);
     InstructorPrompts p;
     p.info = [owner](const QString& text) {
-        showBox(owner, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+        ShowMessageBox(owner, BoxIcon::Information, text);
     };
     p.warn = [owner](const QString& text) {
-        showBox(owner, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+        ShowMessageBox(owner, BoxIcon::Warning, text);
     };
     p.question = [owner](const QString& text, bool warning) {
-        return showBox(owner, warning ? QMessageBox::Warning : QMessageBox::Question, text,
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            == QMessageBox::Yes;
+        return AskYesNoBox(owner, warning ? BoxIcon::Warning : BoxIcon::Question, text) == BoxAnswer::Yes;
     };
     p.input = [owner](const QString& prompt, const QString& title, const QString& text) {
         bool ok = false;

@@ -1,5 +1,6 @@
 #include "frmACClient.h"
 
+#include "core/ui/MessageBoxes.h"
 #include "core/DrawnButtonStyle.h"
 #include "core/ExternalPrograms.h"
 #include "core/Helpers.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -104,7 +104,7 @@ frmACClient::frmACClient(QWidget* mainWindow)
     setObjectName(QStringLiteral("frmACClient"));
     setWindowTitle(QStringLiteral("Dedurudedu Dazuzu - Client"));
     messageBox = [this](const QString& text) {
-        QMessageBox::warning(this, applicationTitle(), text, QMessageBox::Ok);
+        ShowMessageBox(this, BoxIcon::Warning, text);
     };
 
     m_session = new ParticipantSession(this);

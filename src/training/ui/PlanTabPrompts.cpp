@@ -1,11 +1,11 @@
 #include "PlanTabPrompts.h"
 
+#include "core/ui/MessageBoxes.h"
 #include "core/ui/StartupWindows.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
 
 namespace cv {
 
@@ -16,35 +16,30 @@ QString titleOr(const QString& title)
     return title.isEmpty() ? applicationTitle() : title;
 }
 
-QMessageBox::Icon boxIcon(PlanPrompts::Icon icon)
+BoxIcon boxIcon(PlanPrompts::Icon icon)
 {
     switch (icon) {
     case PlanPrompts::Icon::Question:
-        return QMessageBox::Question;
+        return BoxIcon::Question;
     case PlanPrompts::Icon::Exclamation:
-        return QMessageBox::Warning;
+        return BoxIcon::Warning;
     case PlanPrompts::Icon::Information:
         break;
     }
-    return QMessageBox::Information;
+    return BoxIcon::Information;
 }
 
 } // namespace
 
 void QtPlanTabPrompts::showMessage(const QString& text, const QString& title, Icon icon)
 {
-    QMessageBox box(boxIcon(icon), titleOr(title), text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessageBox(QApplication::activeWindow(), boxIcon(icon), text, titleOr(title));
 }
 
 bool QtPlanTabPrompts::askYesNo(const QString& text, const QString& title, bool yesIsDefault)
 {
-    QMessageBox box(QMessageBox::Question, titleOr(title), text, QMessageBox::Yes | QMessageBox::No,
-        QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return AskYesNoBox(QApplication::activeWindow(), BoxIcon::Question, text, titleOr(title), yesIsDefault)
+        == BoxAnswer::Yes;
 }
 
 QString QtPlanTabPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
