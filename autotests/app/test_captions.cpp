@@ -2,7 +2,7 @@
 // the program is started as main starts it, each window is opened as the program opens
 // it, and every shown label, check box, option button, push button and drawn button is
 // measured with its own font. Runs go in virtual time.
-#include "app/Startup.h"
+#include "ProgramStarted.h"
 #include "core/ui/DrawnButton.h"
 #include "core/ui/ProgramFonts.h"
 #include "families/RoadFixture.h"
@@ -421,14 +421,8 @@ protected:
     {
         // The program as main starts it; then the families get the fixture's devices.
         test::writeAll(dir.filePath(QStringLiteral("training.dat")), cv::test::samplePlanFile());
-        StartOptions options;
-        options.programFolder = dir.path();
-        options.useTimer = false;
-        options.isNormalDpi = [] { return true; };
-        start = std::make_unique<ProgramStart>(options);
-        ASSERT_TRUE(start->begin());
-        while (!start->isFinished())
-            start->tick();
+        start = cv::test::startedProgram(dir.path());
+        ASSERT_TRUE(start);
         RoadFixture::SetUp();
     }
 

@@ -3,7 +3,7 @@
 // joystick control's refusal, each as the program's own wiring opens it. The window
 // outlives its box (its loop returns into a window that still lives) and goes once the
 // box has closed.
-#include "app/Startup.h"
+#include "ProgramStarted.h"
 #include "core/ProgramState.h"
 #include "core/ui/ButtonDispatcher.h"
 #include "core/ui/WindowWaits.h"
@@ -39,15 +39,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        StartOptions options;
-        options.programFolder = dir.path();
-        options.useTimer = false;
-        options.isNormalDpi = [] { return true; };
-        start = std::make_unique<ProgramStart>(options);
-        ASSERT_TRUE(start->begin());
-        for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
-            start->tick();
-        ASSERT_TRUE(start->menu());
+        start = test::startedProgram(dir.path());
+        ASSERT_TRUE(start && start->menu());
     }
 
     struct Seen {

@@ -35,6 +35,30 @@
 
 namespace cv::test {
 
+// The road of every registered family: each test closes them all at its end.
+class AllFamiliesRoad : public RoadFixture {
+protected:
+    using RoadFixture::RoadFixture;
+
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
+};
+
+// One registered family per case: the one its adapter's id names.
+template <class Adapter>
+class EveryFamilyRoad : public AllFamiliesRoad, public ::testing::WithParamInterface<Adapter> {
+protected:
+    using AllFamiliesRoad::AllFamiliesRoad;
+
+    TestModuleBase& module() const
+    {
+        return *static_cast<TestModuleBase*>(familyTable().family(this->GetParam().id));
+    }
+};
+
 namespace {
 
 struct FamilyAdapter {
@@ -176,10 +200,10 @@ constexpr qint64 CountdownMs = 3 * 1000;
 
 } // namespace
 
-class RoadConformance : public RoadFixture, public ::testing::WithParamInterface<FamilyAdapter> {
+class RoadConformance : public EveryFamilyRoad<FamilyAdapter> {
 protected:
     RoadConformance()
-        : RoadFixture(4711)
+        : EveryFamilyRoad(4711)
     {
     }
 
@@ -195,17 +219,6 @@ protected:
         };
     }
 
-    void closeFamilies() override
-    {
-        for (TestModuleBase* module : registeredFamilies())
-            module->CloseTest();
-    }
-
-    TestModuleBase& module() const
-    {
-        TestModuleBase* m = static_cast<TestModuleBase*>(familyTable().family(GetParam().id));
-        return *m;
-    }
     QString validConfig() const { return QString::fromLatin1(GetParam().validConfig); }
     bool review() const { return GetParam().reviewInRunWindow; }
     int bookedRuns() const { return review() || !GetParam().books ? 0 : 1; }
@@ -381,10 +394,10 @@ TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
 INSTANTIATE_TEST_SUITE_P(EveryFamily, RoadConformance, ::testing::ValuesIn(adapters),
     [](const ::testing::TestParamInfo<FamilyAdapter>& info) { return std::string(info.param.name); });
 
-class KnowledgeConformance : public RoadFixture, public ::testing::WithParamInterface<KnowledgeAdapter> {
+class KnowledgeConformance : public EveryFamilyRoad<KnowledgeAdapter> {
 protected:
     KnowledgeConformance()
-        : RoadFixture(4712)
+        : EveryFamilyRoad(4712)
     {
     }
 
@@ -399,16 +412,6 @@ protected:
         };
     }
 
-    void closeFamilies() override
-    {
-        for (TestModuleBase* module : registeredFamilies())
-            module->CloseTest();
-    }
-
-    TestModuleBase& module() const
-    {
-        return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id));
-    }
     QString validConfig() const { return QString::fromLatin1(GetParam().validConfig); }
 
     // The list's start: the run window under its dialog; OK starts the run in it.
@@ -527,10 +530,10 @@ INSTANTIATE_TEST_SUITE_P(EveryKnowledgeFamily, KnowledgeConformance, ::testing::
 // user has closed the box (the box's loop returns into it), then goes; exactly one result
 // message, and nothing of the run goes on after the box. The runs are started by the
 // instructor's 0002 as the participant receives it.
-class BoxConformance : public RoadFixture, public ::testing::WithParamInterface<BoxAdapter> {
+class BoxConformance : public EveryFamilyRoad<BoxAdapter> {
 protected:
     BoxConformance()
-        : RoadFixture(4711)
+        : EveryFamilyRoad(4711)
     {
     }
 
@@ -579,13 +582,6 @@ protected:
         };
     }
 
-    void closeFamilies() override
-    {
-        for (TestModuleBase* module : registeredFamilies())
-            module->CloseTest();
-    }
-
-    TestModuleBase& module() const { return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id)); }
 
     // The deferred unloader's tick and the deletions it leaves, as the event loop runs them.
     static void unloadPending()
@@ -776,20 +772,13 @@ const BlockingWaitAdapter blockingWaitAdapters[] = {
     { "MIC", test_ids::MIC, "60;0;1;0;;;;1;5;5;5;5;0;0;", "the level panel" },
 };
 
-class BlockingWaitConformance : public RoadFixture, public ::testing::WithParamInterface<BlockingWaitAdapter> {
+class BlockingWaitConformance : public EveryFamilyRoad<BlockingWaitAdapter> {
 protected:
     BlockingWaitConformance()
-        : RoadFixture(4711)
+        : EveryFamilyRoad(4711)
     {
     }
 
-    void closeFamilies() override
-    {
-        for (TestModuleBase* module : registeredFamilies())
-            module->CloseTest();
-    }
-
-    TestModuleBase& module() const { return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id)); }
 
     // The start button, the dialog with the adapter's configuration, OK; then on until
     // the run is in its first blocking wait.
@@ -937,20 +926,13 @@ std::vector<SecondsAdapter> secondsAdapters()
 
 } // namespace
 
-class SecondsConformance : public RoadFixture, public ::testing::WithParamInterface<SecondsAdapter> {
+class SecondsConformance : public EveryFamilyRoad<SecondsAdapter> {
 protected:
     SecondsConformance()
-        : RoadFixture(4713)
+        : EveryFamilyRoad(4713)
     {
     }
 
-    void closeFamilies() override
-    {
-        for (TestModuleBase* module : registeredFamilies())
-            module->CloseTest();
-    }
-
-    TestModuleBase& module() const { return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id)); }
 
     // The adapter's configuration with its duration field 29 seconds shorter (60 s: 31 s),
     // and the seconds that run lasts. A family whose duration is not in seconds skips.
@@ -1089,11 +1071,11 @@ private:
 
 } // namespace
 
-class PictureConformance : public RoadFixture {
+class PictureConformance : public AllFamiliesRoad {
 protected:
     static constexpr std::uint64_t Seed = 4714;
     PictureConformance()
-        : RoadFixture(Seed)
+        : AllFamiliesRoad(Seed)
     {
     }
     std::shared_ptr<StartCountingTimers> counting = std::make_shared<StartCountingTimers>(timers);
@@ -1102,13 +1084,7 @@ protected:
     {
         RoadFixture::SetUp();
         context.timers = counting;
-    }
-    void closeFamilies() override
-    {
-        for (TestModuleBase* module : registeredFamilies())
-            module->CloseTest();
-    }
-};
+    }};
 
 TEST_F(PictureConformance, MakingTheDetailsPictureOfAnyFamilyHasNoSideEffects)
 {
