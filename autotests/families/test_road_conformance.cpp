@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace cv::test {
 
@@ -844,21 +845,28 @@ TEST_P(BlockingWaitConformance, KeysAndClicksDuringTheWaitTakeEffectAfterItInThe
     }
 }
 
-// A press kept in the wait whose release comes after it (the pointer's grab stays with
-// what took the press): the click takes effect with the release.
+// A press kept in the wait whose release comes after it, both sent as the window system
+// sends them (to the run window's QWindow): the click takes effect with the release, and
+// Exit does not stay drawn pressed.
 TEST_P(BlockingWaitConformance, APressInTheWaitAndItsReleaseAfterItMakeAClick)
 {
     QPointer<RunWindowBase> window = runIntoTheWait();
     ASSERT_TRUE(window);
+    QWindow* handle = window->windowHandle();
+    ASSERT_TRUE(handle) << "the run window is on the screen";
     DrawnButton* exit = FindButton(window, window->exitButtonId());
     ASSERT_TRUE(exit);
     const QPoint pos = exit->mapTo(window, exit->rect().center());
-    QWidget* grabber = window->childAt(pos);
-    QTest::mousePress(grabber, Qt::LeftButton, {}, grabber->mapFrom(window, pos));
+    QTest::mousePress(handle, Qt::LeftButton, {}, pos);
     waitEnds(window);
+    ASSERT_TRUE(window);
     EXPECT_FALSE(window->runEnded()) << "a press alone is no click";
-    QTest::mouseRelease(grabber, Qt::LeftButton, {}, grabber->mapFrom(window, pos));
-    EXPECT_TRUE(window->runEnded());
+    EXPECT_TRUE(exit->look().captionPressed) << "Exit is down while the button is held";
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, pos);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->runEnded()) << "the release after " << GetParam().wait << " clicks Exit";
+    if (window && FindButton(window, window->exitButtonId()))
+        EXPECT_FALSE(exit->look().captionPressed) << "Exit stays drawn pressed";
 }
 
 // The run ends while keys and clicks are kept (the instructor's abort): none of them
@@ -883,6 +891,66 @@ TEST_P(BlockingWaitConformance, AnAbortDuringTheWaitDropsWhatItKept)
 
 INSTANTIATE_TEST_SUITE_P(EveryFamilyWithABlockingWait, BlockingWaitConformance,
     ::testing::ValuesIn(blockingWaitAdapters),
+    [](const ::testing::TestParamInfo<BlockingWaitAdapter>& info) { return std::string(info.param.name); });
+
+// Input typed ahead past a step that opens a box: "12 Enter 34 Enter F12" typed in the
+// wait. The kept answer opens the program's own box when the wait is over; the clock runs
+// under the box, "34 Enter" goes into the box and Enter answers it, and F12 reaches the
+// window after the box has closed. Every family whose kept input opens a box.
+class KeptInputIntoABox : public BlockingWaitConformance { };
+
+TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheClockRunsUnderItAndTheRestFollows)
+{
+    // The program's own boxes, each noted as it opens.
+    context.messageBox = [this, show = ProgramRunContext().messageBox](
+                             QWidget* parent, BoxIcon icon, const QString& text) {
+        recordMessage(icon, text);
+        show(parent, icon, text);
+    };
+    QPointer<RunWindowBase> window = runIntoTheWait();
+    ASSERT_TRUE(window) << "the run reached no wait: " << GetParam().wait;
+    window->keys().pressedSinceLastRead(Qt::Key_F12);
+    for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_Return, Qt::Key_3, Qt::Key_4, Qt::Key_Return, Qt::Key_F12 })
+        pressKey(window, key);
+
+    QPointer<QMessageBox> box;
+    QString clockAtTheBox;
+    QString clockUnderTheBox;
+    bool closedByTheTest = false;
+    // Inside the box's loop as soon as it shows: five seconds pass under it.
+    QTimer::singleShot(0, [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !window)
+            return;
+        clockAtTheBox = window->lblZeit->text();
+        timers->advance(5000);
+        if (window)
+            clockUnderTheBox = window->lblZeit->text();
+        // A box the kept input left open is closed here, so the case ends either way.
+        QTimer::singleShot(200, [&] {
+            if (box && box->isVisible()) {
+                closedByTheTest = true;
+                box->close();
+            }
+        });
+    });
+    waitEnds(window);
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(clockAtTheBox.isEmpty()) << "the kept answer opened no box after " << GetParam().wait;
+    EXPECT_NE(clockUnderTheBox, clockAtTheBox) << "the clock stands still under the box";
+    EXPECT_FALSE(closedByTheTest) << "the kept Enter does not answer the box";
+    EXPECT_TRUE(box.isNull() || !box->isVisible());
+    EXPECT_FALSE(window->runEnded());
+    EXPECT_TRUE(window->keys().pressedSinceLastRead(Qt::Key_F12)) << "the key after the box does not reach the window";
+    EXPECT_EQ(messages.size(), 1) << "one answer, one box";
+}
+
+const BlockingWaitAdapter keptInputIntoABoxAdapters[] = {
+    { "KRe", test_ids::KRe, "60;0;2;1;100;1;1;0;0;0;0;15;1;5;2;", "the warning tone" },
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryFamilyWhoseKeptInputOpensABox, KeptInputIntoABox,
+    ::testing::ValuesIn(keptInputIntoABoxAdapters),
     [](const ::testing::TestParamInfo<BlockingWaitAdapter>& info) { return std::string(info.param.name); });
 
 TEST(RoadConformanceAdapters, EveryRegisteredFamilyHasAnAdapter)

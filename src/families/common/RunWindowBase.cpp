@@ -2,6 +2,7 @@
 
 #include "platform/AudioPlayer.h"
 
+#include "BlockingWait.h"
 #include "FrameFonts.h"
 #include "TestModuleBase.h"
 
@@ -76,51 +77,6 @@ protected:
 
 } // namespace
 
-// Covers the window while it takes no input, so the window neither reacts nor looks
-// disabled: every mouse, wheel and key event stops here. While the program is in a
-// blocking wait the keys and clicks are kept, in their order, for its end.
-class InputShield : public QWidget {
-public:
-    explicit InputShield(QWidget* parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::StrongFocus);
-        setMouseTracking(true);
-    }
-
-    bool keeping = false;
-    std::deque<std::unique_ptr<QInputEvent>> kept;
-    // A release that reaches the shield after the wait (its press was kept, and the
-    // pointer's grab stayed here): delivered after the press.
-    std::function<void()> deliverLate;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (keeping || isHidden())
-                kept.emplace_back(static_cast<QInputEvent*>(e)->clone());
-            if (!keeping && isHidden() && deliverLate)
-                deliverLate();
-            e->accept();
-            return true;
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ShortcutOverride:
-            e->accept();
-            return true;
-        default:
-            return QWidget::event(e);
-        }
-    }
-    void paintEvent(QPaintEvent*) override { }
-};
 
 // A tool window, so that a run adds no task-bar entry of its own.
 RunWindowBase::RunWindowBase(TestModuleBase& module)
@@ -157,9 +113,9 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
     countdownPalette.setColor(QPalette::WindowText, Qt::white);
     lblCountdown->setPalette(countdownPalette);
 
-    m_inputShield = new InputShield(this);
-    m_inputShield->hide();
-    m_inputShield->deliverLate = [this] { deliverHeldInput(); };
+    m_wait = new BlockingWait(*this, *context().timers,
+        { [this] { return holdRunningTimers(); }, [this](const QList<RunTimer*>& held) { resumeTimers(held); },
+            [this] { return m_clock.ended(); } });
 
     for (RunTimer* timer : { &tmrCountdown, &tmrZeitgeber }) {
         timer->setInterval(1000);
@@ -214,7 +170,7 @@ void RunWindowBase::abandonRun()
 {
     m_clock.end();
     stopAllTimers();
-    dropHeldInput();
+    m_wait->drop();
 }
 
 PlaySequence& RunWindowBase::sequence()
@@ -404,120 +360,32 @@ bool RunWindowBase::beginRun(int seconds)
 void RunWindowBase::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_inputShield->setGeometry(rect());
+    m_wait->fitToWindow();
 }
 
 bool RunWindowBase::inputBlocked() const
 {
-    return m_inputShield->isVisibleTo(this);
+    return m_wait->blocked();
 }
 
 void RunWindowBase::setInputBlocked(bool blocked)
 {
-    // A plain block, or its end, closes a wait's keeping of input.
-    m_inWait = false;
-    m_inputShield->keeping = false;
-    m_inputShield->kept.clear();
-    showInputShield(blocked);
-}
-
-void RunWindowBase::showInputShield(bool shown)
-{
-    m_inputShield->setGeometry(rect());
-    m_inputShield->setVisible(shown);
-    if (shown) {
-        m_inputShield->raise();
-        m_inputShield->setFocus();
-    } else if (m_inputShield->hasFocus()) {
-        setFocus();
-    }
+    m_wait->setBlocked(blocked);
 }
 
 void RunWindowBase::beginBlockingWait(WaitTimers timers)
 {
-    if (m_clock.ended())
-        return;
-    if (timers == WaitTimers::Hold)
-        m_heldForWait += holdRunningTimers();
-    if (m_inWait)
-        return;
-    m_inWait = true;
-    // A window that takes no input (the countdown) keeps none either.
-    if (inputBlocked())
-        return;
-    QWidget* focus = focusWidget();
-    m_focusBeforeWait = focus != m_inputShield ? focus : nullptr;
-    m_inputShield->keeping = true;
-    showInputShield(true);
+    m_wait->begin(timers == WaitTimers::Hold ? BlockingWait::Timers::Hold : BlockingWait::Timers::RunOn);
 }
 
 void RunWindowBase::endBlockingWait()
 {
-    if (!m_inWait)
-        return;
-    m_inWait = false;
-    const QList<RunTimer*> held = std::exchange(m_heldForWait, {});
-    if (m_inputShield->keeping) {
-        m_inputShield->keeping = false;
-        showInputShield(false);
-        if (m_focusBeforeWait && m_focusBeforeWait->isVisible() && m_focusBeforeWait->isEnabled())
-            m_focusBeforeWait->setFocus();
-        const QPointer<RunWindowBase> self(this);
-        deliverHeldInput();
-        if (!self)
-            return;
-    }
-    // Input that began another wait leaves these timers to that one.
-    if (m_inWait)
-        m_heldForWait += held;
-    else
-        resumeTimers(held);
+    m_wait->end();
 }
 
-void RunWindowBase::deliverHeldInput()
+bool RunWindowBase::inBlockingWait() const
 {
-    const QPointer<RunWindowBase> self(this);
-    std::deque<std::unique_ptr<QInputEvent>>& kept = m_inputShield->kept;
-    // Each event goes where it would have gone without the wait: a key to the focus, a
-    // click to the control under it (its release to where its press went). A replayed
-    // step may end the run or begin another wait, which keeps the rest.
-    while (self && !kept.empty() && !m_inputShield->keeping && !m_clock.ended()) {
-        const std::unique_ptr<QInputEvent> event = std::move(kept.front());
-        kept.pop_front();
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            QWidget* target = focusWidget();
-            QCoreApplication::sendEvent(target && target != m_inputShield ? target : this, event.get());
-            continue;
-        }
-        const auto* mouse = static_cast<const QMouseEvent*>(event.get());
-        const QPointF pos = m_inputShield->mapTo(this, mouse->position());
-        QWidget* target = mouse->type() == QEvent::MouseButtonRelease ? m_replayPressTarget.data() : nullptr;
-        if (!target)
-            target = childAt(pos.toPoint());
-        if (!target)
-            target = this;
-        if (mouse->type() == QEvent::MouseButtonRelease) {
-            m_replayPressTarget = nullptr;
-        } else {
-            m_replayPressTarget = target;
-            if (target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus))
-                target->setFocus(Qt::MouseFocusReason);
-        }
-        QMouseEvent replay(mouse->type(), target->mapFrom(this, pos), pos, mouse->globalPosition(), mouse->button(),
-            mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-        QCoreApplication::sendEvent(target, &replay);
-    }
-    if (self && m_clock.ended())
-        kept.clear();
-}
-
-void RunWindowBase::dropHeldInput()
-{
-    m_inputShield->kept.clear();
-    m_heldForWait.clear();
-    // A wait the run ended in leaves the window taking no input.
-    m_inWait = false;
-    m_inputShield->keeping = false;
+    return m_wait->active();
 }
 
 void RunWindowBase::setClockTextVisible(bool visible)
@@ -627,7 +495,7 @@ void RunWindowBase::finishRun()
     if (!m_clock.end())
         return;
     stopAllTimers();
-    dropHeldInput();
+    m_wait->drop();
     const RunOutcome outcome = scoreRun();
     m_module.deliverOutcome(this, outcome);
 }

@@ -39,8 +39,7 @@ namespace cv {
 
 class PelJoystick;
 class TestModuleBase;
-// Covers a run window while it takes no input (RunWindowBase.cpp).
-class InputShield;
+class BlockingWait;
 
 // The menu strip's shape: its size, the clock's box and label, the Pause and Exit
 // buttons and their ids (0: the window number's n * 100 + 1 and + 2).
@@ -122,11 +121,11 @@ public:
     // clicks that come meanwhile; with WaitTimers::Hold the running timers are held too.
     enum class WaitTimers { Hold, RunOn };
     void beginBlockingWait(WaitTimers timers = WaitTimers::Hold);
-    // The wait is over: the focus goes back where it was, the kept keys and clicks take
-    // effect in their order (a button disabled meanwhile takes none, and none comes once
-    // the run has ended), then the held timers go on, a tick that fell in the wait first.
+    // The wait is over: the held timers go on, a tick that fell in the wait first; then
+    // the kept keys and clicks take effect in their order, on what takes input by then
+    // (BlockingWait.h).
     void endBlockingWait();
-    bool inBlockingWait() const { return m_inWait; }
+    bool inBlockingWait() const;
 
     // The run window as the details panel shows it: laid out at 1024 x 768 as after the
     // countdown, with the drawn Pause and Exit and `seconds` on the clock, and the
@@ -217,10 +216,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void showInputShield(bool shown);
-    void deliverHeldInput();
-    // The run has ended: the input kept in a wait is dropped, the window stays blocked.
-    void dropHeldInput();
     void layOutFullScreen();
     void layOut(const QRect& geometry);
     void createMenuButtons();
@@ -229,12 +224,8 @@ private:
     RunClock m_clock;
     // Weak: the family's timers are destroyed before this frame's destructor runs.
     QList<QPointer<RunTimer>> m_timers;
-    InputShield* m_inputShield = nullptr;
-    bool m_inWait = false;
-    QList<RunTimer*> m_heldForWait;
-    QPointer<QWidget> m_focusBeforeWait;
-    // Where a replayed press went, for its release.
-    QPointer<QWidget> m_replayPressTarget;
+    // The input cover and the blocking waits (a child of this window).
+    BlockingWait* m_wait = nullptr;
     QColor m_background { 224, 224, 224 };
     KeyState m_keys;
     std::unique_ptr<PlaySequence> m_sequence;
