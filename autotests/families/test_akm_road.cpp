@@ -2,6 +2,7 @@
 // rounds with their pauses, ticks on the answer sheet, row judging, evaluation, result
 // window, booking and the participant's message.
 #include "RoadFixture.h"
+#include "families/common/NumberText.h"
 
 #include "families/akm/AkmScoring.h"
 #include "families/akm/AkmSeries.h"
@@ -342,7 +343,7 @@ TEST_F(AkmRoad, DialogChecksRestoresAndStoresWhatTheRunUses)
     testRunner().StartTest(modAkM::TestId);
     frmAkMStart* start = akmModule().startWindow();
     ASSERT_TRUE(start);
-    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("0")) << "30 s shows 0 minutes";
+    EXPECT_EQ(start->txtDauer->text(), StandardNumberText(0.5)) << "30 s show half a minute";
 
     struct Case {
         const char* typed;

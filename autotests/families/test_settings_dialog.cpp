@@ -5,8 +5,10 @@
 #include "RoadFixture.h"
 
 #include "families/common/SettingsDialogBase.h"
+#include "families/common/NumberText.h"
 #include "families/common/TestModuleBase.h"
 #include "families/ta/frmWisTextaufgabenStart.h"
+#include "families/vim/frmViMStart.h"
 #include "families/zr/frmWisGetriebeStart.h"
 
 #include "platform/IniFile.h"
@@ -16,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -474,5 +477,157 @@ INSTANTIATE_TEST_SUITE_P(BothKnowledgeTests, KnowledgeDurationDialog,
             "0;1;1;60;2;5;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;", 3,
             [](QWidget* d) { return static_cast<frmWisTextaufgabenStart*>(d)->txtDauer; } }),
     [](const ::testing::TestParamInfo<KnowledgeDuration>& info) { return std::string(info.param.name); });
+
+// A duration stored in seconds shows in its family's dialog as those seconds / 60, a
+// fraction where they are no whole minutes, and runs exactly those seconds while the box
+// is left as it was filled; typed over, the box is read as typed and its checks apply.
+struct StoredDuration {
+    const char* name;
+    int16 id;
+    int seconds; // in the settings file
+    const char* shown; // the box's text, written here with a decimal point
+    int levels; // the run lasts the duration once per level
+    QString typedOverMessage; // a digit typed after the shown fraction
+};
+
+void PrintTo(const StoredDuration& duration, std::ostream* os)
+{
+    *os << duration.name << ", " << duration.seconds << " s";
+}
+
+class DurationBox : public RoadFixture, public ::testing::WithParamInterface<StoredDuration> {
+protected:
+    DurationBox()
+        : RoadFixture(31)
+    {
+    }
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
+
+    TestModuleBase& family() const { return *static_cast<TestModuleBase*>(familyTable().family(GetParam().id)); }
+
+    // The family's settings in the file: its defaults with the duration of the case.
+    void storeDuration(int seconds)
+    {
+        SettingValues values(family().settingsTable());
+        family().settingsTable().applyDefaults(values);
+        values.setNumber(family().durationKey(), seconds);
+        IniFile ini(program().paths.SettingsFile);
+        ASSERT_TRUE(family().settingsTable().save(ini, values));
+    }
+
+    // The start button's road: the dialog opens; its duration box.
+    QLineEdit* openDialog()
+    {
+        program().SelectedTest = GetParam().id;
+        testRunner().StartTest(GetParam().id);
+        SettingsDialogBase* dialog = family().startForm();
+        if (!dialog || !dialog->isVisible())
+            return nullptr;
+        if (auto* vim = qobject_cast<frmViMStart*>(dialog))
+            return vim->txtDauer;
+        return dialog->box(family().durationKey());
+    }
+    void clickOK() { QTest::mouseClick(family().startForm()->cmdOK, Qt::LeftButton); }
+    QString readSetting(const QString& key) const
+    {
+        return IniFile(program().paths.SettingsFile).read(family().settingsTable().section(), key);
+    }
+
+    // The run the OK started ends after `seconds` on its clock, not before.
+    void expectRunLasts(int seconds)
+    {
+        QPointer<RunWindowBase> window = family().runWindow();
+        ASSERT_TRUE(window) << messages.join(QLatin1Char('|')).toStdString();
+        timers->advance(CountdownMs + qint64(seconds) * 1000 - 500);
+        EXPECT_TRUE(window && !window->runEnded()) << "ended before " << seconds << " s";
+        timers->advance(2000);
+        EXPECT_TRUE(!window || window->runEnded()) << "still running after " << seconds << " s";
+        family().CloseTest();
+        deleteFamilyWindows();
+    }
+
+    static QString userDecimals(const char* text)
+    {
+        QString shown = QString::fromLatin1(text);
+        if (StandardNumberText(1.5).contains(QLatin1Char(',')))
+            shown.replace(QLatin1Char('.'), QLatin1Char(','));
+        return shown;
+    }
+
+    static constexpr qint64 CountdownMs = 3000;
+};
+
+TEST_P(DurationBox, ShowsTheSecondsAsMinutesAndRunsThemUntilTypedOver)
+{
+    const StoredDuration& c = GetParam();
+    storeDuration(c.seconds);
+
+    // Left as it was filled: the seconds run, and the settings keep them.
+    QLineEdit* box = openDialog();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), userDecimals(c.shown));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    clickOK();
+    expectRunLasts(c.seconds * c.levels);
+    EXPECT_EQ(readSetting(family().durationKey()), QString::number(c.seconds));
+
+    // Typed over: a digit after the fraction meets the box's checks, and no run starts.
+    box = openDialog();
+    ASSERT_TRUE(box);
+    messages.clear();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral("5"));
+    clickOK();
+    EXPECT_EQ(messages.value(0), c.typedOverMessage);
+    EXPECT_FALSE(family().runWindow());
+
+    // Whole minutes typed in run as typed.
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QStringLiteral("2"));
+    clickOK();
+    expectRunLasts(120 * c.levels);
+    EXPECT_EQ(readSetting(family().durationKey()), QStringLiteral("120"));
+}
+
+namespace {
+const QString kOnlyNumbersTyped = QStringLiteral("There are only numbers allowed for input.");
+const StoredDuration kStoredDurations[] = {
+    { "ABQ", test_ids::ABQ, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    // At least 2 minutes: 150 s pass as 2 whole minutes.
+    { "AkM", test_ids::AkM, 150, "2.5", 1, kOnlyNumbersTyped },
+    { "BTr", test_ids::BTr, 31, "0.516666666666667", 16, kOnlyNumbersTyped },
+    { "FPT", test_ids::FPT, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "InS", test_ids::InS, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "Kur", test_ids::Kur, 31, "0.516666666666667", 1,
+        QStringLiteral("Es darf nichts anderes au\u00dfer Zahlen eingegeben werden!") },
+    // At least 2 minutes as well.
+    { "MTC", test_ids::MTC, 150, "2.5", 1, kOnlyNumbersTyped },
+    { "OWT", test_ids::OWT, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "RMS", test_ids::RMS, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "SAd", test_ids::SAd, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "TOM", test_ids::TOM, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "WRo", test_ids::WRo, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "DET", test_ids::DET, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "PPT", test_ids::PPT, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "MIC", test_ids::MIC, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "WSu", test_ids::WSu, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    // The free entry takes any text; its check at OK refuses one that is no number.
+    { "ViM", test_ids::ViM, 31, "0.516666666666667", 1, QStringLiteral("At least one input is invalid.") },
+    { "BGT", test_ids::BGT, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "BGT_45", test_ids::BGT, 45, "0.75", 1, kOnlyNumbersTyped },
+    { "RPT", test_ids::RPT, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "RPT_90", test_ids::RPT, 90, "1.5", 1, kOnlyNumbersTyped },
+    { "SGT", test_ids::SGT, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+    { "KRe", test_ids::KRe, 31, "0.516666666666667", 1, kOnlyNumbersTyped },
+};
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(EveryDialogOfSeconds, DurationBox, ::testing::ValuesIn(kStoredDurations),
+    [](const ::testing::TestParamInfo<StoredDuration>& info) { return std::string(info.param.name); });
 
 } // namespace cv::test

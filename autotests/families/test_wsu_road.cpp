@@ -3,6 +3,8 @@
 // result window with its chart, booking and the seminar modes.
 #include "FamilyRoadFixture.h"
 
+#include "families/common/NumberText.h"
+
 #include "families/wsu/WsuScoring.h"
 #include "families/wsu/frmWSu.h"
 #include "families/wsu/frmWSuAuswertung.h"
@@ -224,9 +226,9 @@ TEST_F(WsuRoad, DialogChecksAndInstructorConfigurations)
     writeIni(QStringLiteral("WSu"), wsu_keys::Dauer, QStringLiteral("90"));
     startFromList(15);
     frmWSuStart* start = dialog();
-    // 90 seconds shows as whole minutes (a half to the even number), without a message.
+    // 90 seconds shows as the minutes they make, without a message.
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(start->txtDauer->text(), QStringLiteral("2"));
+    EXPECT_EQ(start->txtDauer->text(), StandardNumberText(1.5));
     EXPECT_FALSE(start->chkFeedback->isChecked()) << "Dauer present, Feedback missing: off";
     start->txtDauer->clear();
     start->cmdOK_Click();

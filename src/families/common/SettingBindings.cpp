@@ -39,12 +39,15 @@ TextBoxControl::TextBoxControl(QLineEdit* box, ViewLock lock)
 
 void ScaledBoxValue::show(QLineEdit* box, const SettingSpec& setting, int32 stored)
 {
-    show(box, SettingsTable::boxTextOfNumber(setting, stored), stored);
+    const int scale = std::max(1, setting.scale);
+    show(box, StandardNumberText(double(stored) / double(scale)), stored, scale);
 }
 
-void ScaledBoxValue::show(QLineEdit* box, const QString& text, double stored)
+void ScaledBoxValue::show(QLineEdit* box, const QString& text, double stored, int scale)
 {
     m_text = text;
+    m_stored = stored;
+    m_scale = std::max(1, scale);
     m_exact.reset();
     if (stored == std::floor(stored) && stored >= std::numeric_limits<int16>::min()
         && stored <= std::numeric_limits<int16>::max())
@@ -52,11 +55,26 @@ void ScaledBoxValue::show(QLineEdit* box, const QString& text, double stored)
     box->setText(m_text);
 }
 
+bool ScaledBoxValue::untouched(const QLineEdit* box) const
+{
+    return m_stored && box->text() == m_text;
+}
+
 std::optional<int32> ScaledBoxValue::exact(const QLineEdit* box) const
 {
-    if (m_exact && box->text() == m_text)
+    if (m_exact && untouched(box))
         return m_exact;
     return std::nullopt;
+}
+
+std::optional<QString> ScaledBoxValue::checkedText(const QLineEdit* box) const
+{
+    if (!untouched(box))
+        return std::nullopt;
+    const double whole = RoundHalfEven(*m_stored / double(m_scale));
+    if (!std::isfinite(whole) || std::fabs(whole) > 1e15)
+        return QStringLiteral("0");
+    return QString::number(qint64(whole));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -77,6 +95,8 @@ void TextBoxControl::store(const SettingSpec& setting, SettingValues& values) co
     case SettingType::Number:
         if (const auto exact = setting.scale != 1 ? m_scaled.exact(m_box) : std::nullopt)
             values.setNumber(setting.key, *exact);
+        else if (const auto whole = setting.scale != 1 ? m_scaled.checkedText(m_box) : std::nullopt)
+            values.setNumber(setting.key, storedNumber(*whole, setting.scale));
         else
             values.setNumber(setting.key, storedNumber(text, setting.scale));
         break;
@@ -104,7 +124,14 @@ void TextBoxControl::takeField(const SettingSpec& setting, const QString& field)
     m_box->setText(field);
 }
 
-std::optional<QString> TextBoxControl::input() const { return m_box->text(); }
+std::optional<QString> TextBoxControl::input() const
+{
+    if (const auto whole = m_scaled.checkedText(m_box))
+        return whole;
+    return m_box->text();
+}
+
+bool TextBoxControl::showsGivenValue() const { return m_scaled.untouched(m_box); }
 
 void TextBoxControl::lockForViewing()
 {
@@ -374,16 +401,16 @@ MinutesDurationControl::MinutesDurationControl(QLineEdit* box, QWidget* containe
 
 void MinutesDurationControl::show(const SettingSpec& setting, const SettingValues& values)
 {
-    const int32 seconds = values.number(setting.key);
-    m_scaled.show(m_box, StandardNumberText(seconds / 60.0), seconds);
+    m_scaled.show(m_box, setting, values.number(setting.key));
 }
 
 void MinutesDurationControl::store(const SettingSpec&, SettingValues&) const { }
 
-void MinutesDurationControl::takeField(const SettingSpec&, const QString& field)
+void MinutesDurationControl::takeField(const SettingSpec& setting, const QString& field)
 {
+    const int scale = std::max(1, setting.scale);
     if (const auto seconds = ToDouble(field))
-        m_scaled.show(m_box, StandardNumberText(*seconds / 60.0), *seconds);
+        m_scaled.show(m_box, StandardNumberText(*seconds / double(scale)), *seconds, scale);
 }
 
 std::variant<int32, InputProblem> MinutesDurationControl::seconds(const SettingSpec& setting) const

@@ -43,21 +43,34 @@ public:
     virtual void lockForViewing() = 0;
     // The widget a problem names (focus, emptying).
     virtual QWidget* widget() const = 0;
+    // True while the control shows a value exactly as the program put it there (not one
+    // the user typed): a box's digit check lets it pass.
+    virtual bool showsGivenValue() const { return false; }
 };
 
-// A number that a box shows in another unit, possibly rounded (31 seconds as 1 minute):
-// while the box still shows that text, the exact value is given back instead.
+// A number that a box shows in another unit (seconds as minutes): the box shows what the
+// number is, 31 seconds as 0.516666666666667 minutes (the standard number text, with the
+// user's decimal separator), and while it still shows that text the exact value is given
+// back. The checks read it meanwhile as whole box units (31 seconds as 1 minute), a half
+// to the even one; once the user has typed over it, the box is read as typed.
 class ScaledBoxValue {
 public:
-    // Shows `stored` in `box` (the entry's box unit, whole) and keeps it.
+    // Shows `stored` in `box` as the entry's box unit gives it and keeps it.
     void show(QLineEdit* box, const SettingSpec& setting, int32 stored);
-    // Shows `text` for `stored`, which is kept when it is a whole 16-bit number.
-    void show(QLineEdit* box, const QString& text, double stored);
-    // The kept value while `box` shows what show() put there.
+    // Shows `text` for `stored` (in the box unit x `scale`), which is kept when it is a
+    // whole 16-bit number.
+    void show(QLineEdit* box, const QString& text, double stored, int scale = 1);
+    // True while `box` shows what show() put there.
+    bool untouched(const QLineEdit* box) const;
+    // The kept value while `box` is untouched.
     std::optional<int32> exact(const QLineEdit* box) const;
+    // What the checks read while `box` is untouched: the whole box units of the value.
+    std::optional<QString> checkedText(const QLineEdit* box) const;
 
 private:
     std::optional<int32> m_exact;
+    std::optional<double> m_stored;
+    int m_scale = 1;
     QString m_text;
 };
 
@@ -70,11 +83,13 @@ public:
     void show(const SettingSpec& setting, const SettingValues& values) override;
     void store(const SettingSpec& setting, SettingValues& values) const override;
     // A scaled number (seconds shown as minutes) is converted when it reads as a number;
-    // every other field is shown as received.
+    // every other field is shown as received. While a scaled number's box is untouched,
+    // the checks read its whole minutes and OK stores its exact seconds.
     void takeField(const SettingSpec& setting, const QString& field) override;
     std::optional<QString> input() const override;
     void lockForViewing() override;
     QWidget* widget() const override;
+    bool showsGivenValue() const override;
     QLineEdit* box() const { return m_box; }
 
 private:

@@ -52,8 +52,13 @@ void SettingsDialogBase::bind(const QString& key, std::unique_ptr<SettingControl
     SettingControl& bound = m_bindings.bind(key, std::move(control));
     const SettingSpec* setting = m_module.settingsTable().setting(key);
     auto* box = qobject_cast<QLineEdit*>(bound.widget());
+    // A duration shown as the minutes its seconds make (a fraction where they are no whole
+    // minutes) passes; once typed over, the box takes digits only again.
     if (box && setting && (setting->type == SettingType::Number || setting->digitsOnly))
-        connect(box, &QLineEdit::textChanged, this, [this, box] { numberBoxChanged(box); });
+        connect(box, &QLineEdit::textChanged, this, [this, box, &bound] {
+            if (!bound.showsGivenValue())
+                numberBoxChanged(box);
+        });
     // A real number box takes the user's decimal separator as well.
     if (box && setting && setting->type == SettingType::Real)
         connect(box, &QLineEdit::textChanged, this, [this, box] {
@@ -147,8 +152,8 @@ void SettingsDialogBase::storeInputs()
 
 int SettingsDialogBase::runSeconds() const
 {
-    // The stored seconds: what the boxes gave on OK, or as received by a participant,
-    // whose boxes only show them rounded to whole minutes.
+    // The stored seconds: what the boxes gave on OK (the exact seconds of a duration box
+    // left as it was filled), or as received by a participant.
     if (!m_module.settingsTable().setting(m_module.durationKey()))
         return 0;
     return m_module.settings().number(m_module.durationKey());

@@ -328,14 +328,23 @@ void frmMIC::setUpLevel()
     m_headingTargetOn = plan.movingHeading;
     m_altitudeTargetOn = plan.movingAltitude;
 
-    // Polling starts when one of the ten joystick numbers answers; it reads the main
-    // settings' joystick.
+    // The control is set to each of the ten joystick numbers in turn; polling starts when
+    // one of them answers, and reads the main settings' joystick once the control has it
+    // back. A number the control refuses opens its box here, as at the load, and keeps
+    // the last number probed.
     if (joyJoystick) {
         bool any = false;
-        for (int16 id = 0; id <= 9; ++id)
-            any = joyJoystick->TestStick(id) || any;
+        for (int16 id = 0; id <= 9; ++id) {
+            joyJoystick->setJoystickID(id);
+            any = joyJoystick->CorrectlyConnected() || any;
+        }
         if (any)
             startJoystick();
+        joyJoystick->setJoystickID(context().joystickId());
+        // The box lets the run go on beneath it; a run that ended or was aborted meanwhile
+        // sets up nothing more.
+        if (runEnded() || !context().flags().TestRunning)
+            return;
     }
     m_turbulenceOn = m_model.turbulenceRate > 0;
     if (MicAcousticLevel(m_level, m_allLevels, m_acousticTask))

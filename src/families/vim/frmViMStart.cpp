@@ -82,6 +82,9 @@ public:
     {
         if (!m_options[3]->isChecked() || !m_box->isEnabled() || m_box->text().isEmpty())
             return std::nullopt;
+        // Seconds shown as they are: checked as their whole minutes.
+        if (const auto whole = m_scaled.checkedText(m_box))
+            return whole;
         return m_box->text();
     }
     void lockForViewing() override

@@ -1,0 +1,166 @@
+// The instrument coordination run in the program as main starts it, with a joystick number
+// in the main settings that the joystick control refuses: the control says so with its
+// box when the run window loads, and again at the level start, where the run window
+// probes the numbers 0 to 9 and then hands the control the main settings' number back.
+// The run's clock and timers are virtual; the boxes are the program's own.
+#include "ProgramStarted.h"
+#include "VirtualTimers.h"
+
+#include "app/ProgramRunContext.h"
+#include "core/MainSettings.h"
+#include "core/ProgramState.h"
+#include "core/ui/DrawnButton.h"
+#include "families/Registration.h"
+#include "families/common/SettingsDialogBase.h"
+#include "families/mic/frmMIC.h"
+#include "families/mic/modMIC.h"
+#include "joystick/PelJoystick.h"
+#include "mainwindow/TestListPages.h"
+#include "mainwindow/frmMenu.h"
+#include "registry/TestRunner.h"
+#include "registry/TestTable.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace cv;
+
+namespace {
+
+struct Box {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* over = nullptr; // the window it is modal to
+};
+
+// Runs `act` and answers every message box that opens meanwhile with its OK.
+QList<Box> boxesWhile(const std::function<void()>& act)
+{
+    QList<Box> seen;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.append({ box->windowTitle(), box->text(), box->icon(),
+            box->parentWidget() ? box->parentWidget()->window() : nullptr });
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+    });
+    poll.start();
+    act();
+    poll.stop();
+    return seen;
+}
+
+class MicLevelStart : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::unique_ptr<ProgramStart> start;
+    std::shared_ptr<VirtualTimers> timers = std::make_shared<VirtualTimers>();
+
+    // The families' run context: the program's own, on the test's clock and timers. It
+    // outlives the test, as the program's does.
+    static RunContext& families()
+    {
+        static RunContext context = ProgramRunContext();
+        return context;
+    }
+
+    void SetUp() override
+    {
+        test::writeAll(dir.filePath(QStringLiteral("settings.ini")),
+            QByteArrayLiteral("[MainSettings]\r\nSelectedTab=1\r\nJoystickOn=1\r\nJoystickID=-1\r\n"));
+        start = test::startedProgram(dir.path());
+        ASSERT_TRUE(start);
+        RunContext& context = families();
+        context = ProgramRunContext();
+        context.timers = timers;
+        context.clock = timers->clock();
+        registerBuiltInFamilies(context);
+    }
+
+    void TearDown() override
+    {
+        testRunner().AbortTest(test_ids::MIC);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("cv::SettingsDialogBase") || w->inherits("cv::RunWindowBase")
+                || w->inherits("cv::ResultWindowBase"))
+                delete w;
+        start.reset();
+        program().flags = RunFlags {};
+        mainSettings() = MainSettings();
+        // The families go on with the program's own devices.
+        families() = ProgramRunContext();
+    }
+
+    static SettingsDialogBase* shownSettingsDialog()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<SettingsDialogBase*>(w); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(MicLevelStart, ARefusedJoystickNumberIsReportedAtTheLoadAndAgainAtTheLevelStart)
+{
+    frmMenu* menu = start->menu();
+    ASSERT_EQ(mainSettings().JoystickID, -1);
+    menu->imgTab_Click(1);
+    TestListPages* pages = testListPages();
+    ASSERT_TRUE(pages);
+    ListLabel* link = pages->lblTestLink[0].at(std::size_t(test_ids::MIC));
+    for (int i = 0; i < 30 && !link->isVisible(); ++i)
+        QTest::mouseClick(pages->cmdScrollDown[0], Qt::LeftButton);
+    ASSERT_TRUE(link->isVisible());
+    QTest::mouseClick(link, Qt::LeftButton);
+    DrawnButton* startButton = FindButton(menu, 4);
+    ASSERT_TRUE(startButton && startButton->isVisible());
+    QTest::mouseClick(startButton, Qt::LeftButton, {}, startButton->rect().center());
+    SettingsDialogBase* dialog = shownSettingsDialog();
+    ASSERT_TRUE(dialog);
+
+    // OK loads the run window, whose control refuses the number.
+    const QList<Box> atLoad = boxesWhile([&] { QTest::mouseClick(dialog->cmdOK, Qt::LeftButton); });
+    QPointer<frmMIC> run = micModule().runWindowMIC();
+    ASSERT_TRUE(run);
+    ASSERT_EQ(atLoad.size(), 1);
+    EXPECT_EQ(atLoad[0].text, QStringLiteral("Invalid Property Value"));
+
+    // The countdown, then the level start: after the probe the main settings' number goes
+    // back to the control, which refuses it with the same box over the run window.
+    const QList<Box> atLevelStart = boxesWhile([&] { timers->advance(3000 + 50); });
+    ASSERT_EQ(atLevelStart.size(), 1);
+    EXPECT_EQ(atLevelStart[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(atLevelStart[0].text, QStringLiteral("Invalid Property Value"));
+    EXPECT_EQ(atLevelStart[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(atLevelStart[0].over, run.data());
+
+    // The control keeps the last number it took, and the level is set up behind the box.
+    ASSERT_TRUE(run && run->joyJoystick);
+    EXPECT_EQ(run->joyJoystick->JoystickID(), 9);
+    EXPECT_TRUE(run->levelRunning());
+    EXPECT_TRUE(run->heartbeatKeys());
+
+    // One level, one level start: nothing more while it runs.
+    EXPECT_TRUE(boxesWhile([&] { timers->advance(60 * 1000); }).isEmpty());
+    EXPECT_FALSE(run->runEnded());
+}
