@@ -21,11 +21,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -227,6 +230,102 @@ TEST_F(StartupFixture, TheResultStoreIsReadWhileTheTitleShows)
             EXPECT_EQ(resultStore().StatRunDuration(0, 2), 62);
             EXPECT_EQ(resultStore().StatRunResult(19, 1), 51.0f);
         }
+    }
+}
+
+// While the title shows, the main window is on the screen but takes no input: a click,
+// a double click or a move on any of its controls (tabs, Options, About, End, the help
+// page's links, the test lists, Run test) and the keys change nothing and open nothing.
+// Once the title has gone, the same click on a tab switches the page.
+TEST_F(StartupFixture, NothingTheUserDoesReachesTheMainWindowWhileTheTitleShows)
+{
+    for (const int16 tab : { int16(0), int16(1), int16(3), int16(4) }) {
+        SCOPED_TRACE(tab);
+        test::writeAll(settingsPath(), QStringLiteral("[MainSettings]\nSelectedTab=%1\n").arg(tab).toLatin1());
+        ProgramStart start(options());
+        ASSERT_TRUE(start.begin());
+        for (int i = 0; i < ProgramStart::TitleSteps; ++i)
+            start.tick();
+        frmMenu* menu = start.menu();
+        ASSERT_TRUE(menu && menu->isVisible() && !menu->isEnabled());
+        ASSERT_TRUE(start.title() && start.title()->isVisible());
+        QWindow* window = menu->windowHandle();
+        ASSERT_TRUE(window);
+        QCoreApplication::processEvents();
+
+        // Whatever would open is noted and closed again.
+        QStringList opened;
+        QTimer closeOpened;
+        closeOpened.setInterval(0);
+        QObject::connect(&closeOpened, &QTimer::timeout, [&] {
+            for (QWidget* w : { QApplication::activeModalWidget(), QApplication::activePopupWidget() }) {
+                if (w) {
+                    opened << QString::fromLatin1(w->metaObject()->className());
+                    w->close();
+                }
+            }
+        });
+        closeOpened.start();
+        const auto visibleWindows = [] {
+            QSet<QWidget*> shown;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    shown.insert(w);
+            return shown;
+        };
+        const QSet<QWidget*> windowsBefore = visibleWindows();
+        // What the main window shows, but for the toolkit's scroll bars, whose look follows
+        // the pointer even in a disabled window.
+        const auto shown = [menu] {
+            QImage image = menu->grab().toImage();
+            QPainter painter(&image);
+            for (QScrollBar* bar : menu->findChildren<QScrollBar*>())
+                if (bar->isVisible())
+                    painter.fillRect(QRect(bar->mapTo(menu, QPoint(0, 0)), bar->size()), Qt::black);
+            return image;
+        };
+        const QImage before = shown();
+        const QByteArray settingsBefore = test::readAll(settingsPath());
+        ASSERT_EQ(mainSettings().SelectedTab, tab);
+
+        QList<QPoint> targets;
+        for (QWidget* w : menu->findChildren<QWidget*>()) {
+            const QPoint centre = w->mapTo(menu, w->rect().center());
+            if (w->isVisible() && menu->rect().contains(centre))
+                targets << centre;
+        }
+        ASSERT_GT(targets.size(), 20);
+        for (const QPoint& at : std::as_const(targets)) {
+            QTest::mouseMove(window, at);
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+            QTest::mouseClick(window, Qt::RightButton, {}, at);
+        }
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab,
+                 Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_F1, Qt::Key_O, Qt::Key_A,
+                 Qt::Key_E, Qt::Key_R })
+            QTest::keyClick(window, key);
+        QTest::keyClick(window, Qt::Key_F4, Qt::AltModifier);
+        // The pointer leaves, taking the toolkit's own hover looks with it.
+        QTest::mouseMove(window, QPoint(-10, -10));
+        closeOpened.stop();
+
+        EXPECT_EQ(opened, QStringList());
+        EXPECT_EQ(visibleWindows(), windowsBefore);
+        EXPECT_EQ(mainSettings().SelectedTab, tab);
+        EXPECT_EQ(program().SelectedTest, -1);
+        EXPECT_FALSE(program().flags.TestRunning);
+        EXPECT_EQ(test::readAll(settingsPath()), settingsBefore) << "End writes the settings";
+        EXPECT_TRUE(shown() == before) << "the main window shows what it showed";
+
+        // Enabled, the same click on another tab switches the page.
+        while (!start.isFinished())
+            start.tick();
+        ASSERT_TRUE(menu->isEnabled());
+        const int16 other = tab == 1 ? 4 : 1;
+        QTest::mouseClick(window, Qt::LeftButton, {}, menu->imgTab[other]->mapTo(menu, menu->imgTab[other]->rect().center()));
+        EXPECT_EQ(mainSettings().SelectedTab, other);
+        EXPECT_TRUE(menu->picTab[other]->isVisible());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/ui/DrawnButton.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -385,12 +387,13 @@ TEST_F(KreRoad, WideRangeWithMultiplicationAsksBeforeStarting)
 
 // The question before a slow start, in the program's own box: Yes goes back to the
 // settings, No starts with them, and a question the program closes itself (an abort
-// while it is open) starts nothing and saves nothing.
-TEST_F(KreRoad, TheSlowStartQuestionClosedByAnAbortStartsNothing)
+// while it is open) starts nothing and saves nothing. Escape and the close box are no
+// answer: the question stays until the user says Yes (here) or No.
+TEST_F(KreRoad, TheSlowStartQuestionStartsTheRunOnlyOnNo)
 {
-    enum class Reply { Abort, Yes, No };
+    enum class Reply { Abort, Yes, No, EscapeThenYes, CloseBoxThenYes };
     context.questionBox = ProgramRunContext().questionBox;
-    for (const Reply reply : { Reply::Abort, Reply::Yes, Reply::No }) {
+    for (const Reply reply : { Reply::Abort, Reply::Yes, Reply::No, Reply::EscapeThenYes, Reply::CloseBoxThenYes }) {
         SCOPED_TRACE(int(reply));
         startFromList(test_ids::KRe);
         QPointer<frmKReStart> start = kreModule().startWindow();
@@ -403,10 +406,21 @@ TEST_F(KreRoad, TheSlowStartQuestionClosedByAnAbortStartsNothing)
             if (!box)
                 return;
             asked = box->text();
+            QPointer<QMessageBox> open = box;
+            if (reply == Reply::EscapeThenYes)
+                QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            if (reply == Reply::CloseBoxThenYes) {
+                QCloseEvent close; // what the window system's close request becomes
+                QCoreApplication::sendEvent(box->windowHandle(), &close);
+            }
+            if (!open || !open->isVisible()) {
+                ADD_FAILURE() << "the question was closed without an answer";
+                return;
+            }
             if (reply == Reply::Abort)
                 testRunner().AbortTest(test_ids::KRe);
             else
-                QTest::mouseClick(box->button(reply == Reply::Yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+                QTest::mouseClick(box->button(reply == Reply::No ? QMessageBox::No : QMessageBox::Yes), Qt::LeftButton);
         });
         QTest::mouseClick(start->cmdOK, Qt::LeftButton);
         EXPECT_EQ(asked, frmKReStart::longGenerationQuestion());
@@ -419,6 +433,8 @@ TEST_F(KreRoad, TheSlowStartQuestionClosedByAnAbortStartsNothing)
             EXPECT_NE(readIni(QStringLiteral("KRe"), kre_keys::HighestNumber), QStringLiteral("1001"));
             break;
         case Reply::Yes:
+        case Reply::EscapeThenYes:
+        case Reply::CloseBoxThenYes:
             EXPECT_FALSE(kreModule().runWindow());
             EXPECT_TRUE(start && start->isVisible());
             break;

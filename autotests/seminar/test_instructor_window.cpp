@@ -24,6 +24,7 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -411,6 +412,50 @@ TEST_F(InstructorWindowTest, ChoosingAValidRunTakesAwayTheNoticeOfABrokenOne)
     QTest::keyClick(page.lstTestlaufauswahl, Qt::Key_Up);
     QTest::keyClick(page.lstTestlaufauswahl, Qt::Key_Down);
     EXPECT_FALSE(page.lblNotice->text().isEmpty());
+}
+
+// A run file that cannot be read is moved aside when it is chosen, on either page, and
+// the message says under which name it is kept.
+TEST_F(InstructorWindowTest, ARefusedRunFileIsNamedUnderItsNewName)
+{
+    const QString folder = dir.path() + QStringLiteral("/AC_Runnings");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/Beschädigt.run");
+    // Claims 65,535 tests: more than a run holds.
+    const QByteArray broken("\xfe\xff\0\0\0\0", 6);
+    test::writeAll(path, broken);
+    frmACServer* w = openWindow(freePort());
+    const auto click = [](QListWidget* list, const QString& name) {
+        const auto items = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    };
+    // What the message must say: the reason, then the new name of a file that exists and
+    // holds the refused bytes.
+    const auto expectNamed = [&](const QString& message) {
+        const QString reason = QStringLiteral("A test run holds at most 32767 tests.");
+        const QString kept = QStringLiteral(" It has been kept as \"");
+        const qsizetype at = message.indexOf(kept);
+        ASSERT_GE(at, 0) << message.toStdString();
+        EXPECT_TRUE(message.left(at).endsWith(reason)) << message.toStdString();
+        ASSERT_TRUE(message.endsWith(QStringLiteral("\"."))) << message.toStdString();
+        const QString name = message.mid(at + kept.size()).chopped(2);
+        EXPECT_TRUE(name.startsWith(QStringLiteral("Beschädigt.run.damaged-"))) << name.toStdString();
+        EXPECT_EQ(test::readAll(folder + QLatin1Char('/') + name), broken) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+        QFile::remove(folder + QLatin1Char('/') + name);
+    };
+
+    QTest::mouseClick(w->optTab[0], Qt::LeftButton);
+    click(w->configPage->lstTestlaeufe, QStringLiteral("Beschädigt"));
+    ASSERT_EQ(warnings.size(), 1);
+    expectNamed(warnings.first());
+
+    test::writeAll(path, broken);
+    QTest::mouseClick(w->optTab[1], Qt::LeftButton);
+    click(w->runPage->lstTestlaufauswahl, QStringLiteral("Beschädigt"));
+    expectNamed(w->runPage->lblNotice->text());
+    EXPECT_EQ(warnings.size(), 1) << "the run page tells it in its notice";
 }
 
 TEST_F(InstructorWindowTest, TestListIsSortedAlphabeticallyAndRunNamesMustMakeVisibleFiles)

@@ -3,6 +3,8 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -209,6 +211,10 @@ TEST_F(TestRunFixture, DamagedFileIsKeptAsideAndTheRunStartsEmpty)
     EXPECT_FALSE(outcome.error.isEmpty());
     ASSERT_FALSE(outcome.keptAside.isEmpty());
     EXPECT_EQ(test::readAll(outcome.keptAside), bytesOf({ 5, 0, 0, 0, 2, 0, '3', ';' }));
+    EXPECT_TRUE(outcome.error.endsWith(
+        QStringLiteral(" It has been kept as \"%1\".").arg(QFileInfo(outcome.keptAside).fileName())))
+        << outcome.error.toStdString();
+    EXPECT_TRUE(QFileInfo(outcome.keptAside).fileName().startsWith(QStringLiteral("Broken.run.damaged-")));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(run.Testlauf, QStringList { QString() });
     EXPECT_EQ(run.TestlaufName, QStringLiteral("Broken"));

@@ -1,6 +1,7 @@
 #include "mainwindow/HelpView.h"
 
 #include "core/ProgramState.h"
+#include "mainwindow/DisabledInput.h"
 #include "mainwindow/HelpShots.h"
 
 #include <QEvent>
@@ -315,6 +316,8 @@ QPixmap HelpView::picture(const QString& name)
 
 bool HelpView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isInputToDisabledWidget(watched, event))
+        return QWidget::eventFilter(watched, event);
     const int link = m_lblContentLink.indexOf(qobject_cast<QLabel*>(watched));
     switch (event->type()) {
     case QEvent::MouseMove:

@@ -1,5 +1,6 @@
 #include "frmMenu.h"
 
+#include "DisabledInput.h"
 #include "FrameLayout.h"
 #include "MainWindowArt.h"
 #include "core/Addons.h"
@@ -378,6 +379,8 @@ void frmMenu::picBottom_MouseMove() { imgTabMouseOut(); }
 
 bool frmMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isInputToDisabledWidget(watched, event))
+        return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         if (watched == picTop)

@@ -191,6 +191,8 @@ TestRun::Outcome TestRun::LoadTestlauf(const QString& name)
     outcome.ok = false;
     outcome.error = tooLarge ? QStringLiteral("The run file is too large.") : error;
     outcome.keptAside = keepFileAside(path);
+    if (!outcome.keptAside.isEmpty())
+        outcome.error += QStringLiteral(" It has been kept as \"%1\".").arg(QFileInfo(outcome.keptAside).fileName());
     Testlauf = QStringList { QString() };
     return outcome;
 }

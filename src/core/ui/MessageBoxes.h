@@ -19,6 +19,7 @@ enum class BoxAnswer { Yes, No, Dismissed };
 // A message with OK.
 void ShowMessageBox(QWidget* parent, BoxIcon icon, const QString& text, const QString& title = QString());
 // A question with Yes and No; Enter answers Yes, or No when `yesIsDefault` is false.
+// Escape and the window's close box do nothing: the user answers Yes or No.
 BoxAnswer AskYesNoBox(QWidget* parent, BoxIcon icon, const QString& text, const QString& title = QString(),
     bool yesIsDefault = true);
 
