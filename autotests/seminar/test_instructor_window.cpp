@@ -531,6 +531,40 @@ TEST_F(InstructorWindowTest, ResultRowLabelsAreWideAndLeaveTheRowButtonsClickabl
     family.dialog.cmdOK_Click();
 }
 
+// A result file written by hand or by another program may hold an empty line where a
+// value is empty: here the configuration. It reads as that empty value, the result shows
+// in its row, and the file stays where it is.
+TEST_F(InstructorWindowTest, AnEmptyLineInAResultFileIsAnEmptyValue)
+{
+    const QString folder = dir.path() + QStringLiteral("/AC_Results");
+    QDir().mkpath(folder);
+    const QByteArray file = "\"1\"\r\n\"" + QByteArray::number(test_ids::Kur)
+        + "\"\r\n\r\n\"65\"\r\n\"55.25\"\r\n\"240305140759\"\r\n\"4711\"\r\n\"Kurs\"\r\n\"12|3|\"\r\n";
+    test::writeAll(folder + QStringLiteral("/anna.res"), file);
+
+    frmACServer* w = openWindow(freePort());
+    QTest::mouseClick(w->optTab[2], Qt::LeftButton);
+    ResultsPage& results = *w->resultsPage;
+    QListWidget* users = results.lstResultUser;
+    ASSERT_EQ(users->count(), 1);
+    QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, users->visualItemRect(users->item(0)).center());
+    ASSERT_EQ(users->currentRow(), 0);
+
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(results.rowIndex().size(), 1);
+    EXPECT_EQ(results.lblResultTest[0]->text(), testTable().name(test_ids::Kur));
+    EXPECT_EQ(results.lblResultDuration[0]->text(), QStringLiteral("01:05"));
+    EXPECT_EQ(results.lblResultRunning[0]->text(), QStringLiteral("Kurs"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("anna.res") });
+    EXPECT_EQ(test::readAll(folder + QStringLiteral("/anna.res")), file);
+
+    // The stored configuration is the empty one: "Konfig." says so and opens no dialog.
+    QTest::mouseClick(results.cmdResultConfig[0], Qt::LeftButton);
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_TRUE(infos[0].startsWith(QStringLiteral("Für dieses Ergebnis wurde keine Konfiguration gespeichert")));
+    EXPECT_FALSE(family.dialog.isVisible());
+}
+
 TEST(InstructorData, ResultRowsPassesAndTexts)
 {
     UserResultTable table;

@@ -110,6 +110,26 @@ TEST(ResultFile, ReaderTakesValuesNotLines)
 
     ASSERT_TRUE(DecodeResultFile("\"0\"\r\n", t));
     EXPECT_TRUE(t.empty());
+
+    // A value ends at the next comma or line end: an empty line, blanks alone on a line
+    // and the room between two commas are empty values, in their places.
+    const QByteArray emptyValues[] = {
+        "\"1\"\r\n\"5\"\r\n\r\n\"120\"\r\n\"87.5\"\r\n\"240601093015\"\r\n\"7\"\r\n\r\n\r\n",
+        "1\n5\n  \n120\n87.5\n240601093015\n7\n\t\n\n",
+        "1\r\n5,,120,87.5,240601093015,7,,\r\n",
+    };
+    for (const QByteArray& bytes : emptyValues) {
+        ASSERT_TRUE(DecodeResultFile(bytes, t)) << bytes.toStdString();
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].testId, 5);
+        EXPECT_EQ(t[0].config, QString());
+        EXPECT_EQ(t[0].duration, 120);
+        EXPECT_FLOAT_EQ(t[0].result, 87.5f);
+        EXPECT_EQ(t[0].time, QStringLiteral("240601093015"));
+        EXPECT_EQ(t[0].runningId, 7);
+        EXPECT_EQ(t[0].runName, QString());
+        EXPECT_EQ(t[0].details, QString());
+    }
 }
 
 TEST(ResultFile, RefusesFilesItCannotReadWhole)

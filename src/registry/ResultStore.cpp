@@ -477,6 +477,17 @@ QString ResultStore::StatRunPlanID(int TestID, int Run) const
 
 // ---- operations ---------------------------------------------------------------------
 
+namespace {
+
+// A test's total seconds stay at the ends of their 32-bit range rather than wrap, both
+// when a run is booked and when one is removed (a store read from disk may hold any total).
+int32 clampedSeconds(qint64 total)
+{
+    return int32(std::clamp<qint64>(total, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
+}
+
+} // namespace
+
 bool ResultStore::AddTestResult(int16 TestID, int16 Duration, float Result)
 {
     // Bookable ids have a slot even in a store that was shortened in this session.
@@ -491,9 +502,7 @@ bool ResultStore::AddTestResult(int16 TestID, int16 Duration, float Result)
         return false;
     }
 
-    const qint64 total = qint64(m_t.totalSeconds[TestID]) + Duration;
-    m_t.totalSeconds[TestID] = int32(
-        std::clamp<qint64>(total, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
+    m_t.totalSeconds[TestID] = clampedSeconds(qint64(m_t.totalSeconds[TestID]) + Duration);
     const int n = ++m_t.runCount[TestID];
     if (m_t.capacity < n)
         m_t.resizeCapacity(n);
@@ -537,7 +546,8 @@ bool ResultStore::DeleteTestRun(int16 TestID, int16 Run)
     if (Run < 0 || Run >= count)
         return false;
 
-    m_t.totalSeconds[TestID] -= m_t.runDuration[m_t.cell(TestID, Run)];
+    const int16 removed = m_t.runDuration[m_t.cell(TestID, Run)];
+    m_t.totalSeconds[TestID] = clampedSeconds(qint64(m_t.totalSeconds[TestID]) - removed);
     for (int k = Run + 1; k < count; ++k) {
         const std::size_t to = m_t.cell(TestID, k - 1);
         const std::size_t from = m_t.cell(TestID, k);

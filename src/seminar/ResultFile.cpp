@@ -72,7 +72,10 @@ QByteArray EncodeResultFile(const UserResultTable& table)
 
 namespace {
 
-// Reads the values of a result file one after the other.
+// Reads the values of a result file one after the other. Blanks before a value are
+// skipped; a quoted value is the text up to the next quote, and what follows it up to
+// the next comma or line end is passed over; any other value ends at the next comma or
+// line end. So an empty line is an empty value, as is the room between two commas.
 class ValueReader {
 public:
     explicit ValueReader(const QString& text)
@@ -80,19 +83,23 @@ public:
     {
     }
 
-    bool atEnd()
+    // Whether nothing but blanks and line ends is left.
+    bool onlyBlanksLeft() const
     {
-        skipSeparators();
-        return m_pos >= m_text.size();
+        for (qsizetype i = m_pos; i < m_text.size(); ++i) {
+            if (!isBlank(m_text[i]) && m_text[i] != QLatin1Char('\r') && m_text[i] != QLatin1Char('\n'))
+                return false;
+        }
+        return true;
     }
 
     // The next value; false at the end of the text.
     bool next(QString& value)
     {
-        if (atEnd())
-            return false;
         skipBlanks();
-        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
+        if (m_pos >= m_text.size())
+            return false;
+        if (m_text[m_pos] == QLatin1Char('"')) {
             const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
             const qsizetype end = close < 0 ? m_text.size() : close;
             value = m_text.mid(m_pos + 1, end - m_pos - 1);
@@ -113,17 +120,11 @@ public:
 private:
     static bool isEnd(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
+    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
     void skipBlanks()
     {
-        while (m_pos < m_text.size() && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t')))
-            ++m_pos;
-    }
-    // Between values: line ends and blanks (a comma ends a value itself).
-    void skipSeparators()
-    {
-        while (m_pos < m_text.size()
-            && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t')
-                || m_text[m_pos] == QLatin1Char('\r') || m_text[m_pos] == QLatin1Char('\n')))
+        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
             ++m_pos;
     }
     void consumeEnd()
@@ -185,7 +186,7 @@ bool DecodeResultFile(const QByteArray& bytes, UserResultTable& table, QString* 
         r.details = v[7];
         read.push_back(std::move(r));
     }
-    if (!reader.atEnd())
+    if (!reader.onlyBlanksLeft())
         return fail(QStringLiteral("The result file holds more results than its count says."));
     table = std::move(read);
     return true;

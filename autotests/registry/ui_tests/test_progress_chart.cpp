@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -286,4 +288,53 @@ TEST(ProgressChart, ClearKeepsTheArgumentsAndEmptyListsDrawNothing)
 
     p.chart->redraw();
     EXPECT_EQ(p.chart->image(), drawn);
+}
+
+// A store read from disk may hold a total at either end of its range: removing a run
+// through the chart's menu keeps the total there rather than wrapping it round.
+TEST(ProgressChart, RemovingARunKeepsTheTotalSecondsInRange)
+{
+    constexpr int32 lowest = std::numeric_limits<int32>::min();
+    constexpr int32 highest = std::numeric_limits<int32>::max();
+    const struct {
+        const char* totalHex; // little-endian, as the file holds it
+        const char* durationHex;
+        int32 expected;
+    } cases[] = {
+        { "00000080", "0001", lowest }, // -2147483648, a run of 256 s
+        { "ffffff7f", "00ff", highest }, // 2147483647, a run of -256 s
+    };
+    for (const auto& c : cases) {
+        ChartStore s;
+        // One test slot, one run slot: header, reserved text, total, run count 1, empty time,
+        // duration, result 0, empty plan id.
+        const QByteArray file = QByteArray::fromHex(QByteArray("00000000000000000000") + "0000" + c.totalHex
+            + "0100" + "0000" + c.durationHex + "00000000" + "0000");
+        ASSERT_EQ(file.size(), 28);
+        cv::test::writeAll(s.store.filePath(), file);
+        ASSERT_EQ(s.store.LoadStatistics().kind, StoreLoadStatus::Loaded);
+        ASSERT_EQ(s.store.StatRunCount(0), 1);
+
+        Page p = preview(s);
+        p.page.show();
+        p.chart->DrawStatisticsChart({0}, QString(), false);
+        ASSERT_EQ(p.chart->layout().points.size(), 1u);
+        const ChartPoint point = p.chart->layout().points[0];
+        QTimer::singleShot(0, [] {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QTest::mouseClick(p.chart, Qt::RightButton, {}, QPoint(qRound(point.x), qRound(point.y)));
+
+        EXPECT_EQ(s.store.StatRunCount(0), 0) << c.totalHex;
+        EXPECT_EQ(s.store.StatTotalSeconds(0), c.expected) << c.totalHex;
+        ResultStore reloaded;
+        reloaded.setFolder(s.dir.path());
+        reloaded.setTestCount(20);
+        reloaded.LoadStatistics();
+        EXPECT_EQ(reloaded.StatRunCount(0), 0) << c.totalHex;
+        EXPECT_EQ(reloaded.StatTotalSeconds(0), c.expected) << c.totalHex;
+    }
 }

@@ -4,7 +4,7 @@
 // shows its text as plain text. While a box is open its window is not unloaded: an
 // unload asked for meanwhile follows once the box has closed (WindowWaits.h), so the
 // box's loop always returns into a window that still lives.
-#include "BoxIcon.h"
+#include "core/BoxIcon.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 // divided by the entry's `scale` (minutes for a scale of 60) and its range is in the
 // box's unit. Real numbers are singles (written in their shortest text), free text is
 // taken as it stands ("" is a value of its own, e.g. "random").
-#include "core/ui/BoxIcon.h"
+#include "core/BoxIcon.h"
 
 #include "core/Types.h"
 
