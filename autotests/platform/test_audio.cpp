@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <SDL.h>
@@ -81,7 +85,8 @@ struct RawWav {
     quint16 blockAlign = 0; // channels x bits / 8 when 0
     QByteArray data = QByteArray(4410, '\0');
     qint64 declaredData = -1; // the data chunk's length field; the data's size when < 0
-    quint32 fmtLength = 16;
+    QByteArray fmtExtra; // after the 16 bytes every format chunk has
+    quint32 fmtLength = 0; // 16 and the extra bytes when 0
     QByteArray before; // chunks before the format chunk
     bool dataFirst = false;
 };
@@ -103,12 +108,72 @@ QByteArray le16(quint16 v)
 QByteArray image(const RawWav& w)
 {
     const quint16 align = w.blockAlign ? w.blockAlign : quint16(std::max(1, w.channels * w.bits / 8));
-    QByteArray fmt = "fmt " + le32(w.fmtLength) + le16(w.tag) + le16(w.channels) + le32(w.rate)
-        + le32(w.rate * align) + le16(align) + le16(w.bits);
+    QByteArray fmt = "fmt " + le32(w.fmtLength ? w.fmtLength : quint32(16 + w.fmtExtra.size())) + le16(w.tag)
+        + le16(w.channels) + le32(w.rate) + le32(w.rate * align) + le16(align) + le16(w.bits) + w.fmtExtra;
+    if (w.fmtExtra.size() & 1)
+        fmt += '\0';
     const QByteArray data = "data"
         + le32(w.declaredData < 0 ? quint32(w.data.size()) : quint32(w.declaredData)) + w.data;
     const QByteArray body = w.before + (w.dataFirst ? data + fmt : fmt + data);
     return "RIFF" + le32(quint32(4 + body.size())) + "WAVE" + body;
+}
+
+// ADPCM files of whole blocks whose header says how many frames each block holds.
+RawWav imaAdpcm(quint16 channels, quint16 blockAlign, int blocks)
+{
+    RawWav w;
+    w.tag = 0x11;
+    w.channels = channels;
+    w.bits = 4;
+    w.blockAlign = blockAlign;
+    const int perBlock = blockAlign >= 4 * channels ? (blockAlign - 4 * channels) * 2 / channels + 1 : 1;
+    w.fmtExtra = le16(2) + le16(quint16(perBlock));
+    w.data = QByteArray(blockAlign * blocks, '\x17');
+    for (int b = 0; b < blocks; ++b) {
+        for (int c = 0; c < channels && (c + 1) * 4 <= blockAlign; ++c) // a first sample of 0 at step 0
+            w.data.replace(b * blockAlign + c * 4, 4, QByteArray(4, '\0'));
+    }
+    return w;
+}
+
+RawWav msAdpcm(quint16 channels, quint16 blockAlign, int blocks)
+{
+    RawWav w;
+    w.tag = 2;
+    w.channels = channels;
+    w.bits = 4;
+    w.blockAlign = blockAlign;
+    const int perBlock = blockAlign >= 7 * channels ? (blockAlign - 7 * channels) * 2 / channels + 2 : 2;
+    w.fmtExtra = le16(32) + le16(quint16(perBlock)) + le16(7);
+    for (const int c : { 256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232 })
+        w.fmtExtra += le16(quint16(qint16(c)));
+    w.data = QByteArray(blockAlign * blocks, '\x17');
+    for (int b = 0; b < blocks; ++b) { // predictor 0, delta 16, two samples of 0 a channel
+        QByteArray head(7 * channels, '\0');
+        for (int c = 0; c < channels; ++c)
+            head[channels + 2 * c] = 16;
+        if (head.size() <= blockAlign)
+            w.data.replace(b * blockAlign, head.size(), head);
+    }
+    return w;
+}
+
+RawWav pcm(quint16 tag, quint16 channels, quint16 bits, quint16 blockAlign)
+{
+    RawWav w;
+    w.tag = tag;
+    w.channels = channels;
+    w.bits = bits;
+    w.blockAlign = blockAlign;
+    w.data = QByteArray(4410, '\x21');
+    return w;
+}
+
+// A format chunk alone, to put before another.
+QByteArray formatChunk(const RawWav& w)
+{
+    const QByteArray whole = image(w);
+    return whole.mid(12, 8 + qFromLittleEndian<quint32>(whole.constData() + 16));
 }
 
 // Messages from every thread, for as long as it lives.
@@ -205,6 +270,75 @@ TEST(DecodeWav, BrokenInputGivesNothing)
     for (const auto& [name, bytes] : cases)
         EXPECT_TRUE(decodeWav(bytes, 44100).isEmpty()) << name;
     EXPECT_TRUE(decodeWav(good, 0).isEmpty()) << "no rate";
+}
+
+// The block size is the one the format implies, as SDL's decoder reads the format: a
+// smaller one made SDL read past the samples (24-bit mono with a block of 1 byte was kept
+// at three times its frames). A file of the right size is read at its own length.
+TEST(ReadWav, TheBlockSizeIsTheOneItsFormatImplies)
+{
+    struct Case {
+        const char* name;
+        RawWav wav;
+        qint64 frames; // -1: refused
+    };
+    const std::vector<Case> cases = {
+        { "PCM 16-bit mono", pcm(1, 1, 16, 2), 2205 },
+        { "PCM 16-bit mono, block 1", pcm(1, 1, 16, 1), -1 },
+        { "PCM 16-bit mono, block 4", pcm(1, 1, 16, 4), -1 },
+        { "PCM 24-bit mono", pcm(1, 1, 24, 3), 1470 },
+        { "PCM 24-bit mono, block 1", pcm(1, 1, 24, 1), -1 },
+        { "PCM 16-bit stereo", pcm(1, 2, 16, 4), 1102 },
+        { "PCM 16-bit stereo, block 2", pcm(1, 2, 16, 2), -1 },
+        { "PCM 8-bit stereo", pcm(1, 2, 8, 2), 2205 },
+        { "PCM 8-bit stereo, block 1", pcm(1, 2, 8, 1), -1 },
+        { "PCM 32-bit 3 channels", pcm(1, 3, 32, 12), 367 },
+        { "PCM 32-bit 3 channels, block 4", pcm(1, 3, 32, 4), -1 },
+        { "float mono", pcm(3, 1, 32, 4), 1102 },
+        { "float mono, block 2", pcm(3, 1, 32, 2), -1 },
+        { "A-law mono", pcm(6, 1, 8, 1), 4410 },
+        { "A-law mono, block 2", pcm(6, 1, 8, 2), -1 },
+        { "mu-law stereo", pcm(7, 2, 8, 2), 2205 },
+        { "mu-law stereo, block 1", pcm(7, 2, 8, 1), -1 },
+        { "IMA ADPCM mono", imaAdpcm(1, 256, 4), 4 * 505 },
+        { "IMA ADPCM stereo", imaAdpcm(2, 512, 2), 2 * 505 },
+        { "IMA ADPCM mono, block 6", imaAdpcm(1, 6, 100), -1 },
+        { "IMA ADPCM stereo, block 4", imaAdpcm(2, 4, 100), -1 },
+        { "MS ADPCM mono", msAdpcm(1, 256, 4), 4 * 500 },
+        { "MS ADPCM stereo", msAdpcm(2, 512, 2), 2 * 500 },
+        { "MS ADPCM mono, block 6", msAdpcm(1, 6, 100), -1 },
+        { "MS ADPCM 3 channels", msAdpcm(3, 256, 4), -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // At the file's own rate, so that every frame is one frame of the sound.
+        const WavRead read = readWav(image(c.wav), 22050);
+        if (c.frames < 0) {
+            EXPECT_TRUE(read.pcm.isEmpty()) << read.pcm.frames() << " frames";
+            EXPECT_TRUE(read.problem.contains(QStringLiteral("block size"))
+                || read.problem.contains(QStringLiteral("at most 2")))
+                << read.problem.toStdString();
+        } else {
+            EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
+            EXPECT_EQ(read.pcm.frames(), c.frames);
+        }
+    }
+}
+
+// A sound is converted a step at a time and keeps the length of its file at every rate,
+// to the frame: SDL's stream, which keeps its last frames back, is flushed with silence.
+TEST(ReadWav, AConvertedSoundKeepsItsLengthAtEveryRate)
+{
+    for (const int rate : { 4000, 8000, 11025, 22050, 44100, 48000, 96000, 192000 }) {
+        SCOPED_TRACE(rate);
+        const int frames = rate * 3 + 17; // a little over 3 s, several steps
+        const WavRead read = readWav(makeWav(1, rate, 16, frames, [rate](int f, int) { return tone(f, rate); }), 44100);
+        ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
+        EXPECT_EQ(read.pcm.frames(), std::int64_t(frames) * 44100 / rate);
+        // It sounds up to its end.
+        const std::size_t tail = read.pcm.samples.size() - 200;
+        EXPECT_NE(*std::max_element(read.pcm.samples.begin() + std::ptrdiff_t(tail), read.pcm.samples.end()), 0);
+    }
 }
 
 TEST(AudioMixer, AddsSoundsWithClippingAndReportsTheirEnd)
@@ -486,6 +620,12 @@ TEST_F(AudioPlayerTest, DamagedOrReplacedSoundFilesAreLeftOutWithOneMessageEach)
     dataFirst.dataFirst = true;
     RawWav noSamples;
     noSamples.data.clear();
+    // Two format chunks: SDL decodes with the first, which once passed the check of the
+    // second and was kept at two or four times the checked length.
+    RawWav adpcmFirst = pcm(1, 1, 16, 2);
+    adpcmFirst.before = formatChunk(imaAdpcm(1, 256, 1));
+    RawWav bytesFirst = pcm(1, 1, 16, 2);
+    bytesFirst.before = formatChunk(pcm(1, 1, 8, 1));
 
     struct Case {
         const char* name;
@@ -507,6 +647,9 @@ TEST_F(AudioPlayerTest, DamagedOrReplacedSoundFilesAreLeftOutWithOneMessageEach)
         { "hugechunk.wav", image(hugeChunk) },
         { "datafirst.wav", image(dataFirst) },
         { "nosamples.wav", image(noSamples) },
+        { "twoformats-adpcm.wav", image(adpcmFirst) },
+        { "twoformats-8bit.wav", image(bytesFirst) },
+        { "bits24block1.wav", image(pcm(1, 1, 24, 1)) },
         { "text.wav", QByteArray("not a sound at all") },
         { "empty.wav", QByteArray() },
         { "fifo.wav", {}, [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; } },
@@ -579,6 +722,90 @@ TEST_F(AudioPlayerTest, TheSoundsKeptTogetherStayWithinTheirBound)
     EXPECT_EQ(log.naming(last), 1);
     EXPECT_EQ(log.naming(QStringLiteral("64.0 MB kept for all sounds")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_NEAR(player.playTimed(folder + QStringLiteral("/0.wav")), frames * 1000LL / player.outputRate(), 2);
+    player.stopAll();
+}
+
+// A valid sound inside both bounds is kept whatever its rate: 16 MB of 16-bit mono at
+// 192 kHz, 7.7 MB once converted (its one-step conversion once asked for 128 MB).
+TEST_F(AudioPlayerTest, TheLongestSoundAtTheHighestRateIsKept)
+{
+    const QString folder = path(QStringLiteral("high"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    RawWav high = pcm(1, 1, 16, 2);
+    high.rate = maxSoundRate;
+    high.data = QByteArray(qsizetype(maxSoundFileBytes) - 44, '\x10');
+    writeFile(folder + QStringLiteral("/high.wav"), image(high));
+    ASSERT_EQ(QFileInfo(folder + QStringLiteral("/high.wav")).size(), qint64(maxSoundFileBytes));
+
+    MessageLog log;
+    AudioPlayer player;
+    player.prepare({ folder });
+    player.waitForPreload();
+    EXPECT_EQ(player.keptCount(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    const qint64 frames = high.data.size() / 2;
+    EXPECT_NEAR(player.playTimed(folder + QStringLiteral("/high.wav")), frames * 1000 / maxSoundRate, 2);
+    EXPECT_NEAR(double(player.keptBytes()), double(frames) * player.outputRate() / maxSoundRate * 4, 64);
+    EXPECT_LE(player.keptBytes(), maxSoundBytes);
+    player.stopAll();
+}
+
+// A play of a sound the read-ahead has not come to yet waits for it with the event loop
+// running: a 5 ms timer fires all along, a timer that plays another sound not read yet
+// meanwhile gets it too, and an object whose deletion a timer asks for meanwhile is
+// deleted only once the play has returned (the handler that played is still below it).
+TEST_F(AudioPlayerTest, APlayDuringASlowReadAheadLetsTheEventLoopGoOn)
+{
+    const QString folder = path(QStringLiteral("slow"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // Each takes the reader a while: 16 MB at 192 kHz, read in name order.
+    RawWav slow = pcm(1, 1, 16, 2);
+    slow.rate = maxSoundRate;
+    slow.data = QByteArray(qsizetype(maxSoundFileBytes) - 44, '\x10');
+    const QByteArray slowImage = image(slow);
+    for (const char* name : { "a.wav", "x.wav" })
+        writeFile(folder + QLatin1Char('/') + QLatin1String(name), slowImage);
+    writeFile(folder + QStringLiteral("/y.wav"), makeWav(1, 22050, 16, 2205, [](int f, int) { return tone(f, 22050); }));
+    const qint64 slowMs = slow.data.size() / 2 * 1000 / maxSoundRate;
+
+    AudioPlayer player;
+    ASSERT_TRUE(player.openDevice());
+    QElapsedTimer clock;
+    std::vector<qint64> ticks; // ms since the play began
+    qint64 nested = -1;
+    auto doomed = new QObject;
+    QPointer<QObject> watched(doomed);
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
+    QTimer::singleShot(10, Qt::PreciseTimer, [&] { doomed->deleteLater(); });
+    QTimer::singleShot(20, Qt::PreciseTimer, [&] { nested = player.playTimed(folder + QStringLiteral("/y.wav")); });
+    player.prepare({ folder });
+    probe.start(5);
+    clock.start();
+    const qint64 played = player.playTimed(folder + QStringLiteral("/x.wav"));
+    const qint64 waited = clock.elapsed();
+    const bool aliveAfterThePlay = !watched.isNull();
+    probe.stop();
+
+    EXPECT_NEAR(played, slowMs, 2);
+    EXPECT_NEAR(nested, 100, 2);
+    // The longest time without a tick while the play waited, from its start to its end.
+    qint64 longestGap = 0;
+    qint64 last = 0;
+    for (const qint64 tick : ticks) {
+        longestGap = std::max(longestGap, tick - last);
+        last = tick;
+    }
+    longestGap = std::max(longestGap, waited - last);
+    const std::string facts = "the play waited " + std::to_string(waited) + " ms with " + std::to_string(ticks.size())
+        + " ticks, at most " + std::to_string(longestGap) + " ms apart";
+    // The reader read x.wav meanwhile, after a.wav. (A busy machine stretches the gaps;
+    // a play that held the event loop would leave one gap as long as the wait.)
+    EXPECT_GE(ticks.size(), 3u) << facts;
+    EXPECT_LT(longestGap, 150) << facts;
+    EXPECT_TRUE(aliveAfterThePlay);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 5000));
+    player.waitForPreload();
     player.stopAll();
 }
 

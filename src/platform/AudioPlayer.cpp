@@ -2,9 +2,14 @@
 
 #include "FileLookup.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
+#include <QPointer>
+#include <QThread>
 #include <QtEndian>
 
 #include <SDL.h>
@@ -19,7 +24,9 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <thread>
+#include <utility>
 
 namespace cv {
 
@@ -28,10 +35,9 @@ namespace {
 // How long a synchronous play waits beyond the sound's own length for the device to
 // report its end (a stalled device must not hang the program).
 constexpr std::chrono::milliseconds syncGrace { 1000 };
-// The conversion runs in one buffer of the source's length times SDL's growth factor,
-// at most 8 times the converted sound (8-bit mono at a rate just below the device's);
-// refused beyond that.
-constexpr std::size_t maxConversionBytes = 8 * maxSoundBytes;
+// A sound is decoded and converted a step at a time: at most this many bytes of its
+// samples (whole blocks) go through SDL's decoder and audio stream at once.
+constexpr qint64 conversionStepBytes = 64 * 1024;
 // A format chunk is 16 to 40 bytes (50 for ADPCM with its table); a longer one is damage.
 constexpr quint32 maxFormatChunkBytes = 1024;
 // Chunks looked at before the data; a file of thousands of empty chunks is damage.
@@ -60,6 +66,7 @@ struct WavLayout {
     int rate = 0;
     int bits = 0;
     int blockAlign = 0;
+    QByteArray format; // the format chunk's body, the one the decoder reads
     qint64 dataOffset = 0;
     qint64 dataBytes = 0; // as far as the file holds them
 };
@@ -86,6 +93,41 @@ bool knownSampleSize(int tag, int bits)
     }
 }
 
+// The block size must be the one the format implies, as SDL's decoder takes it: the
+// size of a frame for PCM, float, A-law and mu-law (SDL would take a smaller one and read
+// past the samples), and for ADPCM a block that holds its header (4 bytes a channel in
+// whole 4-byte words for IMA, 7 bytes a channel and at most 2 channels for MS).
+// Empty when it is, else why not.
+QString checkBlockSize(const WavLayout& layout)
+{
+    const int align = layout.blockAlign;
+    const int channels = layout.channels;
+    switch (layout.tag) {
+    case 0x11:
+        if (align >= 4 * channels && align % 4 == 0)
+            return {};
+        return QStringLiteral("its header gives a block size of %1 bytes, which IMA ADPCM of %2 channels cannot have")
+            .arg(align)
+            .arg(channels);
+    case 2:
+        if (channels > 2)
+            return QStringLiteral("its header gives MS ADPCM of %1 channels; it has at most 2").arg(channels);
+        if (align >= 7 * channels)
+            return {};
+        return QStringLiteral("its header gives a block size of %1 bytes, which MS ADPCM of %2 channels cannot have")
+            .arg(align)
+            .arg(channels);
+    default: {
+        const int frame = channels * layout.bits / 8;
+        if (align == frame)
+            return {};
+        return QStringLiteral("its header gives a block size of %1 bytes where its frames take %2")
+            .arg(align)
+            .arg(frame);
+    }
+    }
+}
+
 // Walks the chunks of a WAV image of `size` bytes up to its data and checks the format
 // before anything is allocated for the samples. Empty when usable, else why not.
 QString checkWavHeader(const ReadAt& readAt, qint64 size, WavLayout& layout)
@@ -102,6 +144,10 @@ QString checkWavHeader(const ReadAt& readAt, qint64 size, WavLayout& layout)
         const quint32 length = qFromLittleEndian<quint32>(head + 4);
         const qint64 body = offset + 8;
         if (std::memcmp(head, "fmt ", 4) == 0) {
+            // SDL decodes with the first format chunk; a second one would make the
+            // checked header another than the decoded one.
+            if (haveFormat)
+                return QStringLiteral("it has more than one format chunk");
             if (length < 16 || length > maxFormatChunkBytes || body + length > size)
                 return QStringLiteral("its format chunk is damaged");
             char fmt[maxFormatChunkBytes];
@@ -112,6 +158,7 @@ QString checkWavHeader(const ReadAt& readAt, qint64 size, WavLayout& layout)
             layout.rate = static_cast<int>(std::min<quint32>(qFromLittleEndian<quint32>(fmt + 4), std::numeric_limits<int>::max()));
             layout.blockAlign = qFromLittleEndian<quint16>(fmt + 12);
             layout.bits = qFromLittleEndian<quint16>(fmt + 14);
+            layout.format = QByteArray(fmt, length);
             if (layout.tag == 0xFFFE && length >= 40) // extensible: the format is in its sub-format
                 layout.tag = qFromLittleEndian<quint16>(fmt + 24);
             haveFormat = true;
@@ -139,8 +186,8 @@ QString checkWavHeader(const ReadAt& readAt, qint64 size, WavLayout& layout)
             .arg(maxSoundRate);
     if (layout.channels < 1 || layout.channels > 8)
         return QStringLiteral("its header gives %1 channels; the player takes 1 to 8").arg(layout.channels);
-    if (layout.blockAlign < 1)
-        return QStringLiteral("its header gives no block size");
+    if (const QString problem = checkBlockSize(layout); !problem.isEmpty())
+        return problem;
     // A cut file keeps its whole blocks.
     layout.dataBytes -= layout.dataBytes % layout.blockAlign;
     if (layout.dataBytes == 0)
@@ -174,62 +221,136 @@ QString checkSound(const ReadAt& readAt, qint64 size, int rate, std::size_t maxB
     return {};
 }
 
-// Decodes a checked image: its data chunk ends the image, and the sizes in its header are
-// those of the image, so SDL reads no further than what was checked.
-void decodeChecked(QByteArray image, const WavLayout& layout, int rate, std::size_t maxBytes, WavRead& read)
-{
-    image.truncate(layout.dataOffset + layout.dataBytes);
-    qToLittleEndian<quint32>(static_cast<quint32>(image.size() - 8), image.data() + 4);
-    qToLittleEndian<quint32>(static_cast<quint32>(layout.dataBytes), image.data() + layout.dataOffset - 4);
+// SDL's audio stream, freed when it goes.
+struct StreamCloser {
+    SDL_AudioStream* stream = nullptr;
+    ~StreamCloser()
+    {
+        if (stream)
+            SDL_FreeAudioStream(stream);
+    }
+};
 
-    SDL_RWops* rw = SDL_RWFromConstMem(image.constData(), static_cast<int>(image.size()));
-    SDL_AudioSpec wavFormat {};
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &length)) {
-        read.problem = QStringLiteral("it cannot be decoded (%1)").arg(QString::fromUtf8(SDL_GetError()));
+// Decodes and converts the samples of a checked file a step at a time, so that what the
+// conversion takes besides the converted sound stays small whatever the file: each step
+// hands SDL's decoder a WAV image of the checked format chunk and whole blocks of the
+// samples (blocks decode on their own in every format the player reads), and puts what
+// it gives into one SDL audio stream to the device's format, whose output is taken after
+// every step. The converted sound is never longer than the header said.
+void decodeInSteps(const ReadAt& readAt, const WavLayout& layout, int rate, std::size_t maxBytes, WavRead& read)
+{
+    const auto le32 = [](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        return QByteArray(b, 4);
+    };
+    QByteArray fmt = layout.format;
+    if (fmt.size() & 1)
+        fmt.append('\0');
+    const QByteArray head = "WAVEfmt " + le32(quint32(layout.format.size())) + fmt + "data";
+    const qint64 step = std::max<qint64>(layout.blockAlign, conversionStepBytes / layout.blockAlign * layout.blockAlign);
+    std::vector<char> image(static_cast<std::size_t>(8 + head.size() + 4 + step));
+
+    // The converted sound, within the size worked out from the header.
+    const std::size_t capacity = std::min(read.convertedBytes, maxBytes) / sizeof(std::int16_t) / 2 * 2;
+    std::vector<std::int16_t> samples;
+    samples.reserve(capacity);
+    std::vector<std::int16_t> scratch(conversionStepBytes / sizeof(std::int16_t));
+    StreamCloser stream;
+    const auto take = [&] {
+        for (;;) {
+            const int got = SDL_AudioStreamGet(
+                stream.stream, scratch.data(), static_cast<int>(scratch.size() * sizeof(std::int16_t)));
+            if (got <= 0)
+                return got == 0;
+            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(got) / sizeof(std::int16_t),
+                capacity - samples.size());
+            samples.insert(samples.end(), scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(n));
+        }
+    };
+    // Decoded samples go into the stream a few at a time, so that neither the stream's
+    // work nor its output grows with a block or with the step up to the device's rate:
+    // at most conversionStepBytes of them, and no more than make that many bytes of sound.
+    const auto put = [&](const Uint8* data, Uint32 length, int frameBytes) {
+        const std::uint64_t byBytes = static_cast<std::uint64_t>(conversionStepBytes) / static_cast<std::uint64_t>(frameBytes);
+        const std::uint64_t byOutput = static_cast<std::uint64_t>(conversionStepBytes) / 4 * static_cast<std::uint64_t>(layout.rate) / static_cast<std::uint64_t>(rate);
+        const Uint32 piece = static_cast<Uint32>(std::max<std::uint64_t>(1, std::min(byBytes, byOutput))) * static_cast<Uint32>(frameBytes);
+        for (Uint32 at = 0; at < length; at += piece) {
+            if (SDL_AudioStreamPut(stream.stream, data + at, static_cast<int>(std::min(piece, length - at))) != 0 || !take())
+                return false;
+        }
+        return true;
+    };
+
+    SDL_AudioSpec first {};
+    std::uint64_t frames = 0; // decoded so far
+    for (qint64 done = 0; done < layout.dataBytes; done += step) {
+        const qint64 n = std::min(step, layout.dataBytes - done);
+        char* out = image.data();
+        std::memcpy(out, "RIFF", 4);
+        qToLittleEndian<quint32>(static_cast<quint32>(head.size() + 4 + n), out + 4);
+        std::memcpy(out + 8, head.constData(), static_cast<std::size_t>(head.size()));
+        qToLittleEndian<quint32>(static_cast<quint32>(n), out + 8 + head.size());
+        const qint64 size = 8 + head.size() + 4 + n;
+        if (!readAt(layout.dataOffset + done, out + size - n, n)) {
+            read.problem = QStringLiteral("it cannot be read whole");
+            return;
+        }
+        SDL_AudioSpec spec {};
+        Uint8* data = nullptr;
+        Uint32 length = 0;
+        SDL_RWops* rw = SDL_RWFromConstMem(out, static_cast<int>(size));
+        if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+            read.problem = QStringLiteral("it cannot be decoded (%1)").arg(QString::fromUtf8(SDL_GetError()));
+            return;
+        }
+        const std::unique_ptr<Uint8, void (*)(Uint8*)> decoded(data, &SDL_FreeWAV);
+        const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+        if (!stream.stream) {
+            first = spec;
+            if (spec.freq != layout.rate || spec.channels != layout.channels || frameBytes <= 0
+                || !(stream.stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate))) {
+                read.problem = QStringLiteral("its format cannot be converted for the device");
+                return;
+            }
+        } else if (spec.format != first.format || spec.channels != first.channels || spec.freq != first.freq) {
+            read.problem = QStringLiteral("it cannot be decoded (its samples change format)");
+            return;
+        }
+        length -= length % static_cast<Uint32>(frameBytes);
+        frames += length / static_cast<Uint32>(frameBytes);
+        if (!put(data, length, frameBytes)) {
+            read.problem = QStringLiteral("it cannot be converted for the device (%1)").arg(QString::fromUtf8(SDL_GetError()));
+            return;
+        }
+    }
+    if (frames == 0) {
+        read.problem = QStringLiteral("it holds no samples");
         return;
     }
-    image = QByteArray(); // SDL holds its own copy of the samples now
-
-    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wavFormat.format) / 8) * wavFormat.channels;
-    if (frameBytes > 0)
-        length -= length % static_cast<Uint32>(frameBytes);
-
-    // The whole sound is converted in one pass. (An SDL_AudioStream loses the last few
-    // hundred source frames on flush with SDL 2.26, which shortens every sound.)
-    SDL_AudioCVT cvt {};
-    const int built = wavFormat.freq == layout.rate && wavFormat.channels == layout.channels
-        ? SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 2, rate)
-        : -1;
-    const std::size_t work = static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(cvt.len_mult, 1));
-    if (length == 0 || frameBytes <= 0) {
-        read.problem = QStringLiteral("it holds no samples");
-    } else if (built < 0) {
-        read.problem = QStringLiteral("its format cannot be converted for the device");
-    } else if (work > maxConversionBytes || work > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        read.problem = QStringLiteral("converting it would take %1").arg(megabytes(work));
-    } else {
-        std::vector<Uint8> buffer(work);
-        std::memcpy(buffer.data(), data, length);
-        int converted = static_cast<int>(length);
-        if (built > 0) {
-            cvt.buf = buffer.data();
-            cvt.len = static_cast<int>(length);
-            converted = SDL_ConvertAudio(&cvt) == 0 ? cvt.len_cvt : 0;
-        }
-        std::size_t count = static_cast<std::size_t>(std::max(converted, 0)) / sizeof(std::int16_t);
-        count = std::min(count - count % 2, maxBytes / sizeof(std::int16_t) / 2 * 2);
-        if (count == 0) {
-            read.problem = QStringLiteral("it cannot be converted for the device");
-        } else {
-            read.pcm.samples.resize(count);
-            std::memcpy(read.pcm.samples.data(), buffer.data(), count * sizeof(std::int16_t));
-            read.pcm.rate = rate;
-            read.convertedBytes = count * sizeof(std::int16_t);
+    // SDL's stream keeps back the last few hundred frames when it is flushed: silence
+    // after the end pushes them out, and what follows the sound's own length is dropped.
+    const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(first.format) / 8) * first.channels;
+    const std::vector<Uint8> silence(static_cast<std::size_t>(std::max<qint64>(1, conversionStepBytes / frameBytes) * frameBytes),
+        first.format == AUDIO_U8 ? 0x80 : 0);
+    for (qint64 padding = first.freq / 20 + 4096; padding > 0; padding -= qint64(silence.size()) / frameBytes) {
+        const qint64 n = std::min<qint64>(padding, qint64(silence.size()) / frameBytes);
+        if (!put(silence.data(), static_cast<Uint32>(n * frameBytes), frameBytes)) {
+            read.problem = QStringLiteral("it cannot be converted for the device (%1)").arg(QString::fromUtf8(SDL_GetError()));
+            return;
         }
     }
-    SDL_FreeWAV(data);
+    SDL_AudioStreamFlush(stream.stream);
+    take();
+    const std::uint64_t length = frames * static_cast<std::uint64_t>(rate) / static_cast<std::uint64_t>(first.freq);
+    samples.resize(std::min<std::size_t>(samples.size(), static_cast<std::size_t>(std::min<std::uint64_t>(length, capacity / 2) * 2)));
+    if (samples.empty()) {
+        read.problem = QStringLiteral("it cannot be converted for the device");
+        return;
+    }
+    read.pcm.samples = std::move(samples);
+    read.pcm.rate = rate;
+    read.convertedBytes = read.pcm.samples.size() * sizeof(std::int16_t);
 }
 
 // Closes a file descriptor when it goes.
@@ -243,6 +364,58 @@ struct FileCloser {
 };
 
 QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+bool onUserInterfaceThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// While a play waits with the event loop running, a timer may ask for an object to be
+// deleted (a window closed at the end of a run) whose handler is below the play on the
+// stack, waiting for it to return. Such deletions are held for as long as any play waits
+// and asked for again once the outermost wait is over: they then happen when the handler
+// that played has returned to the event loop, as they would have without the wait.
+class HeldDeletions {
+public:
+    HeldDeletions()
+    {
+        if (s_depth++ == 0) {
+            s_held = new Holder;
+            QCoreApplication::instance()->installEventFilter(s_held);
+        }
+    }
+    ~HeldDeletions()
+    {
+        if (--s_depth > 0)
+            return;
+        Holder* holder = std::exchange(s_held, nullptr);
+        QCoreApplication::instance()->removeEventFilter(holder);
+        for (const QPointer<QObject>& object : std::as_const(holder->held)) {
+            if (object)
+                QCoreApplication::postEvent(object.data(), new QDeferredDeleteEvent);
+        }
+        delete holder;
+    }
+    HeldDeletions(const HeldDeletions&) = delete;
+    HeldDeletions& operator=(const HeldDeletions&) = delete;
+
+private:
+    class Holder : public QObject {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::DeferredDelete)
+                return false;
+            if (!held.contains(watched))
+                held.append(watched);
+            return true;
+        }
+        QList<QPointer<QObject>> held;
+    };
+    static inline int s_depth = 0; // user-interface thread only
+    static inline Holder* s_held = nullptr;
+};
 
 } // namespace
 
@@ -261,7 +434,7 @@ WavRead readWav(const QByteArray& wav, int rate, std::size_t maxBytes)
     else
         read.problem = checkSound(readAt, wav.size(), rate, maxBytes, layout, read);
     if (read.problem.isEmpty())
-        decodeChecked(wav, layout, rate, maxBytes, read);
+        decodeInSteps(readAt, layout, rate, maxBytes, read);
     return read;
 }
 
@@ -318,13 +491,8 @@ WavRead readWavFile(const QString& path, int rate, std::size_t maxBytes)
     read.problem = checkSound(readAt, opened.st_size, rate, maxBytes, layout, read);
     if (!read.problem.isEmpty())
         return read;
-    // Checked: now the image up to the end of its samples is read.
-    QByteArray image(static_cast<qsizetype>(layout.dataOffset + layout.dataBytes), Qt::Uninitialized);
-    if (!readAt(0, image.data(), image.size())) {
-        read.problem = QStringLiteral("it cannot be read whole");
-        return read;
-    }
-    decodeChecked(std::move(image), layout, rate, maxBytes, read);
+    // Checked: now its samples are read, a step at a time.
+    decodeInSteps(readAt, layout, rate, maxBytes, read);
     return read;
 }
 
@@ -445,7 +613,7 @@ void AudioPlayer::preload(const QStringList& folders)
             m_foldedNames.insert(folded, key);
     }
     m_listed = true;
-    m_cacheChanged.notify_all();
+    notifyChanged();
     qsizetype next = 0;
     while (!m_stopping) {
         // A sound someone waits for goes first.
@@ -465,7 +633,7 @@ void AudioPlayer::preload(const QStringList& folders)
         read(key, lock);
     }
     m_preloading = false;
-    m_cacheChanged.notify_all();
+    notifyChanged();
 }
 
 void AudioPlayer::waitForPreload()
@@ -593,8 +761,10 @@ AudioPlayer::Sound AudioPlayer::sound(const QString& path)
     const QString asked = QDir::cleanPath(path);
     std::unique_lock lock(m_cacheMutex);
     const bool readAhead = !m_readAheadFolders.isEmpty();
-    if (readAhead) // the names there are known once listed
-        m_cacheChanged.wait(lock, [this] { return m_listed || m_stopping; });
+    if (readAhead) { // the names there are known once listed
+        while (!m_listed && !m_stopping)
+            waitForChange(lock);
+    }
     for (;;) {
         QString key = keptKey(asked);
         if (key.isEmpty()) {
@@ -619,14 +789,41 @@ AudioPlayer::Sound AudioPlayer::sound(const QString& path)
             if (!m_preloading) // the preparing thread stopped early
                 return {};
             // Asked for before the preparing thread came to it: that thread reads it next.
-            m_wanted.push_back(key);
+            if (std::find(m_wanted.begin(), m_wanted.end(), key) == m_wanted.end())
+                m_wanted.push_back(key);
             break;
         case KeptState::Reading:
             break;
         }
         // Another thread is reading it: its sound is there when it is done.
-        m_cacheChanged.wait(lock);
+        waitForChange(lock);
     }
+}
+
+void AudioPlayer::waitForChange(std::unique_lock<std::mutex>& lock)
+{
+    if (!onUserInterfaceThread()) {
+        m_cacheChanged.wait(lock);
+        return;
+    }
+    // The reader quits this loop when it has read a sound; the user's keys and clicks
+    // stay queued meanwhile and come afterwards, in their order, while timers fire and
+    // windows paint. A timer may play a sound in the meantime: its wait runs inside this
+    // one and returns first.
+    const HeldDeletions held;
+    QEventLoop loop;
+    m_waitingLoops.push_back(&loop);
+    lock.unlock();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    lock.lock();
+    std::erase(m_waitingLoops, &loop);
+}
+
+void AudioPlayer::notifyChanged()
+{
+    m_cacheChanged.notify_all();
+    for (QEventLoop* loop : m_waitingLoops)
+        QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 AudioPlayer::Sound AudioPlayer::read(const QString& key, std::unique_lock<std::mutex>& lock)
@@ -657,7 +854,7 @@ AudioPlayer::Sound AudioPlayer::read(const QString& key, std::unique_lock<std::m
     } else {
         refuse(key, wav.problem);
     }
-    m_cacheChanged.notify_all();
+    notifyChanged();
     return sound;
 }
 

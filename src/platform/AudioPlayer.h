@@ -13,16 +13,23 @@
 // to yet is read by it next while the caller waits for that one sound; a name those
 // folders do not hold (a missing letter) and a sound outside them play as silence. Without
 // prepare() (or with no folders), a sound is read at its first play on the caller's
-// thread. No sound is ever read twice at the same time.
+// thread. No sound is ever read twice at the same time. On the user-interface thread that
+// wait lets the event loop go on: timers fire and windows paint, while the user's keys and
+// clicks stay queued and take effect after the play, in their order; a timer may play
+// another sound meanwhile, and an object whose deletion is asked for meanwhile is deleted
+// once the play has returned to the event loop.
 //
 // The files are the program's own but may be damaged or replaced: only regular files are
-// opened, a header's rate, channels and sample size are checked and the converted size is
-// worked out and bounded before anything is allocated, and a file that cannot be used plays
-// as silence and is named once on standard error (the program goes on without it).
-// Bounds: a file of at most 16 MB, a converted sound of at most 8 MB (about 47 seconds at
-// 44.1 kHz), and at most 64 MB for all the sounds kept together (the program's own 239
-// voices and tones take about 13 MB); a sound beyond what is left is not kept. While one
-// sound is converted, its conversion takes up to 64 MB more for a moment.
+// opened; a header's format chunk (there must be one only: SDL decodes with the first),
+// rate, channels, sample size and block size (the one its format implies) are checked and
+// the converted size is worked out and bounded before anything is allocated; and a file
+// that cannot be used plays as silence and is named once on standard error (the program
+// goes on without it). Bounds: a file of at most 16 MB, a converted sound of at most 8 MB
+// (about 47 seconds at 44.1 kHz), and at most 64 MB for all the sounds kept together (the
+// program's own 239 voices and tones take about 13 MB); a sound beyond what is left is not
+// kept. A sound is decoded and converted a step at a time, so that while it is, the
+// conversion takes at most about 1 MB besides the sound it makes (0.84 MB at most for the
+// largest files of every format, bench/platform/bench_sound_memory).
 //
 // SDL's audio subsystem is started on the thread that calls prepare() (the program's
 // user-interface thread), before the preparing thread starts; that thread only opens the
@@ -44,6 +51,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+class QEventLoop;
 
 namespace cv {
 
@@ -206,6 +215,12 @@ private:
     bool inReadAheadFolder(const QString& key) const;
     // Marks `key` unusable and names it on standard error. m_cacheMutex held.
     void refuse(const QString& key, const QString& problem);
+    // Waits, with m_cacheMutex held by `lock`, until a kept sound or the read-ahead has
+    // changed (or for nothing, now and then). On the user-interface thread the event loop
+    // goes on meanwhile, without the user's input (see the top of this file).
+    void waitForChange(std::unique_lock<std::mutex>& lock);
+    // Wakes every waitForChange(). m_cacheMutex held.
+    void notifyChanged();
     // Reads the sound of the kept entry `key`, which the caller has marked Reading, and
     // keeps it (or refuses it, or forgets the entry when the file is missing and no folder
     // was read ahead). Called and returns with `lock` held; releases it while reading.
@@ -232,6 +247,7 @@ private:
     // the audio callback.
     mutable std::mutex m_cacheMutex;
     std::condition_variable m_cacheChanged;
+    std::vector<QEventLoop*> m_waitingLoops; // of the waits on the user-interface thread
     QHash<QString, Kept> m_sounds;
     QHash<QString, QString> m_foldedNames;
     QStringList m_readAheadFolders; // cleaned, with a trailing '/'; set before the thread starts
