@@ -140,7 +140,9 @@ TEST_F(StartupFixture, ExitWritesTheSettingsInOrder)
     ASSERT_TRUE(start.isFinished());
     EXPECT_EQ(mainSettings().SelectedTab, 3);
     mainSettings().SelectedTab = 4;
-    ExitProgram();
+    // Exit as the program takes it: from its running event loop, which it leaves.
+    QTimer::singleShot(0, qApp, [] { ExitProgram(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     const QByteArray written = test::readAll(settingsPath());
     EXPECT_TRUE(written.startsWith("[ZR]\nZRTime=30\n[MainSettings]\nSelectedTab=4\nCurrentTests=1;2;\nJoystickOn=1\n"))
         << written.constData();
@@ -163,17 +165,19 @@ TEST_F(StartupFixture, AnUnreadableResultFileIsKeptAsideAndReportedOnce)
         bool menuEnabled = false;
     };
     QList<Seen> seen;
+    // Looks for the box until it shows, and never after this test.
+    QObject looking;
     std::function<void()> answer = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            QTimer::singleShot(10, answer);
+            QTimer::singleShot(10, &looking, answer);
             return;
         }
         seen.append({ box->text(), box->icon(), box->parentWidget(), title && title->isVisible(),
             start.menu() && start.menu()->isEnabled() });
         box->accept();
     };
-    QTimer::singleShot(0, answer);
+    QTimer::singleShot(0, &looking, answer);
     for (int i = 0; i < ProgramStart::TitleSteps + ProgramStart::ClosingSteps; ++i)
         start.tick();
     ASSERT_EQ(seen.size(), 1);
@@ -521,9 +525,12 @@ TEST_F(StartupFixture, TheSoundDeviceOpensAndTheSoundsAreReadWhileTheTitleShows)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(silentWav(22050 * 2));
     }
+    // The program has one sound output, and the device opens once: the output an
+    // earlier start opened goes first.
+    setSoundOutput(nullptr);
     auto owned = std::make_unique<AudioPlayer>();
     AudioPlayer* player = owned.get();
-    std::unique_ptr<SoundOutput> previous = setSoundOutput(std::move(owned));
+    setSoundOutput(std::move(owned));
     {
         ProgramStart start(options());
         ASSERT_TRUE(start.begin());
@@ -539,7 +546,8 @@ TEST_F(StartupFixture, TheSoundDeviceOpensAndTheSoundsAreReadWhileTheTitleShows)
             EXPECT_NEAR(player->playTimed(dir.path() + file), 2000, 2) << file.toStdString();
         player->stopAll();
     }
-    setSoundOutput(std::move(previous));
+    // Closes its device; the next start has an output of its own.
+    setSoundOutput(nullptr);
 }
 
 // The start-up renders no details picture; the panel has the family's picture of its

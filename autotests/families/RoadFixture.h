@@ -7,6 +7,7 @@
 #include "families/common/RunContext.h"
 #include "app/ProgramRunContext.h"
 #include "families/common/RunWindowBase.h"
+#include "families/common/TestModuleBase.h"
 #include "VirtualTimers.h"
 
 #include "core/ProgramState.h"
@@ -86,6 +87,9 @@ protected:
 
     void SetUp() override
     {
+        // What the test changes of the program's state, given back at its end.
+        m_programBefore = program();
+        m_settingsBefore = mainSettings();
         random = std::make_unique<SeededRandom>(m_seed);
         context.random = [this]() -> RandomSource& { return *random; };
         context.sound = [this]() -> SoundOutput& { return recordedSound; };
@@ -93,6 +97,7 @@ protected:
         context.timers = timers;
         context.joystick = [this]() -> JoystickBackend& { return joystick; };
         registerBuiltInFamilies(context);
+        resetFamilySettings();
         ProgramState& state = program();
         state.paths.ProgramFolder = dir.path();
         state.paths.SettingsFile = dir.filePath(QStringLiteral("settings.ini"));
@@ -100,8 +105,8 @@ protected:
         state.SelectedTest = 0;
         state.TestCount = 20;
         state.KnowledgeTestCount = 4;
-        resultStore().setFolder(dir.path());
-        resultStore().setTestCount(20);
+        // The store in the program folder, with a slot for each of its tests.
+        resultStore().setTestCount(-1);
         resultStore().ResetStatistics();
 
         context.messageBox = [this](QWidget*, BoxIcon icon, const QString& text) { recordMessage(icon, text); };
@@ -124,19 +129,29 @@ protected:
     {
         closeFamilies();
         deleteFamilyWindows();
+        resetFamilySettings();
         testRunner().hooks.UpdateTestDetails = nullptr;
         testRunner().hooks.HandlePlanTestResult = nullptr;
         participantHooks() = ParticipantHooks {};
         instructorHooks() = InstructorHooks {};
-        program().flags = RunFlags {};
-        mainSettings().JoystickOn = false;
-        mainSettings().JoystickID = 0;
+        program() = m_programBefore;
+        mainSettings() = m_settingsBefore;
+        resultStore().ResetStatistics();
     }
 
     void recordMessage(BoxIcon icon, const QString& text)
     {
         messages << text;
         messageIcons << icon;
+    }
+
+    // Each family's settings as the program starts with them: a settings file without a
+    // value keeps the one in memory, so a value an earlier test loaded or received would
+    // otherwise show in the next test's dialog.
+    static void resetFamilySettings()
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->settings() = SettingValues(module->settingsTable());
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -155,6 +170,8 @@ protected:
 
 private:
     std::uint64_t m_seed;
+    ProgramState m_programBefore;
+    MainSettings m_settingsBefore;
 };
 
 } // namespace cv::test

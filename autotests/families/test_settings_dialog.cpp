@@ -2,6 +2,7 @@
 // alone: one list of bindings with text boxes, check boxes (greyed included), option
 // groups and buttons, sliders and scroll bars; the controls' own rules run as loading,
 // "Restore defaults" and a received configuration change them.
+#include "FamilyCasePrinters.h"
 #include "RoadFixture.h"
 
 #include "families/common/SettingsDialogBase.h"

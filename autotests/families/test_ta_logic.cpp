@@ -802,9 +802,12 @@ TEST(TaPickers, RatiosAndTheirCandidateCounts)
 // Many tasks per topic, degree and type: the stored solutions typed into the boxes are
 // judged right, and each topic's invariants hold.
 struct TaPropertyCase {
+    const char* name;
     int16 topic;
     std::function<void(const TaTask&, int16 level)> check;
 };
+// A failing case names its topic.
+void PrintTo(const TaPropertyCase& c, std::ostream* os) { *os << c.name << " (topic " << c.topic << ')'; }
 
 class TaProperties : public ::testing::TestWithParam<TaPropertyCase> { };
 
@@ -1272,10 +1275,13 @@ void checkEquations(const TaTask& task, int16 level)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Topics, TaProperties,
-    ::testing::Values(TaPropertyCase { TaLowestCommonMultiple, checkLowestCommonMultiple },
-        TaPropertyCase { TaHighestCommonFactor, checkHighestCommonFactor },
-        TaPropertyCase { TaRuleOfThree, checkRuleOfThree }, TaPropertyCase { TaPercentage, checkPercentage }, TaPropertyCase { TaArea, checkArea }, TaPropertyCase { TaVolume, checkVolume }, TaPropertyCase { TaSpeed, checkSpeed }, TaPropertyCase { TaEquations, checkEquations }),
-    [](const auto& info) { return std::to_string(info.param.topic); });
+    ::testing::Values(TaPropertyCase { "LowestCommonMultiple", TaLowestCommonMultiple, checkLowestCommonMultiple },
+        TaPropertyCase { "HighestCommonFactor", TaHighestCommonFactor, checkHighestCommonFactor },
+        TaPropertyCase { "RuleOfThree", TaRuleOfThree, checkRuleOfThree },
+        TaPropertyCase { "Percentage", TaPercentage, checkPercentage }, TaPropertyCase { "Area", TaArea, checkArea },
+        TaPropertyCase { "Volume", TaVolume, checkVolume }, TaPropertyCase { "Speed", TaSpeed, checkSpeed },
+        TaPropertyCase { "Equations", TaEquations, checkEquations }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // Settings and the configuration string

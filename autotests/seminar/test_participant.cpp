@@ -283,9 +283,13 @@ TEST_F(WindowFixture, ConversationWithTheInstructor)
 
     // One message in two segments.
     const QByteArray start = EncodeFrame(StartTestMessage(5, QStringLiteral("300;1;")));
+    QTcpSocket* own = ParticipantSession::active()->socket();
+    // Connected after the session's own reader: when it fires, the session has read.
+    QSignalSpy ownRead(own, &QTcpSocket::readyRead);
     peer->write(start.left(6));
     peer->flush();
-    QTest::qWait(20);
+    ASSERT_TRUE(waitFor([&] { return !ownRead.isEmpty() && own->bytesAvailable() == 0; }))
+        << "the first segment reached the participant";
     EXPECT_EQ(family.opened, 0);
     peer->write(start.mid(6));
     ASSERT_TRUE(waitFor([&] { return family.opened == 1; }));

@@ -62,6 +62,15 @@ protected:
         ASSERT_TRUE(waitFor([&] { return control->listedConnections().size() == before + names.size(); }));
     }
     FakeParticipant& who(int i) { return *people[std::size_t(i)]; }
+    // The instructor's side of a logged-in participant's connection.
+    const RunControl::Participant& participantNamed(const QString& name) const
+    {
+        for (int c = 0; c < control->connectionCount(); ++c)
+            if (control->participant(c).name == name)
+                return control->participant(c);
+        ADD_FAILURE() << "no participant " << name.toStdString();
+        return control->participant(0);
+    }
 
     UserResultTable results(const QString& user) const
     {
@@ -213,8 +222,13 @@ TEST_F(RunControlFixture, AbortSendsAbortToEveryoneAndDropsLaterResults)
         EXPECT_EQ(control->statusText(c), QStringLiteral("Ready"));
 
     // A result that was under way is not stored; nothing is dispatched any more.
+    const RunControl::Participant& anna = participantNamed(QStringLiteral("anna"));
+    // Connected after the run control's own reader: when it fires, the result was handled.
+    QSignalSpy annaRead(anna.socket, &QTcpSocket::readyRead);
     who(0).releaseHeld();
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] {
+        return !annaRead.isEmpty() && anna.socket->bytesAvailable() == 0 && anna.framer.pendingBytes() == 0;
+    })) << "anna's result reached the instructor";
     EXPECT_TRUE(results(QStringLiteral("anna")).empty());
     EXPECT_EQ(timers.fireAll(), 0);
 }
