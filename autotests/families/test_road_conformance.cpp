@@ -2,6 +2,7 @@
 // context with virtual time, a seeded generator and recorded sound. Each family supplies
 // a small adapter: a valid and an invalid configuration string (the valid one a run of
 // 60 seconds, or of the family's shortest run when that is longer). Runs end the way the user ends them: the clock runs out, Exit, Close.
+#include "FamilyCasePrinters.h"
 #include "RoadFixture.h"
 
 #include "families/common/ResultWindowBase.h"
