@@ -109,15 +109,17 @@ TEST_F(BlockingWaitTest, InputTypedAheadGoesIntoTheBoxAKeptStepOpensThenBackToTh
     wait->begin(BlockingWait::Timers::Hold);
     type(QStringLiteral("12\n34\n56"));
     bool clockRanUnderTheBox = false;
+    // Its timers go with the case, whatever happens.
+    QObject caseTimers;
     // Inside the box's loop, as soon as it shows: the clock's time goes on.
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &caseTimers, [&] {
         if (!openBox)
             return;
         const int before = int(log.count(QStringLiteral("tick")));
         timers->advance(3000);
         clockRanUnderTheBox = log.count(QStringLiteral("tick")) == before + 3;
         // A box the kept input did not answer is closed here, so the test ends either way.
-        QTimer::singleShot(200, [&] {
+        QTimer::singleShot(200, &caseTimers, [&] {
             if (openBox && openBox->isVisible()) {
                 log << QStringLiteral("closed by the test");
                 openBox->close();

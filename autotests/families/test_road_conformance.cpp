@@ -918,8 +918,10 @@ TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheClockRunsUnderItAndTheRestFollow
     QString clockAtTheBox;
     QString clockUnderTheBox;
     bool closedByTheTest = false;
+    // Its timers go with the case, whatever happens.
+    QObject caseTimers;
     // Inside the box's loop as soon as it shows: five seconds pass under it.
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &caseTimers, [&] {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !window)
             return;
@@ -928,7 +930,7 @@ TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheClockRunsUnderItAndTheRestFollow
         if (window)
             clockUnderTheBox = window->lblZeit->text();
         // A box the kept input left open is closed here, so the case ends either way.
-        QTimer::singleShot(200, [&] {
+        QTimer::singleShot(200, &caseTimers, [&] {
             if (box && box->isVisible()) {
                 closedByTheTest = true;
                 box->close();
