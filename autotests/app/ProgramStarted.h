@@ -2,6 +2,9 @@
 // The program started as main starts it, from `folder` as its program folder, with its
 // start-up steps driven by hand to the end; null when the start stops early.
 #include "app/Startup.h"
+#include "families/common/SettingsDialogBase.h"
+
+#include <QApplication>
 
 #include <memory>
 
@@ -19,6 +22,15 @@ inline std::unique_ptr<ProgramStart> startedProgram(const QString& folder)
     while (!start->isFinished())
         start->tick();
     return start;
+}
+
+// The settings dialog on the screen, or null.
+inline SettingsDialogBase* shownSettingsDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<SettingsDialogBase*>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
 }
 
 } // namespace cv::test

@@ -51,14 +51,6 @@ protected:
         start = test::startedProgram(dir.path());
         return start ? start->menu() : nullptr;
     }
-
-    static SettingsDialogBase* shownSettingsDialog()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<SettingsDialogBase*>(w); dialog && dialog->isVisible())
-                return dialog;
-        return nullptr;
-    }
 };
 
 } // namespace
@@ -89,7 +81,7 @@ TEST_P(JoystickTestPicture, SelectingTheTestShowsItsPictureWithoutABoxAndTheRunR
     DrawnButton* startButton = FindButton(menu, 4);
     ASSERT_TRUE(startButton && startButton->isVisible());
     QTest::mouseClick(startButton, Qt::LeftButton, {}, startButton->rect().center());
-    SettingsDialogBase* dialog = shownSettingsDialog();
+    SettingsDialogBase* dialog = test::shownSettingsDialog();
     ASSERT_TRUE(dialog);
     const test::SeenBox onStart = test::captureMessageBox([&] { QTest::mouseClick(dialog->cmdOK, Qt::LeftButton); });
     EXPECT_TRUE(onStart.shown);

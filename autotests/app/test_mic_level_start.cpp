@@ -3,6 +3,7 @@
 // box when the run window loads, and again at the level start, where the run window
 // probes the numbers 0 to 9 and then hands the control the main settings' number back.
 // The run's clock and timers are virtual; the boxes are the program's own.
+#include "MessageBoxCapture.h"
 #include "ProgramStarted.h"
 #include "VirtualTimers.h"
 
@@ -37,36 +38,6 @@
 using namespace cv;
 
 namespace {
-
-struct Box {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWidget* over = nullptr; // the window it is modal to
-};
-
-// Runs `act` and answers every message box that opens meanwhile with its OK.
-QList<Box> boxesWhile(const std::function<void()>& act)
-{
-    QList<Box> seen;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen.append({ box->windowTitle(), box->text(), box->icon(),
-            box->parentWidget() ? box->parentWidget()->window() : nullptr });
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->close();
-    });
-    poll.start();
-    act();
-    poll.stop();
-    return seen;
-}
 
 class MicLevelStart : public ::testing::Test {
 protected:
@@ -108,14 +79,6 @@ protected:
         // The families go on with the program's own devices.
         families() = ProgramRunContext();
     }
-
-    static SettingsDialogBase* shownSettingsDialog()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<SettingsDialogBase*>(w); dialog && dialog->isVisible())
-                return dialog;
-        return nullptr;
-    }
 };
 
 } // namespace
@@ -124,7 +87,6 @@ TEST_F(MicLevelStart, ARefusedJoystickNumberIsReportedAtTheLoadAndAgainAtTheLeve
 {
     frmMenu* menu = start->menu();
     ASSERT_EQ(mainSettings().JoystickID, -1);
-    menu->imgTab_Click(1);
     TestListPages* pages = testListPages();
     ASSERT_TRUE(pages);
     ListLabel* link = pages->lblTestLink[0].at(std::size_t(test_ids::MIC));
@@ -135,11 +97,11 @@ TEST_F(MicLevelStart, ARefusedJoystickNumberIsReportedAtTheLoadAndAgainAtTheLeve
     DrawnButton* startButton = FindButton(menu, 4);
     ASSERT_TRUE(startButton && startButton->isVisible());
     QTest::mouseClick(startButton, Qt::LeftButton, {}, startButton->rect().center());
-    SettingsDialogBase* dialog = shownSettingsDialog();
+    SettingsDialogBase* dialog = test::shownSettingsDialog();
     ASSERT_TRUE(dialog);
 
     // OK loads the run window, whose control refuses the number.
-    const QList<Box> atLoad = boxesWhile([&] { QTest::mouseClick(dialog->cmdOK, Qt::LeftButton); });
+    const QList<test::SeenBox> atLoad = test::captureMessageBoxes([&] { QTest::mouseClick(dialog->cmdOK, Qt::LeftButton); });
     QPointer<frmMIC> run = micModule().runWindowMIC();
     ASSERT_TRUE(run);
     ASSERT_EQ(atLoad.size(), 1);
@@ -147,7 +109,7 @@ TEST_F(MicLevelStart, ARefusedJoystickNumberIsReportedAtTheLoadAndAgainAtTheLeve
 
     // The countdown, then the level start: after the probe the main settings' number goes
     // back to the control, which refuses it with the same box over the run window.
-    const QList<Box> atLevelStart = boxesWhile([&] { timers->advance(3000 + 50); });
+    const QList<test::SeenBox> atLevelStart = test::captureMessageBoxes([&] { timers->advance(3000 + 50); });
     ASSERT_EQ(atLevelStart.size(), 1);
     EXPECT_EQ(atLevelStart[0].title, QStringLiteral("Error"));
     EXPECT_EQ(atLevelStart[0].text, QStringLiteral("Invalid Property Value"));
@@ -161,6 +123,6 @@ TEST_F(MicLevelStart, ARefusedJoystickNumberIsReportedAtTheLoadAndAgainAtTheLeve
     EXPECT_TRUE(run->heartbeatKeys());
 
     // One level, one level start: nothing more while it runs.
-    EXPECT_TRUE(boxesWhile([&] { timers->advance(60 * 1000); }).isEmpty());
+    EXPECT_TRUE(test::captureMessageBoxes([&] { timers->advance(60 * 1000); }).isEmpty());
     EXPECT_FALSE(run->runEnded());
 }

@@ -169,6 +169,15 @@ RawWav pcm(quint16 tag, quint16 channels, quint16 bits, quint16 blockAlign)
     return w;
 }
 
+// The longest file the player takes at the highest rate: 16 MB of 16-bit mono at 192 kHz.
+RawWav longestAtTheHighestRate()
+{
+    RawWav w = pcm(1, 1, 16, 2);
+    w.rate = maxSoundRate;
+    w.data = QByteArray(qsizetype(maxSoundFileBytes) - 44, '\x10');
+    return w;
+}
+
 // A format chunk alone, to put before another.
 QByteArray formatChunk(const RawWav& w)
 {
@@ -731,9 +740,7 @@ TEST_F(AudioPlayerTest, TheLongestSoundAtTheHighestRateIsKept)
 {
     const QString folder = path(QStringLiteral("high"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    RawWav high = pcm(1, 1, 16, 2);
-    high.rate = maxSoundRate;
-    high.data = QByteArray(qsizetype(maxSoundFileBytes) - 44, '\x10');
+    const RawWav high = longestAtTheHighestRate();
     writeFile(folder + QStringLiteral("/high.wav"), image(high));
     ASSERT_EQ(QFileInfo(folder + QStringLiteral("/high.wav")).size(), qint64(maxSoundFileBytes));
 
@@ -758,9 +765,7 @@ TEST_F(AudioPlayerTest, APlayDuringASlowReadAheadLetsTheEventLoopGoOn)
     const QString folder = path(QStringLiteral("slow"));
     ASSERT_TRUE(QDir().mkpath(folder));
     // Each takes the reader a while: 16 MB at 192 kHz, read in name order.
-    RawWav slow = pcm(1, 1, 16, 2);
-    slow.rate = maxSoundRate;
-    slow.data = QByteArray(qsizetype(maxSoundFileBytes) - 44, '\x10');
+    const RawWav slow = longestAtTheHighestRate();
     const QByteArray slowImage = image(slow);
     for (const char* name : { "a.wav", "x.wav" })
         writeFile(folder + QLatin1Char('/') + QLatin1String(name), slowImage);

@@ -296,24 +296,24 @@ void decodeInSteps(const ReadAt& readAt, const WavLayout& layout, int rate, std:
             read.problem = QStringLiteral("it cannot be read whole");
             return;
         }
-        SDL_AudioSpec spec {};
+        SDL_AudioSpec decodedFormat {};
         Uint8* data = nullptr;
         Uint32 length = 0;
         SDL_RWops* rw = SDL_RWFromConstMem(out, static_cast<int>(size));
-        if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+        if (!rw || !SDL_LoadWAV_RW(rw, 1, &decodedFormat, &data, &length)) {
             read.problem = QStringLiteral("it cannot be decoded (%1)").arg(QString::fromUtf8(SDL_GetError()));
             return;
         }
         const std::unique_ptr<Uint8, void (*)(Uint8*)> decoded(data, &SDL_FreeWAV);
-        const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+        const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(decodedFormat.format) / 8) * decodedFormat.channels;
         if (!stream.stream) {
-            first = spec;
-            if (spec.freq != layout.rate || spec.channels != layout.channels || frameBytes <= 0
-                || !(stream.stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, rate))) {
+            first = decodedFormat;
+            if (decodedFormat.freq != layout.rate || decodedFormat.channels != layout.channels || frameBytes <= 0
+                || !(stream.stream = SDL_NewAudioStream(decodedFormat.format, decodedFormat.channels, decodedFormat.freq, AUDIO_S16SYS, 2, rate))) {
                 read.problem = QStringLiteral("its format cannot be converted for the device");
                 return;
             }
-        } else if (spec.format != first.format || spec.channels != first.channels || spec.freq != first.freq) {
+        } else if (decodedFormat.format != first.format || decodedFormat.channels != first.channels || decodedFormat.freq != first.freq) {
             read.problem = QStringLiteral("it cannot be decoded (its samples change format)");
             return;
         }

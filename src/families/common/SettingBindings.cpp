@@ -48,10 +48,6 @@ void ScaledBoxValue::show(QLineEdit* box, const QString& text, double stored, in
     m_text = text;
     m_stored = stored;
     m_scale = std::max(1, scale);
-    m_exact.reset();
-    if (stored == std::floor(stored) && stored >= std::numeric_limits<int16>::min()
-        && stored <= std::numeric_limits<int16>::max())
-        m_exact = int32(stored);
     box->setText(m_text);
 }
 
@@ -62,9 +58,11 @@ bool ScaledBoxValue::untouched(const QLineEdit* box) const
 
 std::optional<int32> ScaledBoxValue::exact(const QLineEdit* box) const
 {
-    if (m_exact && untouched(box))
-        return m_exact;
-    return std::nullopt;
+    // Only a whole 16-bit value is given back as it is.
+    if (!untouched(box) || *m_stored != std::floor(*m_stored) || *m_stored < std::numeric_limits<int16>::min()
+        || *m_stored > std::numeric_limits<int16>::max())
+        return std::nullopt;
+    return int32(*m_stored);
 }
 
 std::optional<QString> ScaledBoxValue::checkedText(const QLineEdit* box) const

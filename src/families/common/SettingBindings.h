@@ -68,7 +68,6 @@ public:
     std::optional<QString> checkedText(const QLineEdit* box) const;
 
 private:
-    std::optional<int32> m_exact;
     std::optional<double> m_stored;
     int m_scale = 1;
     QString m_text;
