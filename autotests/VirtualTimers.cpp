@@ -71,6 +71,8 @@ void VirtualTimers::advance(qint64 ms)
 {
     const qint64 target = m_clock->nowMs() + std::max<qint64>(ms, 0);
     for (;;) {
+        if (s_betweenTicks)
+            s_betweenTicks();
         Entry* next = nullptr;
         for (Entry* entry : m_entries) {
             if (!entry->active || entry->due > target)
@@ -95,6 +97,8 @@ void VirtualTimers::advance(qint64 ms)
     }
     // A timer's handler may have moved time on further itself (a wait nested in it).
     m_clock->set(std::max(m_clock->nowMs(), target));
+    if (s_betweenTicks)
+        s_betweenTicks();
 }
 
 int VirtualTimers::activeCount() const

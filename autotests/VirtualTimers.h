@@ -7,6 +7,7 @@
 #include "core/RunTimer.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -29,8 +30,12 @@ public:
     std::unique_ptr<TimerBackend> create(std::function<void()> fire) override;
 
     // Moves time on by `ms`, firing every timer that falls due meanwhile (a timer with an
-    // interval of 0 fires once per call).
+    // interval of 0 fires once per call). Before each tick and at the end, what an event
+    // loop takes between timers is taken (setBetweenTicks).
     void advance(qint64 ms);
+    // What the event loop takes between timers: in the widgets tests, the window system's
+    // queued input.
+    static void setBetweenTicks(std::function<void()> take) { s_betweenTicks = std::move(take); }
     // Timers running now.
     int activeCount() const;
 
@@ -43,6 +48,7 @@ private:
     std::shared_ptr<VirtualClock> m_clock;
     std::list<Entry*> m_entries;
     std::uint64_t m_nextOrder = 0;
+    static inline std::function<void()> s_betweenTicks;
 };
 
 } // namespace cv

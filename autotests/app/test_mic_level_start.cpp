@@ -4,6 +4,7 @@
 // probes the numbers 0 to 9 and then hands the control the main settings' number back.
 // The run's clock and timers are virtual; the boxes are the program's own.
 #include "MessageBoxCapture.h"
+#include "UnderTheBox.h"
 #include "ProgramStarted.h"
 #include "VirtualTimers.h"
 
@@ -14,6 +15,7 @@
 #include "families/Registration.h"
 #include "families/common/SettingsDialogBase.h"
 #include "families/mic/frmMIC.h"
+#include "families/mic/frmMICStart.h"
 #include "families/mic/modMIC.h"
 #include "joystick/PelJoystick.h"
 #include "mainwindow/TestListPages.h"
@@ -23,6 +25,8 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -125,4 +129,53 @@ TEST_F(MicLevelStart, ARefusedJoystickNumberIsReportedAtTheLoadAndAgainAtTheLeve
     // One level, one level start: nothing more while it runs.
     EXPECT_TRUE(test::captureMessageBoxes([&] { timers->advance(60 * 1000); }).isEmpty());
     EXPECT_FALSE(run->runEnded());
+}
+
+// All twelve levels: the first level's panel holds the run for eight seconds, and the box
+// of the refused joystick number opens in the step after it. A key, a click on Exit and
+// Enter, given while the panel shows, come when the box is open: the key and Enter go into
+// the box, and Enter answers it; the click lands on the window the box blocks and does
+// nothing. The level goes on behind the box.
+TEST_F(MicLevelStart, InputKeptDuringThePanelGoesIntoTheLevelStartsBox)
+{
+    frmMenu* menu = start->menu();
+    TestListPages* pages = testListPages();
+    ASSERT_TRUE(pages);
+    ListLabel* link = pages->lblTestLink[0].at(std::size_t(test_ids::MIC));
+    for (int i = 0; i < 30 && !link->isVisible(); ++i)
+        QTest::mouseClick(pages->cmdScrollDown[0], Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton);
+    DrawnButton* startButton = FindButton(menu, 4);
+    ASSERT_TRUE(startButton && startButton->isVisible());
+    QTest::mouseClick(startButton, Qt::LeftButton, {}, startButton->rect().center());
+    auto* dialog = qobject_cast<frmMICStart*>(test::shownSettingsDialog());
+    ASSERT_TRUE(dialog);
+    if (!dialog->chkGesamt->isChecked())
+        QTest::mouseClick(dialog->chkGesamt, Qt::LeftButton);
+    ASSERT_TRUE(dialog->chkGesamt->isChecked());
+    ASSERT_EQ(test::captureMessageBoxes([&] { QTest::mouseClick(dialog->cmdOK, Qt::LeftButton); }).size(), 1);
+    QPointer<frmMIC> run = micModule().runWindowMIC();
+    ASSERT_TRUE(run);
+
+    // The countdown, then the panel of the first level.
+    timers->advance(3000 + 50 + 1000);
+    ASSERT_TRUE(run->inBlockingWait());
+    QWindow* handle = run->windowHandle();
+    ASSERT_TRUE(handle);
+    run->keys().pressedSinceLastRead(Qt::Key_F12);
+    DrawnButton* exit = FindButton(run, run->exitButtonId());
+    ASSERT_TRUE(exit);
+    QTest::keyClick(handle, Qt::Key_F12);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, exit->mapTo(run, exit->rect().center()));
+    QTest::keyClick(handle, Qt::Key_Return);
+
+    // The clock goes on under the box, a tenth of a second a turn of its loop.
+    test::UnderTheBox boxes([this](QMessageBox*) { timers->advance(100); });
+    timers->advance(8000);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(boxes.opened, QStringList { QStringLiteral("Invalid Property Value") });
+    EXPECT_EQ(boxes.closedByTheCase, 0) << "the Enter kept in the panel did not answer the box";
+    EXPECT_FALSE(run->runEnded()) << "the click kept in the panel reached Exit under the box";
+    EXPECT_FALSE(run->keys().pressedSinceLastRead(Qt::Key_F12)) << "the key kept in the panel reached the window under the box";
+    EXPECT_TRUE(run->levelRunning());
 }

@@ -1,7 +1,10 @@
 // The blocking wait on a window of its own: a clock timer the wait holds, an answer box
 // whose Enter may open a real message box, and a button. Input is sent as the window
-// system sends it: keys to the focus, mouse events to the window's QWindow.
+// system sends it, to the window's QWindow; the event loop runs as virtual time moves on,
+// taking the window system's queued input between ticks.
 #include "families/common/BlockingWait.h"
+#include "QueuedInput.h"
+#include "UnderTheBox.h"
 #include "VirtualTimers.h"
 
 #include <QApplication>
@@ -10,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -29,11 +31,13 @@ protected:
         QObject::connect(button, &QPushButton::clicked, [this] { log << QStringLiteral("click"); });
         QObject::connect(answer, &QLineEdit::returnPressed, [this] {
             log << QStringLiteral("answer ") + answer->text();
+            clockRanAtTheAnswer = clockTimer.isActive();
             answer->clear();
+            if (onAnswer)
+                onAnswer();
             if (boxOnAnswer) {
                 QMessageBox box(QMessageBox::Information, QStringLiteral("Box"), QStringLiteral("Right!"),
                     QMessageBox::Ok, &window);
-                openBox = &box;
                 box.exec();
                 log << QStringLiteral("box closed");
             }
@@ -41,7 +45,7 @@ protected:
         clockTimer.attach(*timers);
         clockTimer.setInterval(1000);
         QObject::connect(&clockTimer, &RunTimer::timeout, [this] { log << QStringLiteral("tick"); });
-        wait = new BlockingWait(window, *timers,
+        wait = new BlockingWait(window,
             { [this] {
                  QList<RunTimer*> held;
                  if (clockTimer.hold(timers->clock()->nowMs()))
@@ -59,14 +63,14 @@ protected:
         clockTimer.start();
     }
 
+    // Keys to the window, as the window system sends them.
     void type(const QString& keys)
     {
         for (QChar c : keys) {
-            QWidget* focus = QApplication::focusWidget();
             if (c == QLatin1Char('\n'))
-                QTest::keyClick(focus ? focus : &window, Qt::Key_Return);
+                QTest::keyClick(window.windowHandle(), Qt::Key_Return);
             else
-                QTest::keyClick(focus ? focus : &window, c.toLatin1());
+                QTest::keyClick(window.windowHandle(), c.toLatin1());
         }
     }
 
@@ -78,12 +82,13 @@ protected:
     BlockingWait* wait = nullptr;
     bool ended = false;
     bool boxOnAnswer = false;
-    QPointer<QMessageBox> openBox;
+    bool clockRanAtTheAnswer = false;
+    std::function<void()> onAnswer;
     QStringList log;
 };
 
-// The held clock runs again, its tick that fell in the wait first, before what was typed
-// meanwhile takes effect; the window takes nothing while the wait lasts.
+// The held clock runs again, its tick that fell in the wait due at once, before what was
+// typed meanwhile takes effect; the window takes nothing while the wait lasts.
 TEST_F(BlockingWaitTest, HeldTimersRunAgainBeforeTheKeptInputTakesEffect)
 {
     timers->advance(500);
@@ -93,45 +98,44 @@ TEST_F(BlockingWaitTest, HeldTimersRunAgainBeforeTheKeptInputTakesEffect)
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(answer->text().isEmpty());
     wait->end();
+    EXPECT_TRUE(log.isEmpty()) << "the kept input waits for its turn";
     timers->advance(0);
-    EXPECT_EQ(log, (QStringList { QStringLiteral("tick"), QStringLiteral("answer 42") }));
+    EXPECT_TRUE(log.contains(QStringLiteral("tick")));
+    EXPECT_TRUE(log.contains(QStringLiteral("answer 42")));
+    EXPECT_TRUE(clockRanAtTheAnswer) << "the clock was running again when the kept Enter came";
     EXPECT_EQ(QApplication::focusWidget(), answer) << "the focus is back where it was";
     timers->advance(1000);
     EXPECT_EQ(log.count(QStringLiteral("tick")), 2) << "the clock goes on on its beat";
 }
 
-// "12 Enter 34 Enter" and more typed in the wait: 12 is answered and its box opens with the
-// clock running under it; 34 and Enter go into the box, and Enter answers it; what follows
-// goes to the window again once the box has closed.
+// "12 Enter 34 Enter 56" typed in the wait: 12 is answered and its box opens with the clock
+// running under it; 34 and Enter go into the box, and Enter answers it; what follows goes
+// to the window again once the box has closed.
 TEST_F(BlockingWaitTest, InputTypedAheadGoesIntoTheBoxAKeptStepOpensThenBackToTheWindow)
 {
     boxOnAnswer = true;
     wait->begin(BlockingWait::Timers::Hold);
     type(QStringLiteral("12\n34\n56"));
-    bool clockRanUnderTheBox = false;
-    // Its timers go with the case, whatever happens.
-    QObject caseTimers;
-    // Inside the box's loop, as soon as it shows: the clock's time goes on.
-    QTimer::singleShot(0, &caseTimers, [&] {
-        if (!openBox)
-            return;
-        const int before = int(log.count(QStringLiteral("tick")));
-        timers->advance(3000);
-        clockRanUnderTheBox = log.count(QStringLiteral("tick")) == before + 3;
-        // A box the kept input did not answer is closed here, so the test ends either way.
-        QTimer::singleShot(200, &caseTimers, [&] {
-            if (openBox && openBox->isVisible()) {
-                log << QStringLiteral("closed by the test");
-                openBox->close();
-            }
+    // A box left open is closed after a while, so the case ends either way.
+    UnderTheBox boxes;
+    // Inside the box's loop, before its input: a second of the clock passes under it.
+    int ticksUnderTheBox = 0;
+    onAnswer = [&] {
+        QTimer::singleShot(0, [&] {
+            if (!QApplication::activeModalWidget())
+                return;
+            const int before = int(log.count(QStringLiteral("tick")));
+            timers->advance(1000);
+            ticksUnderTheBox += int(log.count(QStringLiteral("tick"))) - before;
         });
-    });
+    };
     wait->end();
     timers->advance(0);
-    EXPECT_TRUE(clockRanUnderTheBox) << "the clock stood still under the box";
+    EXPECT_TRUE(clockRanAtTheAnswer);
+    EXPECT_EQ(ticksUnderTheBox, 1) << "the clock stood still under the box";
     EXPECT_EQ(log.filter(QStringLiteral("answer")), QStringList { QStringLiteral("answer 12") });
-    EXPECT_TRUE(log.contains(QStringLiteral("box closed")));
-    EXPECT_FALSE(log.contains(QStringLiteral("closed by the test"))) << "the kept Enter answers the box";
+    EXPECT_EQ(boxes.opened.size(), 1);
+    EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter does not answer the box";
     EXPECT_EQ(answer->text(), QStringLiteral("56")) << "what follows the box goes to the window";
 }
 
@@ -144,6 +148,7 @@ TEST_F(BlockingWaitTest, APressKeptInTheWaitClicksWhenItsButtonComesUp)
     const QPoint pos = button->geometry().center();
     wait->begin(BlockingWait::Timers::RunOn);
     QTest::mousePress(handle, Qt::LeftButton, {}, pos);
+    EXPECT_FALSE(button->isDown());
     wait->end();
     timers->advance(0);
     EXPECT_TRUE(button->isDown()) << "the kept press took effect";
@@ -156,6 +161,131 @@ TEST_F(BlockingWaitTest, APressKeptInTheWaitClicksWhenItsButtonComesUp)
     EXPECT_EQ(log.count(QStringLiteral("click")), 2);
 }
 
+// A press made before the wait and released in it: the button stays down through the
+// wait and clicks after it, when the release takes effect.
+TEST_F(BlockingWaitTest, AReleaseInTheWaitOfAPressBeforeItClicksAfterTheWait)
+{
+    QWindow* handle = window.windowHandle();
+    const QPoint pos = button->geometry().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, pos);
+    ASSERT_TRUE(button->isDown());
+    wait->begin(BlockingWait::Timers::RunOn);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, pos);
+    EXPECT_TRUE(log.isEmpty()) << "a click in the wait";
+    wait->end();
+    timers->advance(0);
+    EXPECT_EQ(log, QStringList { QStringLiteral("click") });
+    EXPECT_FALSE(button->isDown());
+}
+
+// A box opens between a press and its release, and the user answers it with the mouse:
+// the box blocks the window under it, as the window system does, so the release does not
+// reach the button; the box takes the click; and the button is left as after the same
+// gesture with a live press.
+TEST_F(BlockingWaitTest, ABoxBetweenAKeptPressAndItsReleaseBlocksTheReleaseAsForALivePress)
+{
+    QWindow* handle = window.windowHandle();
+    const QPoint pos = button->geometry().center();
+    bool down[2] = {};
+    QStringList logs[2];
+    int closedByTheCase[2] = {};
+    for (const bool kept : { false, true }) {
+        SCOPED_TRACE(kept ? "pressed in a wait" : "pressed live");
+        // Each gesture starts in the active window.
+        window.activateWindow();
+        takeQueuedInput();
+        ASSERT_TRUE(window.isActiveWindow());
+        log.clear();
+        if (kept)
+            wait->begin(BlockingWait::Timers::RunOn);
+        QTest::mousePress(handle, Qt::LeftButton, {}, pos);
+        if (kept) {
+            wait->end();
+            timers->advance(0);
+        }
+        EXPECT_TRUE(button->isDown());
+        UnderTheBox boxes;
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Box"), QStringLiteral("Note"), QMessageBox::Ok, &window);
+        QTimer::singleShot(0, &box, [&] {
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, pos);
+            QAbstractButton* ok = box.button(QMessageBox::Ok);
+            QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, ok->mapTo(&box, ok->rect().center()));
+        });
+        box.exec();
+        down[kept] = button->isDown();
+        logs[kept] = log;
+        closedByTheCase[kept] = boxes.closedByTheCase;
+        // The next gesture starts afresh.
+        QTest::mouseClick(handle, Qt::LeftButton, {}, pos);
+    }
+    EXPECT_EQ(closedByTheCase[0], 0) << "the box did not take the live click";
+    EXPECT_EQ(closedByTheCase[1], 0) << "the box did not take the click after the kept press";
+    EXPECT_EQ(down[1], down[0]);
+    EXPECT_EQ(logs[1], logs[0]);
+    EXPECT_TRUE(logs[1].isEmpty()) << "the release under the box clicked";
+}
+
+// A kept Enter whose step first waits for a sound the read-ahead has not reached (a loop
+// that takes no user input) and then opens its box: the rest of the kept input waits
+// through the sound and goes into the box, whose Enter it answers.
+TEST_F(BlockingWaitTest, AKeptStepThatWaitsForASoundBeforeItsBoxGetsTheRestIntoTheBox)
+{
+    boxOnAnswer = true;
+    bool cameDuringTheSound = false;
+    onAnswer = [&] {
+        const int answers = int(log.filter(QStringLiteral("answer")).size());
+        int turns = 0;
+        runLoopWithoutUserInput([&] {
+            cameDuringTheSound = cameDuringTheSound || log.filter(QStringLiteral("answer")).size() != answers;
+            return ++turns < 10;
+        });
+    };
+    wait->begin(BlockingWait::Timers::Hold);
+    type(QStringLiteral("12\n34\n"));
+    UnderTheBox boxes;
+    wait->end();
+    timers->advance(0);
+    EXPECT_FALSE(cameDuringTheSound);
+    EXPECT_EQ(log.filter(QStringLiteral("answer")), QStringList { QStringLiteral("answer 12") });
+    EXPECT_EQ(boxes.opened.size(), 1);
+    EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter does not answer the box";
+    EXPECT_TRUE(answer->text().isEmpty()) << "34 went to the answer box, not into the box";
+}
+
+// The held clock's tick that fell in the wait plays a sound the read-ahead has not reached
+// when the wait is over: nothing kept comes while that play waits, even as time goes on
+// in it; it comes after.
+TEST_F(BlockingWaitTest, AHeldTickThatWaitsForASoundGetsNoKeptInputInsideThatWait)
+{
+    bool cameDuringTheSound = false;
+    bool played = false;
+    QObject::connect(&clockTimer, &RunTimer::timeout, [&] {
+        if (played)
+            return;
+        played = true;
+        int turns = 0;
+        runLoopWithoutUserInput([&] {
+            timers->advance(100);
+            cameDuringTheSound = cameDuringTheSound || !log.filter(QStringLiteral("answer")).isEmpty();
+            return ++turns < 10;
+        });
+    });
+    timers->advance(500);
+    wait->begin(BlockingWait::Timers::Hold);
+    type(QStringLiteral("7\n"));
+    timers->advance(1000); // the tick due at 1000 falls in the wait
+    wait->end();
+    // Here the tick comes before the kept input's turns (the order of the two is free):
+    // the event loop takes no queued input before it.
+    VirtualTimers::setBetweenTicks({});
+    timers->advance(0);
+    VirtualTimers::setBetweenTicks(takeQueuedInput);
+    ASSERT_TRUE(played);
+    EXPECT_FALSE(cameDuringTheSound) << "the kept input came while the tick's sound was awaited";
+    timers->advance(0);
+    EXPECT_EQ(log.filter(QStringLiteral("answer")), QStringList { QStringLiteral("answer 7") });
+}
+
 // The run ends while input is kept: none of it comes, no held timer comes back, and the
 // window stays closed to input.
 TEST_F(BlockingWaitTest, TheEndOfTheRunDropsWhatWasKept)
@@ -165,8 +295,10 @@ TEST_F(BlockingWaitTest, TheEndOfTheRunDropsWhatWasKept)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
     ended = true;
     wait->drop();
+    wait->setBlocked(true);
     wait->end();
     timers->advance(5000);
+    timers->advance(0);
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(wait->blocked());
 }

@@ -273,7 +273,7 @@ TEST_F(BtrRoad, AnArrowMoveThatFindsTheWindowHiddenShutsTheRunDown)
     timers->advance(40);
     EXPECT_FALSE(window->trackingAktiv());
     EXPECT_FALSE(program().flags.TestRunning);
-    EXPECT_TRUE(window->timers().isEmpty() || std::none_of(window->timers().begin(), window->timers().end(),
-        [](RunTimer* t) { return t->isActive(); }));
+    const QList<RunTimer*> live = window->timers();
+    EXPECT_TRUE(std::none_of(live.begin(), live.end(), [](RunTimer* t) { return t->isActive(); }));
     EXPECT_EQ(resultStore().StatRunCount(modBTr::TestId), 0);
 }

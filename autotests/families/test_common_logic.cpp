@@ -456,6 +456,60 @@ TEST(PlaySequence, SpokenProblemPlaysItsStepsInTurnAndStopsWithTheRun)
     EXPECT_EQ(timers.activeCount(), 0);
 }
 
+// A play may wait for its sound with the event loop running, and a timer may stop the
+// sequence or start it again meanwhile: the step of that play is then over. Its sound
+// neither starts a step of its own nor counts as started, and the sequence that goes on is
+// the one that started last, on its own time.
+TEST(PlaySequence, APlayOvertakenByAStopOrAStartLeavesNoStepBehind)
+{
+    for (const bool restart : { false, true }) {
+        SCOPED_TRACE(restart ? "started again during the play" : "stopped during the play");
+        VirtualTimers timers;
+        QStringList played;
+        PlaySequence* self = nullptr;
+        int finished = 0;
+        PlaySequence sequence(timers, [&](const QString& path) {
+            played << path;
+            // The first play waits, and a timer acts meanwhile.
+            if (path == QStringLiteral("slow.wav")) {
+                if (restart)
+                    self->start({ PlayStep::pause(300), PlayStep::play(QStringLiteral("next.wav")) }, [&] { ++finished; });
+                else
+                    self->stop();
+            }
+            return 700;
+        });
+        self = &sequence;
+        int started = 0;
+        int ended = 0;
+        sequence.setSoundStarted([&] { ++started; });
+        sequence.setSoundEnded([&] { ++ended; });
+        sequence.start({ PlayStep::play(QStringLiteral("slow.wav")), PlayStep::play(QStringLiteral("after.wav")) },
+            [&] { finished += 100; });
+        EXPECT_EQ(started, 0) << "the overtaken sound counts as started";
+        EXPECT_EQ(sequence.running(), restart);
+        if (!restart) {
+            EXPECT_EQ(timers.activeCount(), 0) << "a stopped sequence left a step running";
+            timers.advance(5000);
+            EXPECT_EQ(played, QStringList { QStringLiteral("slow.wav") });
+            EXPECT_EQ(ended, 0);
+            EXPECT_EQ(finished, 0);
+            continue;
+        }
+        // The new sequence's pause, then its sound, then its end.
+        timers.advance(299);
+        EXPECT_EQ(played.size(), 1) << "a step of the overtaken play came early";
+        timers.advance(1);
+        EXPECT_EQ(played, (QStringList { QStringLiteral("slow.wav"), QStringLiteral("next.wav") }));
+        EXPECT_EQ(started, 1);
+        timers.advance(700);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(finished, 1) << "only the sequence started last finishes";
+        timers.advance(5000);
+        EXPECT_EQ(played.size(), 2);
+    }
+}
+
 namespace {
 
 SettingSpec entry(const QString& key, SettingType type, const char* defaultValue, int field)

@@ -2,6 +2,7 @@
 // shown or spoken, answers typed into the answer box, the input time with its warning
 // tone, the feedback, and the review of the answered problems in the run window.
 #include "FamilyRoadFixture.h"
+#include "UnderTheBox.h"
 
 #include "families/kre/KreSpeech.h"
 #include "families/kre/frmKRe.h"
@@ -204,11 +205,8 @@ TEST_F(KreRoad, DigitsTypedDuringTheToneReachTheAnswerBoxAfterIt)
         ASSERT_TRUE(window);
         timers->advance(3000 + 10000);
         ASSERT_EQ(sound->playedTimed.filter(QStringLiteral("calctime")).size(), 1);
-        // The keys go where the window's focus is.
-        const auto type = [window](Qt::Key key) {
-            QWidget* focus = window->focusWidget();
-            QTest::keyClick(focus ? focus : window, key);
-        };
+        // The keys go to the window, as the window system sends them.
+        const auto type = [window](Qt::Key key) { QTest::keyClick(window->windowHandle(), key); };
         for (Qt::Key key : { Qt::Key_4, Qt::Key_3, Qt::Key_2, Qt::Key_1 })
             type(key);
         if (enterDuringTheTone)
@@ -228,6 +226,41 @@ TEST_F(KreRoad, DigitsTypedDuringTheToneReachTheAnswerBoxAfterIt)
         kreModule().CloseTest();
         flushDeletes();
     }
+}
+
+// Feedback on, 15 s to answer with the warning tone 5 s before the end, and a tone that
+// lasts 16 s: the problem's time runs out while the tone sounds, and "7 Enter" is typed in
+// the tone. Whichever comes first when it has ended, the forced answer or the kept Enter,
+// the problem is answered once, and one box is open at a time: the keys that come while a
+// box is open go into the box, not into the answer box under it.
+TEST_F(KreRoad, InputTypedInALongToneAnswersTheProblemOnceWithOneBoxAtATime)
+{
+    context.messageBox = [this, show = ProgramRunContext().messageBox](QWidget* parent, BoxIcon icon, const QString& text) {
+        recordMessage(icon, text);
+        show(parent, icon, text);
+    };
+    sound->timedMs = 16000;
+    frmKRe* window = startRun();
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 10000 + 1000);
+    ASSERT_EQ(sound->playedTimed.filter(QStringLiteral("calctime")).size(), 1);
+    ASSERT_TRUE(window->inBlockingWait());
+    for (Qt::Key key : { Qt::Key_7, Qt::Key_Return })
+        QTest::keyClick(window->windowHandle(), key);
+    // The clock goes on under a box, a tenth of a second a turn of its loop, for three
+    // seconds at most.
+    int turns = 0;
+    UnderTheBox boxes([&](QMessageBox*) {
+        if (++turns <= 30)
+            timers->advance(100);
+    });
+    timers->advance(15000); // the tone ends
+    ASSERT_FALSE(window->inBlockingWait());
+    timers->advance(1000);
+    EXPECT_EQ(window->answers().solvedCount(), 1) << "the problem was answered more than once";
+    EXPECT_EQ(boxes.mostOpenAtOnce, 1) << "a box opened over another";
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(window->runEnded());
 }
 
 // While a problem is spoken Exit is disabled, and a click on it during a number's sound

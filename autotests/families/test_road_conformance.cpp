@@ -4,6 +4,7 @@
 // 60 seconds, or of the family's shortest run when that is longer). Runs end the way the user ends them: the clock runs out, Exit, Close.
 #include "FamilyCasePrinters.h"
 #include "RoadFixture.h"
+#include "UnderTheBox.h"
 
 #include "families/common/ResultWindowBase.h"
 #include "families/common/SettingsDialogBase.h"
@@ -774,6 +775,14 @@ const BlockingWaitAdapter blockingWaitAdapters[] = {
     { "MIC", test_ids::MIC, "60;0;1;0;;;;1;5;5;5;5;0;0;", "the level panel" },
 };
 
+// A drawn button's look as a test message shows it.
+std::string describe(const DrawnButtonLook& look)
+{
+    const auto rgb = [](const ButtonRgb& c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); };
+    return "face " + rgb(look.face) + ", top left " + rgb(look.topLeft) + ", bottom right " + rgb(look.bottomRight)
+        + (look.captionPressed ? ", caption pressed" : ", caption centred");
+}
+
 class BlockingWaitConformance : public EveryFamilyRoad<BlockingWaitAdapter> {
 protected:
     BlockingWaitConformance()
@@ -804,21 +813,19 @@ protected:
         for (int step = 0; window->inBlockingWait() && step < 1000; ++step)
             timers->advance(10);
     }
-    // What the user does: a click lands on what is under the pointer, a key where the
-    // window's focus is.
-    static void clickExit(RunWindowBase* window)
+    // What the user does, as the window system sends it to the run window: a click on
+    // Exit, a key.
+    static QPoint exitPos(RunWindowBase* window)
     {
         DrawnButton* exit = FindButton(window, window->exitButtonId());
-        ASSERT_TRUE(exit);
-        const QPoint pos = exit->mapTo(window, exit->rect().center());
-        QWidget* target = window->childAt(pos);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
+        return exit ? exit->mapTo(window, exit->rect().center()) : QPoint();
     }
-    static void pressKey(RunWindowBase* window, Qt::Key key)
+    static void clickExit(RunWindowBase* window)
     {
-        QWidget* focus = window->focusWidget();
-        QTest::keyClick(focus ? focus : window, key);
+        ASSERT_TRUE(FindButton(window, window->exitButtonId()));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, exitPos(window));
     }
+    static void pressKey(RunWindowBase* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
 };
 
 TEST_P(BlockingWaitConformance, KeysAndClicksDuringTheWaitTakeEffectAfterItInTheirOrder)
@@ -846,28 +853,67 @@ TEST_P(BlockingWaitConformance, KeysAndClicksDuringTheWaitTakeEffectAfterItInThe
     }
 }
 
-// A press kept in the wait whose release comes after it, both sent as the window system
-// sends them (to the run window's QWindow): the click takes effect with the release, and
-// Exit does not stay drawn pressed.
-TEST_P(BlockingWaitConformance, APressInTheWaitAndItsReleaseAfterItMakeAClick)
+// Exit pressed in the wait and released after it: it is drawn, and acts, as after the same
+// gesture made with no wait, whatever comes between the press and the release (nothing, a
+// right click, the end of the run by the clock). Input as the window system sends it.
+TEST_P(BlockingWaitConformance, ExitIsDrawnAndActsAsAfterTheSameGestureWithoutAWait)
 {
-    QPointer<RunWindowBase> window = runIntoTheWait();
-    ASSERT_TRUE(window);
-    QWindow* handle = window->windowHandle();
-    ASSERT_TRUE(handle) << "the run window is on the screen";
-    DrawnButton* exit = FindButton(window, window->exitButtonId());
-    ASSERT_TRUE(exit);
-    const QPoint pos = exit->mapTo(window, exit->rect().center());
-    QTest::mousePress(handle, Qt::LeftButton, {}, pos);
-    waitEnds(window);
-    ASSERT_TRUE(window);
-    EXPECT_FALSE(window->runEnded()) << "a press alone is no click";
-    EXPECT_TRUE(exit->look().captionPressed) << "Exit is down while the button is held";
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, pos);
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(window->runEnded()) << "the release after " << GetParam().wait << " clicks Exit";
-    if (window && FindButton(window, window->exitButtonId()))
-        EXPECT_FALSE(exit->look().captionPressed) << "Exit stays drawn pressed";
+    enum class Between { Nothing, RightClick, EndOfTheRun };
+    for (const Between between : { Between::Nothing, Between::RightClick, Between::EndOfTheRun }) {
+        // The twelve levels of instrument coordination last twenty minutes, too long a
+        // case to run through here.
+        if (between == Between::EndOfTheRun && GetParam().id == test_ids::MIC)
+            continue;
+        SCOPED_TRACE(between == Between::Nothing ? "nothing between"
+                : between == Between::RightClick ? "a right click between"
+                                                 : "the end of the run between");
+        DrawnButtonLook held[2];
+        std::string after[2];
+        bool ended[2] = {};
+        for (const bool kept : { false, true }) {
+            SCOPED_TRACE(kept ? "pressed in the wait" : "pressed after the wait");
+            QPointer<RunWindowBase> window = runIntoTheWait();
+            ASSERT_TRUE(window) << "the run reached no wait: " << GetParam().wait;
+            QWindow* handle = window->windowHandle();
+            QPointer<DrawnButton> exit = FindButton(window, window->exitButtonId());
+            ASSERT_TRUE(handle && exit);
+            const QPoint pos = exitPos(window);
+            if (!kept)
+                waitEnds(window);
+            // From the window's top left corner onto Exit, and press.
+            QTest::mouseMove(handle, QPoint(10, 10));
+            QTest::mousePress(handle, Qt::LeftButton, {}, pos);
+            if (kept) {
+                EXPECT_FALSE(exit->look().captionPressed) << "Exit pressed during " << GetParam().wait;
+                waitEnds(window);
+            }
+            ASSERT_TRUE(window && exit);
+            held[kept] = exit->look();
+            switch (between) {
+            case Between::Nothing:
+                break;
+            case Between::RightClick:
+                QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, pos);
+                QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, pos);
+                break;
+            case Between::EndOfTheRun:
+                for (int step = 0; window && !window->runEnded() && step < 2000; ++step)
+                    timers->advance(1000);
+                ASSERT_TRUE(window && window->runEnded());
+                break;
+            }
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, pos);
+            // Exit may have closed a run that had ended (the review in the run window).
+            after[kept] = exit ? describe(exit->look()) : std::string("gone");
+            ended[kept] = !window || window->runEnded();
+            closeFamilies();
+            flushDeletes();
+        }
+        EXPECT_EQ(describe(held[1]), describe(held[0])) << "Exit held";
+        EXPECT_EQ(after[1], after[0]) << "Exit released";
+        EXPECT_EQ(ended[1], ended[0]);
+        EXPECT_TRUE(ended[1]) << "the release clicks Exit";
+    }
 }
 
 // The run ends while keys and clicks are kept (the instructor's abort): none of them
@@ -914,35 +960,28 @@ TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheClockRunsUnderItAndTheRestFollow
     for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_Return, Qt::Key_3, Qt::Key_4, Qt::Key_Return, Qt::Key_F12 })
         pressKey(window, key);
 
-    QPointer<QMessageBox> box;
+    // Inside the box's loop as soon as it shows, before its input: five seconds pass
+    // under it. A box the kept input leaves open is closed after a while, so the case ends
+    // either way.
     QString clockAtTheBox;
     QString clockUnderTheBox;
-    bool closedByTheTest = false;
-    // Its timers go with the case, whatever happens.
-    QObject caseTimers;
-    // Inside the box's loop as soon as it shows: five seconds pass under it.
+    UnderTheBox boxes;
+    QObject caseTimers; // its timers go with the case, whatever happens
     QTimer::singleShot(0, &caseTimers, [&] {
-        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !window)
+        if (!QApplication::activeModalWidget() || !window)
             return;
         clockAtTheBox = window->lblZeit->text();
         timers->advance(5000);
         if (window)
             clockUnderTheBox = window->lblZeit->text();
-        // A box the kept input left open is closed here, so the case ends either way.
-        QTimer::singleShot(200, &caseTimers, [&] {
-            if (box && box->isVisible()) {
-                closedByTheTest = true;
-                box->close();
-            }
-        });
     });
     waitEnds(window);
     ASSERT_TRUE(window);
-    ASSERT_FALSE(clockAtTheBox.isEmpty()) << "the kept answer opened no box after " << GetParam().wait;
+    ASSERT_EQ(boxes.opened.size(), 1) << "one answer, one box after " << GetParam().wait;
+    ASSERT_FALSE(clockAtTheBox.isEmpty()) << "the kept answer's box did not wait for its input";
     EXPECT_NE(clockUnderTheBox, clockAtTheBox) << "the clock stands still under the box";
-    EXPECT_FALSE(closedByTheTest) << "the kept Enter does not answer the box";
-    EXPECT_TRUE(box.isNull() || !box->isVisible());
+    EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter does not answer the box";
+    EXPECT_EQ(UnderTheBox::openBoxes(), 0);
     EXPECT_FALSE(window->runEnded());
     EXPECT_TRUE(window->keys().pressedSinceLastRead(Qt::Key_F12)) << "the key after the box does not reach the window";
     EXPECT_EQ(messages.size(), 1) << "one answer, one box";

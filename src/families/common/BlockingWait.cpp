@@ -1,25 +1,30 @@
 #include "BlockingWait.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include <utility>
 
 namespace cv {
 
-// Covers the window while it takes no input, so the window neither reacts nor looks
-// disabled: every mouse, wheel and key event stops here. Presses, releases, double-clicks
-// and keys go to `onInput` (the wait keeps them while it keeps input).
+// Covers the window while it takes no input, so that no control under it reacts to the
+// pointer and the window does not look disabled; the focus stays where it is. The window
+// system's input to the window is taken before it reaches any widget
+// (BlockingWait::eventFilter); what is sent to the cover itself stops here, its presses,
+// releases, double-clicks and keys going to `onInput`.
 class InputShield : public QWidget {
 public:
     explicit InputShield(QWidget* parent)
         : QWidget(parent)
     {
         setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(Qt::NoFocus);
         setMouseTracking(true);
     }
 
@@ -50,47 +55,122 @@ protected:
     void paintEvent(QPaintEvent*) override { }
 };
 
-namespace {
+// The turns of the kept events. Each turn is a key release with no key, queued with the
+// window system's input, so it comes in order with the input around it and only in a
+// loop that takes user input. It is addressed to this window, which is never shown and,
+// being a tool tip, never blocked by a modal box, so every turn arrives.
+class InputTurns : public QWindow {
+public:
+    explicit InputTurns(std::function<void()> onTurn)
+        : m_onTurn(std::move(onTurn))
+    {
+        setFlags(Qt::ToolTip);
+    }
 
-bool isKey(const QEvent& event)
-{
-    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
-}
+    void ask()
+    {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            this, QEvent::KeyRelease, Qt::Key_unknown, QGuiApplication::keyboardModifiers());
+    }
 
-// The box that takes input now: a modal window other than `window`.
-QWidget* openBox(const QWidget& window)
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != window.window() ? modal : nullptr;
-}
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyRelease)
+            return QWindow::event(e);
+        m_onTurn();
+        return true;
+    }
 
-} // namespace
+private:
+    std::function<void()> m_onTurn;
+};
 
-BlockingWait::BlockingWait(QWidget& window, TimerFactory& timers, Run run)
+// A key or mouse event as the window system gave it. (A copy of the event itself would
+// share its point with the pointing device, which the next event moves.)
+struct BlockingWait::Kept {
+    QEvent::Type type = QEvent::None;
+    ulong timestamp = 0;
+    Qt::KeyboardModifiers modifiers;
+    // A key's
+    int key = 0;
+    QString text;
+    bool autoRepeat = false;
+    ushort count = 1;
+    quint32 nativeScanCode = 0;
+    quint32 nativeVirtualKey = 0;
+    quint32 nativeModifiers = 0;
+    // A mouse event's
+    QPointF globalPosition;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons;
+    const QPointingDevice* device = nullptr;
+
+    explicit Kept(const QInputEvent& event)
+        : type(event.type())
+        , timestamp(ulong(event.timestamp()))
+        , modifiers(event.modifiers())
+    {
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            const auto& k = static_cast<const QKeyEvent&>(event);
+            key = k.key();
+            text = k.text();
+            autoRepeat = k.isAutoRepeat();
+            count = ushort(k.count());
+            nativeScanCode = k.nativeScanCode();
+            nativeVirtualKey = k.nativeVirtualKey();
+            nativeModifiers = k.nativeModifiers();
+            return;
+        }
+        const auto& m = static_cast<const QMouseEvent&>(event);
+        // The window system's second press of a double click is a press.
+        if (type == QEvent::MouseButtonDblClick)
+            type = QEvent::MouseButtonPress;
+        globalPosition = m.globalPosition();
+        button = m.button();
+        buttons = m.buttons();
+        device = m.pointingDevice();
+    }
+
+    // Takes effect as the same event from the window system would now.
+    void replay(QWidget& window) const
+    {
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            // Keys go to the focus: a modal box's while one is open, whoever opened it.
+            QWindow* target = QGuiApplication::modalWindow();
+            if (!target)
+                target = window.window()->windowHandle();
+            if (!target)
+                return;
+            QWindowSystemInterfacePrivate::KeyEvent again(target, timestamp, type, key, modifiers, nativeScanCode,
+                nativeVirtualKey, nativeModifiers, text, autoRepeat, count);
+            QGuiApplicationPrivate::processWindowSystemEvent(&again);
+            return;
+        }
+        // Mouse events find their window by the pointer, as the window system's do. The
+        // press went through at its time already: a moment earlier, it is not taken for
+        // the second click of itself.
+        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(nullptr,
+            timestamp - 1, device ? device : QPointingDevice::primaryPointingDevice(), QPointF(), globalPosition,
+            buttons, button, type, modifiers);
+    }
+};
+
+BlockingWait::BlockingWait(QWidget& window, Run run)
     : QObject(&window)
     , m_window(window)
     , m_run(std::move(run))
+    , m_turns(std::make_unique<InputTurns>([this] { takeTurn(); }))
 {
     m_shield = new InputShield(&window);
     m_shield->hide();
     m_shield->onInput = [this](const QInputEvent& event) { keep(event); };
-
-    m_deliverStep.attach(timers);
-    m_deliverStep.setSingleShot(true);
-    m_deliverStep.setInterval(0);
-    connect(&m_deliverStep, &RunTimer::timeout, this, &BlockingWait::deliverKept);
-
-    m_intoBox.setSingleShot(true);
-    m_intoBox.setInterval(0);
-    connect(&m_intoBox, &QTimer::timeout, this, [this] {
-        if (QWidget* box = openBox(m_window))
-            deliverInOrder(box);
-    });
 }
 
 BlockingWait::~BlockingWait()
 {
-    releasePressGrab();
+    if (m_watching)
+        qApp->removeEventFilter(this);
 }
 
 bool BlockingWait::blocked() const
@@ -104,7 +184,6 @@ void BlockingWait::setBlocked(bool blocked)
     m_keeping = false;
     m_kept.clear();
     m_held.clear();
-    m_deliverStep.stop();
     showShield(blocked);
 }
 
@@ -117,18 +196,58 @@ void BlockingWait::showShield(bool shown)
 {
     m_shield->setGeometry(m_window.rect());
     m_shield->setVisible(shown);
-    if (shown) {
+    if (shown)
         m_shield->raise();
-        m_shield->setFocus();
-    } else if (m_shield->hasFocus()) {
-        m_window.setFocus();
+    if (shown != m_watching) {
+        m_watching = shown;
+        if (shown)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
     }
+}
+
+bool BlockingWait::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window.windowHandle())
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel: {
+        // Without a wait the cover takes the pointer's input; a press that came before it
+        // has its drag and release on its own control, as the window system gives them.
+        if (!m_keeping)
+            return false;
+        // A control raised over the cover takes its own input.
+        const QPoint pos = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+        QWidget* under = m_window.childAt(pos);
+        if (under && under != m_shield)
+            return false;
+        break;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+    // The double click that follows a press comes again with the kept press.
+    if (event->type() != QEvent::Wheel && event->type() != QEvent::MouseButtonDblClick)
+        keep(*static_cast<QInputEvent*>(event));
+    return true;
 }
 
 void BlockingWait::keep(const QInputEvent& event)
 {
-    if (m_keeping)
-        m_kept.emplace_back(event.clone());
+    if (!m_keeping)
+        return;
+    m_kept.emplace_back(event);
+    // Input that was queued before the wait's end comes behind what was kept in it.
+    if (!m_active)
+        queueTurns();
 }
 
 void BlockingWait::begin(Timers timers)
@@ -140,16 +259,11 @@ void BlockingWait::begin(Timers timers)
     if (m_active)
         return;
     m_active = true;
-    // Input kept in the last wait and not come yet waits for this one's end.
-    if (m_keeping) {
-        m_deliverStep.stop();
+    // Input kept in the last wait whose turn has not come yet waits for this one's end.
+    if (m_keeping || blocked())
         return;
-    }
-    if (blocked())
-        return;
-    QWidget* focus = m_window.focusWidget();
-    m_focusBefore = focus != m_shield ? focus : nullptr;
     m_keeping = true;
+    m_pointerBefore = QGuiApplicationPrivate::lastCursorPosition;
     showShield(true);
 }
 
@@ -161,22 +275,16 @@ void BlockingWait::end()
     m_run.resumeTimers(std::exchange(m_held, {}));
     if (!m_keeping)
         return;
-    if (m_kept.empty()) {
+    if (m_kept.empty())
         stopKeeping();
-        return;
-    }
-    // The cover keeps what comes until the kept input has come, so nothing overtakes it.
-    m_deliverStep.start();
+    else
+        queueTurns();
 }
 
 void BlockingWait::drop()
 {
     m_kept.clear();
     m_held.clear();
-    m_deliverStep.stop();
-    m_intoBox.stop();
-    m_pressTarget = nullptr;
-    releasePressGrab();
     m_active = false;
     m_keeping = false;
 }
@@ -185,118 +293,32 @@ void BlockingWait::stopKeeping()
 {
     m_keeping = false;
     showShield(false);
-    if (m_focusBefore && m_focusBefore->isVisible() && m_focusBefore->isEnabled())
-        m_focusBefore->setFocus();
-    m_focusBefore = nullptr;
 }
 
-void BlockingWait::deliverKept()
+void BlockingWait::queueTurns()
 {
-    if (m_active || m_run.ended())
-        return;
-    stopKeeping();
-    deliverInOrder(nullptr);
+    for (; m_turnsQueued < int(m_kept.size()); ++m_turnsQueued)
+        m_turns->ask();
 }
 
-void BlockingWait::deliverInOrder(QWidget* box)
+void BlockingWait::takeTurn()
 {
-    const QPointer<BlockingWait> self(this);
-    const QPointer<QWidget> into(box);
-    while (!m_kept.empty() && !m_keeping && !m_active && !m_run.ended()) {
-        // The box has closed: its loop returns into the step that opened it before the
-        // rest comes.
-        if (box && (!into || !into->isVisible()))
-            return;
-        const std::unique_ptr<QInputEvent> event = std::move(m_kept.front());
-        m_kept.pop_front();
-        m_intoBox.start();
-        deliver(*event, into.data());
-        if (!self)
-            return;
-        m_intoBox.stop();
-    }
-    if (m_run.ended())
+    --m_turnsQueued;
+    if (m_run.ended()) {
         drop();
-}
-
-void BlockingWait::deliver(QInputEvent& event, QWidget* box)
-{
-    if (isKey(event)) {
-        QWidget* target = box ? box->focusWidget() : m_window.focusWidget();
-        if (!target || target == m_shield)
-            target = box ? box : &m_window;
-        QCoreApplication::sendEvent(target, &event);
         return;
     }
-    const auto& mouse = static_cast<const QMouseEvent&>(event);
-    const QPointF global = mouse.globalPosition();
-    QWidget* target = nullptr;
-    if (mouse.type() == QEvent::MouseButtonRelease) {
-        target = std::exchange(m_pressTarget, nullptr);
-    } else {
-        // The control under the pointer; over the window under a box the window system
-        // takes no click, and neither does this.
-        QWidget* area = box ? box : &m_window;
-        const QPoint pos = area->mapFromGlobal(global).toPoint();
-        if (area->rect().contains(pos)) {
-            target = area->childAt(pos);
-            if (!target)
-                target = area;
-        }
-        m_pressTarget = target;
-        if (target && target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus))
-            target->setFocus(Qt::MouseFocusReason);
-    }
-    if (!target)
+    // A wait begun meanwhile keeps the rest for its end.
+    if (m_active || m_kept.empty())
         return;
-    const QPointF local = target->mapFromGlobal(global);
-    QMouseEvent replay(mouse.type(), local, target->window()->mapFromGlobal(global), global, mouse.button(),
-        mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
-    const QPointer<QWidget> pressed(target);
-    QCoreApplication::sendEvent(target, &replay);
-    if (mouse.type() != QEvent::MouseButtonRelease && pressed && pressed == m_pressTarget)
-        holdReleaseForPress();
-}
-
-// A press kept in the wait whose release has not come: the button is still down. Its
-// control holds the pointer, as it would have from the press, so the release the window
-// system sends reaches it and clicks.
-void BlockingWait::holdReleaseForPress()
-{
-    for (const std::unique_ptr<QInputEvent>& kept : m_kept) {
-        if (kept->type() == QEvent::MouseButtonRelease)
-            return;
-    }
-    releasePressGrab();
-    if (!m_pressTarget->isVisible())
-        return;
-    m_pressGrab = m_pressTarget;
-    m_pressGrab->installEventFilter(this);
-    m_pressGrab->grabMouse();
-}
-
-void BlockingWait::releasePressGrab()
-{
-    if (!m_pressGrab)
-        return;
-    QWidget* grab = std::exchange(m_pressGrab, nullptr);
-    grab->removeEventFilter(this);
-    if (QWidget::mouseGrabber() == grab)
-        grab->releaseMouse();
-}
-
-bool BlockingWait::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_pressGrab || event->type() != QEvent::MouseButtonRelease)
-        return QObject::eventFilter(watched, event);
-    releasePressGrab();
     if (m_keeping) {
-        // A wait came meanwhile: the release waits with what it keeps, for the same control.
-        m_kept.emplace_back(static_cast<QMouseEvent*>(event)->clone());
-        return true;
+        stopKeeping();
+        // The pointer's moves in the wait come again from where it was when the wait began.
+        QGuiApplicationPrivate::lastCursorPosition = m_pointerBefore;
     }
-    m_pressTarget = nullptr;
-    return false;
+    const Kept event = std::move(m_kept.front());
+    m_kept.pop_front();
+    event.replay(m_window);
 }
 
 } // namespace cv

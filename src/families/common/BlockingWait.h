@@ -3,24 +3,22 @@
 // that lets no event through), and the cover that keeps input off the window.
 //
 // While a wait lasts the window takes no input, but the keys and clicks that come are
-// kept in their order; the run's running timers may be held with it. When it is over:
-// - the held timers run again first, a tick that fell in the wait at once;
-// - one step later the kept input takes effect in its order, each event on what takes
-//   input at that moment: a key on the focus, a click on the control under the pointer
-//   (a disabled one does nothing). A kept step that opens a box sends what follows into
-//   that box (Enter answers it) and, once the box has closed, to the window again;
-//   a kept step that begins another wait leaves the rest to that wait's end;
-// - a press kept in the wait whose button is still down clicks when the button comes up:
-//   the release goes where the press went, as the window system sends it.
-// Nothing kept takes effect once the run has ended.
+// kept in their order; the run's running timers may be held with it. When it is over the
+// held timers run again at once (a tick that fell in the wait is due), and the kept
+// events go back into the window system's input queue, one turn each behind whatever
+// input came before. Each takes effect when its turn comes, where the same live event
+// would: a key on the focus of the modal box open then, or else of the run window; a
+// click on what is under the pointer, and on nothing when a box blocks the window there;
+// a release on the control its press went to. Their turns come only in a loop that takes
+// user input, never in one that waits without it. A kept step that begins another wait
+// leaves the rest to that wait's end; nothing kept takes effect once the run has ended.
 //
 // Without a wait the same cover blocks input and keeps none (the countdown, the ended run).
 #include "core/RunTimer.h"
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
+#include <QPointF>
 
 #include <deque>
 #include <functional>
@@ -32,6 +30,7 @@ class QWidget;
 namespace cv {
 
 class InputShield;
+class InputTurns;
 
 class BlockingWait : public QObject {
 public:
@@ -44,8 +43,8 @@ public:
         std::function<bool()> ended;
     };
 
-    // `window` is the run window; the kept input's step after the wait ticks on `timers`.
-    BlockingWait(QWidget& window, TimerFactory& timers, Run run);
+    // `window` is the run window.
+    BlockingWait(QWidget& window, Run run);
     ~BlockingWait() override;
 
     // Blocks or allows input without keeping any; either ends a wait's keeping.
@@ -66,38 +65,37 @@ public:
     void fitToWindow();
 
 protected:
+    // While the cover is on, the window system's input to the run window stops here, before
+    // any widget sees it (and is kept while the cover keeps input): also a release whose
+    // press came before the wait reaches its control only after the wait.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void keep(const QInputEvent& event);
     void showShield(bool shown);
     void stopKeeping();
-    // The step after the wait: the cover goes, then the kept input comes.
-    void deliverKept();
-    // Sends kept events in order until none is left, a wait begins, the run ends, or the
-    // box they went into (`box`, when not null) has closed.
-    void deliverInOrder(QWidget* box);
-    void deliver(QInputEvent& event, QWidget* box);
-    void holdReleaseForPress();
-    void releasePressGrab();
+    // Asks the window system for a turn for each kept event that has none yet.
+    void queueTurns();
+    // A turn has come: the oldest kept event takes effect.
+    void takeTurn();
 
     QWidget& m_window;
     Run m_run;
     InputShield* m_shield = nullptr;
+    std::unique_ptr<InputTurns> m_turns;
     bool m_active = false;
-    // The cover keeps input: during a wait, and after it until the kept input has come.
+    // The cover keeps input: during a wait, and after it until the first kept event's turn,
+    // so that input queued before the wait's end is kept behind what came earlier.
     bool m_keeping = false;
-    std::deque<std::unique_ptr<QInputEvent>> m_kept;
+    struct Kept;
+    std::deque<Kept> m_kept;
+    // Turns asked for and not come yet.
+    int m_turnsQueued = 0;
     QList<RunTimer*> m_held;
-    QPointer<QWidget> m_focusBefore;
-    // The kept input's step, after the ticks that fell in the wait.
-    RunTimer m_deliverStep;
-    // Fires only inside the loop of a box that a kept step opened: the rest goes there.
-    QTimer m_intoBox;
-    // Where the last kept press went, for its release.
-    QPointer<QWidget> m_pressTarget;
-    // That press's control holds the pointer until its button comes up.
-    QPointer<QWidget> m_pressGrab;
+    // Where the window system's pointer was when the cover began to keep input.
+    QPointF m_pointerBefore;
+    // The application's events are watched for the window's input while the cover is on.
+    bool m_watching = false;
 };
 
 } // namespace cv

@@ -19,12 +19,14 @@ void PlaySequence::start(std::vector<PlayStep> steps, std::function<void()> fini
     m_finished = std::move(finished);
     m_next = 0;
     m_running = true;
+    ++m_generation;
     nextStep();
 }
 
 void PlaySequence::stop()
 {
     m_running = false;
+    ++m_generation;
     m_wait.stop();
 }
 
@@ -49,9 +51,20 @@ void PlaySequence::nextStep()
             m_finished();
         return;
     }
-    const PlayStep& step = m_steps[m_next++];
-    const int ms = step.kind == PlayStep::Kind::PlayFile ? (m_player ? m_player(step.file) : 0) : step.ms;
-    // Even a step of no length continues from the event loop, never from inside itself.
+    const PlayStep step = m_steps[m_next++];
+    if (step.kind == PlayStep::Kind::PauseMs) {
+        // Even a step of no length continues from the event loop, never from inside itself.
+        m_wait.start(std::max(step.ms, 0));
+        return;
+    }
+    // A play may wait for its sound with the event loop running, and a timer may stop or
+    // start the sequence meanwhile: then this step is over and its sound is no step's.
+    const std::uint64_t generation = m_generation;
+    const int ms = m_player ? m_player(step.file) : 0;
+    if (generation != m_generation)
+        return;
+    if (ms > 0 && m_soundStarted)
+        m_soundStarted();
     m_wait.start(std::max(ms, 0));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     bool running() const { return m_running; }
     // True while the sound of a "play file" step is under way.
     bool soundPlaying() const;
+    // Runs each time the sound of a "play file" step has started and lasts (not for a
+    // sound that cannot play, nor for one whose sequence was stopped or started again
+    // while the play waited for its sound).
+    void setSoundStarted(std::function<void()> handler) { m_soundStarted = std::move(handler); }
     // Runs each time the sound of a "play file" step is over, before the next step
     // begins (never after stop()).
     void setSoundEnded(std::function<void()> handler) { m_soundEnded = std::move(handler); }
@@ -48,8 +53,12 @@ private:
     RunTimer m_wait;
     std::vector<PlayStep> m_steps;
     std::function<void()> m_finished;
+    std::function<void()> m_soundStarted;
     std::function<void()> m_soundEnded;
     std::size_t m_next = 0;
+    // Counts the starts and stops: a play that returns to another count has been
+    // overtaken by them.
+    std::uint64_t m_generation = 0;
     bool m_running = false;
 };
 

@@ -113,7 +113,7 @@ RunWindowBase::RunWindowBase(TestModuleBase& module)
     countdownPalette.setColor(QPalette::WindowText, Qt::white);
     lblCountdown->setPalette(countdownPalette);
 
-    m_wait = new BlockingWait(*this, *context().timers,
+    m_wait = new BlockingWait(*this,
         { [this] { return holdRunningTimers(); }, [this](const QList<RunTimer*>& held) { resumeTimers(held); },
             [this] { return m_clock.ended(); } });
 
@@ -178,12 +178,9 @@ PlaySequence& RunWindowBase::sequence()
     if (!m_sequence) {
         // A sound plays to its end before the program goes on: the keys and clicks
         // that come meanwhile take effect when it has ended.
-        m_sequence = std::make_unique<PlaySequence>(*context().timers, [this](const QString& path) {
-            const int ms = int(context().sound().playTimed(path));
-            if (ms > 0)
-                beginBlockingWait(WaitTimers::RunOn);
-            return ms;
-        });
+        m_sequence = std::make_unique<PlaySequence>(
+            *context().timers, [this](const QString& path) { return int(context().sound().playTimed(path)); });
+        m_sequence->setSoundStarted([this] { beginBlockingWait(WaitTimers::RunOn); });
         m_sequence->setSoundEnded([this] { endBlockingWait(); });
     }
     return *m_sequence;

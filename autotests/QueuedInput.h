@@ -1,0 +1,21 @@
+#pragma once
+// The window system's input queue as the event loop takes it, for the widgets tests:
+// input queued asynchronously (the turns of input kept during a blocking wait) takes
+// effect here. Virtual time takes it between two ticks (VirtualTimers::setBetweenTicks),
+// as the program's event loop does between two timers.
+#include <QEventLoop>
+
+#include <functional>
+
+namespace cv::test {
+
+// Takes the queued input, unless the event loop running now takes no user input.
+void takeQueuedInput();
+
+// Runs a local event loop that takes no user input, as a play does while it waits for a
+// sound the read-ahead has not reached: timers fire, and `eachTurn` runs on every turn of
+// the loop until it returns false. The queued input stays queued meanwhile, also when
+// virtual time moves on inside it.
+void runLoopWithoutUserInput(const std::function<bool()>& eachTurn);
+
+} // namespace cv::test
