@@ -35,6 +35,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,24 @@ public:
 void shoot(QWidget* w, const QString& name)
 {
     w->grab().save(test::shotsDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// What the message of a refused file must say: the reason, then the new name of a file in
+// `folder` that holds the refused bytes, while `fileName` is gone. The kept file is then
+// removed.
+void expectKeptAs(const QString& message, const QString& reason, const QString& folder,
+    const QString& fileName, const QByteArray& bytes)
+{
+    const QString kept = QStringLiteral(" It has been kept as \"");
+    const qsizetype at = message.indexOf(kept);
+    ASSERT_GE(at, 0) << message.toStdString();
+    EXPECT_TRUE(message.left(at).endsWith(reason)) << message.toStdString();
+    ASSERT_TRUE(message.endsWith(QStringLiteral("\"."))) << message.toStdString();
+    const QString name = message.mid(at + kept.size()).chopped(2);
+    EXPECT_TRUE(name.startsWith(fileName + QStringLiteral(".damaged-"))) << name.toStdString();
+    EXPECT_EQ(test::readAll(folder + QLatin1Char('/') + name), bytes) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(folder + QLatin1Char('/') + fileName));
+    QFile::remove(folder + QLatin1Char('/') + name);
 }
 
 class InstructorWindowTest : public ::testing::Test {
@@ -430,20 +449,9 @@ TEST_F(InstructorWindowTest, ARefusedRunFileIsNamedUnderItsNewName)
         ASSERT_EQ(items.size(), 1) << name.toStdString();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
     };
-    // What the message must say: the reason, then the new name of a file that exists and
-    // holds the refused bytes.
     const auto expectNamed = [&](const QString& message) {
-        const QString reason = QStringLiteral("A test run holds at most 32767 tests.");
-        const QString kept = QStringLiteral(" It has been kept as \"");
-        const qsizetype at = message.indexOf(kept);
-        ASSERT_GE(at, 0) << message.toStdString();
-        EXPECT_TRUE(message.left(at).endsWith(reason)) << message.toStdString();
-        ASSERT_TRUE(message.endsWith(QStringLiteral("\"."))) << message.toStdString();
-        const QString name = message.mid(at + kept.size()).chopped(2);
-        EXPECT_TRUE(name.startsWith(QStringLiteral("Beschädigt.run.damaged-"))) << name.toStdString();
-        EXPECT_EQ(test::readAll(folder + QLatin1Char('/') + name), broken) << name.toStdString();
-        EXPECT_FALSE(QFile::exists(path));
-        QFile::remove(folder + QLatin1Char('/') + name);
+        expectKeptAs(message, QStringLiteral("A test run holds at most 32767 tests."), folder,
+            QStringLiteral("Beschädigt.run"), broken);
     };
 
     QTest::mouseClick(w->optTab[0], Qt::LeftButton);
@@ -563,6 +571,63 @@ TEST_F(InstructorWindowTest, AnEmptyLineInAResultFileIsAnEmptyValue)
     ASSERT_EQ(infos.size(), 1);
     EXPECT_TRUE(infos[0].startsWith(QStringLiteral("Für dieses Ergebnis wurde keine Konfiguration gespeichert")));
     EXPECT_FALSE(family.dialog.isVisible());
+}
+
+// A result file that cannot be read is moved aside when its user is chosen: the message
+// says why and under which name the file is kept, and the user's results leave the page.
+TEST_F(InstructorWindowTest, ARefusedResultFileIsNamedUnderItsNewName)
+{
+    const QString folder = dir.path() + QStringLiteral("/AC_Results");
+    QDir().mkpath(folder);
+    const QByteArray record = "\"" + QByteArray::number(test_ids::Kur)
+        + "\"\r\n\"120;1;\"\r\n\"65\"\r\n\"55.25\"\r\n\"240305140759\"\r\n\"4711\"\r\n"
+          "\"Kurs\"\r\n\"12|3|\"\r\n";
+    test::writeAll(folder + QStringLiteral("/anna.res"), "\"1\"\r\n" + record);
+
+    frmACServer* w = openWindow(freePort());
+    QWindow* handle = w->windowHandle();
+    ASSERT_TRUE(handle);
+    ResultsPage& results = *w->resultsPage;
+    QListWidget* users = results.lstResultUser;
+    const auto click = [&](QWidget* widget, QPoint at) {
+        QTest::mouseClick(handle, Qt::LeftButton, {}, widget->mapTo(w, at));
+    };
+    const auto chooseUser = [&](const QString& name) {
+        const auto items = users->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        click(users->viewport(), users->visualItemRect(items.first()).center());
+        ASSERT_EQ(users->currentItem(), items.first());
+    };
+
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString reason;
+    } cases[] = {
+        { "count 3, the data ends inside a record", "\"3\"\r\n" + record + "\"5\"\r\n\"120;1;\"\r\n\"6",
+            QStringLiteral("The result file ends inside result 2 of 3.") },
+        { "first value x", "\"x\"\r\n" + record,
+            QStringLiteral("The result file does not begin with its number of results.") },
+        { "count 2, one record", "\"2\"\r\n" + record,
+            QStringLiteral("The result file ends inside result 2 of 2.") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeAll(folder + QStringLiteral("/berta.res"), c.file);
+        warnings.clear();
+        click(w->optTab[2], w->optTab[2]->rect().center());
+        chooseUser(QStringLiteral("anna"));
+        ASSERT_EQ(results.rowIndex().size(), 1);
+        ASSERT_TRUE(results.lblResultTest[0]->isVisible());
+
+        chooseUser(QStringLiteral("berta"));
+        ASSERT_EQ(warnings.size(), 1);
+        expectKeptAs(warnings.first(), c.reason, folder, QStringLiteral("berta.res"), c.file);
+        // Nothing of anna's or berta's is shown any more.
+        EXPECT_TRUE(results.rowIndex().isEmpty());
+        EXPECT_FALSE(results.lblResultTest[0]->isVisible());
+        EXPECT_EQ(results.lstResultRunnings->count(), 1);
+    }
 }
 
 TEST(InstructorData, ResultRowsPassesAndTexts)

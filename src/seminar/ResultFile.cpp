@@ -239,6 +239,8 @@ ResultFileStore::Outcome ResultFileStore::LoadClientResults(const QString& userN
     // A file that could not even be opened is left where it is.
     if (QFile(path).open(QIODevice::ReadOnly))
         outcome.keptAside = keepFileAside(path);
+    if (!outcome.keptAside.isEmpty())
+        outcome.error += keptAsideNote(outcome.keptAside);
     table.clear();
     return outcome;
 }

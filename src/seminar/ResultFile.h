@@ -78,7 +78,8 @@ public:
     };
 
     // LoadClientResults: a missing file leaves `table` as it is. An unreadable file is
-    // kept aside (never rewritten) and reported; `table` then is empty.
+    // kept aside (never rewritten) and reported, the report ending with the name it is
+    // kept as; `table` then is empty.
     Outcome LoadClientResults(const QString& userName, UserResultTable& table) const;
 
     // Appends one record to the user's file and rewrites it atomically; `table` holds

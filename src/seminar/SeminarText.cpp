@@ -1,5 +1,7 @@
 #include "SeminarText.h"
 
+#include <QFileInfo>
+
 namespace cv {
 
 QString userNameProblem(const QString& name)
@@ -34,6 +36,11 @@ QString cleanWireText(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
+}
+
+QString keptAsideNote(const QString& keptPath)
+{
+    return QStringLiteral(" It has been kept as \"%1\".").arg(QFileInfo(keptPath).fileName());
 }
 
 } // namespace cv

@@ -1,6 +1,7 @@
 #pragma once
 // Checks and clean-ups for text that crosses the seminar's borders: user names that
-// become file names, values written into seminar files and fields sent on the wire.
+// become file names, values written into seminar files and fields sent on the wire; and
+// the note that names a seminar file kept aside.
 #include <QString>
 
 namespace cv {
@@ -22,5 +23,9 @@ QString cleanFileValue(QString value);
 // A text field as it may travel inside one message: carriage returns and line feeds
 // become blanks (the line feed ends a message).
 QString cleanWireText(QString text);
+
+// The sentence that ends the message about a seminar file that could not be read and was
+// moved to `keptPath`: " It has been kept as "<file name>"." (with its leading blank).
+QString keptAsideNote(const QString& keptPath);
 
 } // namespace cv

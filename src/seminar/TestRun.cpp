@@ -1,5 +1,6 @@
 #include "TestRun.h"
 
+#include "SeminarText.h"
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
 #include "platform/SafeFile.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 namespace cv {
@@ -192,7 +192,7 @@ TestRun::Outcome TestRun::LoadTestlauf(const QString& name)
     outcome.error = tooLarge ? QStringLiteral("The run file is too large.") : error;
     outcome.keptAside = keepFileAside(path);
     if (!outcome.keptAside.isEmpty())
-        outcome.error += QStringLiteral(" It has been kept as \"%1\".").arg(QFileInfo(outcome.keptAside).fileName());
+        outcome.error += keptAsideNote(outcome.keptAside);
     Testlauf = QStringList { QString() };
     return outcome;
 }
