@@ -3,6 +3,8 @@
 #include "platform/AudioPlayer.h"
 #include "platform/FileLookup.h"
 
+#include "WavImages.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <SDL.h>
 
@@ -26,163 +27,15 @@
 #include <thread>
 
 using namespace cv;
+using namespace cv::test;
 
 namespace {
-
-// A PCM WAV image. `sample(frame, channel)` gives values in -1 .. 1.
-QByteArray makeWav(
-    int channels, int rate, int bits, int frames, const std::function<double(int, int)>& sample)
-{
-    QByteArray data;
-    for (int f = 0; f < frames; ++f) {
-        for (int c = 0; c < channels; ++c) {
-            const double v = sample(f, c);
-            if (bits == 8) {
-                data.append(static_cast<char>(static_cast<quint8>(std::lround(128 + v * 127))));
-            } else {
-                const qint16 s = static_cast<qint16>(std::lround(v * 32767));
-                char le[2];
-                qToLittleEndian(s, le);
-                data.append(le, 2);
-            }
-        }
-    }
-    auto u32 = [](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        return QByteArray(b, 4);
-    };
-    auto u16 = [](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        return QByteArray(b, 2);
-    };
-    const int blockAlign = channels * bits / 8;
-    QByteArray wav = "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(channels)
-        + u32(rate) + u32(rate * blockAlign) + u16(blockAlign) + u16(bits) + "data" + u32(data.size());
-    wav += data;
-    return wav;
-}
-
-double tone(int frame, int rate)
-{
-    return 0.5 * std::sin(2 * M_PI * 440.0 * frame / rate);
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-// A WAV image field by field, for headers a writer would not make.
-struct RawWav {
-    quint16 tag = 1;
-    quint16 channels = 1;
-    quint32 rate = 22050;
-    quint16 bits = 16;
-    quint16 blockAlign = 0; // channels x bits / 8 when 0
-    QByteArray data = QByteArray(4410, '\0');
-    qint64 declaredData = -1; // the data chunk's length field; the data's size when < 0
-    QByteArray fmtExtra; // after the 16 bytes every format chunk has
-    quint32 fmtLength = 0; // 16 and the extra bytes when 0
-    QByteArray before; // chunks before the format chunk
-    bool dataFirst = false;
-};
-
-QByteArray le32(quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 4);
-}
-
-QByteArray le16(quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 2);
-}
-
-QByteArray image(const RawWav& w)
-{
-    const quint16 align = w.blockAlign ? w.blockAlign : quint16(std::max(1, w.channels * w.bits / 8));
-    QByteArray fmt = "fmt " + le32(w.fmtLength ? w.fmtLength : quint32(16 + w.fmtExtra.size())) + le16(w.tag)
-        + le16(w.channels) + le32(w.rate) + le32(w.rate * align) + le16(align) + le16(w.bits) + w.fmtExtra;
-    if (w.fmtExtra.size() & 1)
-        fmt += '\0';
-    const QByteArray data = "data"
-        + le32(w.declaredData < 0 ? quint32(w.data.size()) : quint32(w.declaredData)) + w.data;
-    const QByteArray body = w.before + (w.dataFirst ? data + fmt : fmt + data);
-    return "RIFF" + le32(quint32(4 + body.size())) + "WAVE" + body;
-}
-
-// ADPCM files of whole blocks whose header says how many frames each block holds.
-RawWav imaAdpcm(quint16 channels, quint16 blockAlign, int blocks)
-{
-    RawWav w;
-    w.tag = 0x11;
-    w.channels = channels;
-    w.bits = 4;
-    w.blockAlign = blockAlign;
-    const int perBlock = blockAlign >= 4 * channels ? (blockAlign - 4 * channels) * 2 / channels + 1 : 1;
-    w.fmtExtra = le16(2) + le16(quint16(perBlock));
-    w.data = QByteArray(blockAlign * blocks, '\x17');
-    for (int b = 0; b < blocks; ++b) {
-        for (int c = 0; c < channels && (c + 1) * 4 <= blockAlign; ++c) // a first sample of 0 at step 0
-            w.data.replace(b * blockAlign + c * 4, 4, QByteArray(4, '\0'));
-    }
-    return w;
-}
-
-RawWav msAdpcm(quint16 channels, quint16 blockAlign, int blocks)
-{
-    RawWav w;
-    w.tag = 2;
-    w.channels = channels;
-    w.bits = 4;
-    w.blockAlign = blockAlign;
-    const int perBlock = blockAlign >= 7 * channels ? (blockAlign - 7 * channels) * 2 / channels + 2 : 2;
-    w.fmtExtra = le16(32) + le16(quint16(perBlock)) + le16(7);
-    for (const int c : { 256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232 })
-        w.fmtExtra += le16(quint16(qint16(c)));
-    w.data = QByteArray(blockAlign * blocks, '\x17');
-    for (int b = 0; b < blocks; ++b) { // predictor 0, delta 16, two samples of 0 a channel
-        QByteArray head(7 * channels, '\0');
-        for (int c = 0; c < channels; ++c)
-            head[channels + 2 * c] = 16;
-        if (head.size() <= blockAlign)
-            w.data.replace(b * blockAlign, head.size(), head);
-    }
-    return w;
-}
-
-RawWav pcm(quint16 tag, quint16 channels, quint16 bits, quint16 blockAlign)
-{
-    RawWav w;
-    w.tag = tag;
-    w.channels = channels;
-    w.bits = bits;
-    w.blockAlign = blockAlign;
-    w.data = QByteArray(4410, '\x21');
-    return w;
-}
-
-// The longest file the player takes at the highest rate: 16 MB of 16-bit mono at 192 kHz.
-RawWav longestAtTheHighestRate()
-{
-    RawWav w = pcm(1, 1, 16, 2);
-    w.rate = maxSoundRate;
-    w.data = QByteArray(qsizetype(maxSoundFileBytes) - 44, '\x10');
-    return w;
-}
-
-// A format chunk alone, to put before another.
-QByteArray formatChunk(const RawWav& w)
-{
-    const QByteArray whole = image(w);
-    return whole.mid(12, 8 + qFromLittleEndian<quint32>(whole.constData() + 16));
 }
 
 // Messages from every thread, for as long as it lives.
@@ -281,15 +134,18 @@ TEST(DecodeWav, BrokenInputGivesNothing)
     EXPECT_TRUE(decodeWav(good, 0).isEmpty()) << "no rate";
 }
 
-// The block size is the one the format implies, as SDL's decoder reads the format: a
-// smaller one made SDL read past the samples (24-bit mono with a block of 1 byte was kept
-// at three times its frames). A file of the right size is read at its own length.
-TEST(ReadWav, TheBlockSizeIsTheOneItsFormatImplies)
+// The blocks are the ones the format implies, as SDL's decoder reads the format: a
+// smaller block size made SDL read past the samples (24-bit mono with a block of 1 byte
+// was kept at three times its frames), and an MS ADPCM block's predictor equal to the
+// count of coefficient pairs was read from outside the table. A file of the right size
+// is read at its own length.
+TEST(ReadWav, TheBlocksAreTheOnesItsFormatImplies)
 {
     struct Case {
         const char* name;
         RawWav wav;
         qint64 frames; // -1: refused
+        const char* why = "block size"; // in the refusal
     };
     const std::vector<Case> cases = {
         { "PCM 16-bit mono", pcm(1, 1, 16, 2), 2205 },
@@ -316,7 +172,12 @@ TEST(ReadWav, TheBlockSizeIsTheOneItsFormatImplies)
         { "MS ADPCM mono", msAdpcm(1, 256, 4), 4 * 500 },
         { "MS ADPCM stereo", msAdpcm(2, 512, 2), 2 * 500 },
         { "MS ADPCM mono, block 6", msAdpcm(1, 6, 100), -1 },
-        { "MS ADPCM 3 channels", msAdpcm(3, 256, 4), -1 },
+        { "MS ADPCM 3 channels", msAdpcm(3, 256, 4), -1, "at most 2" },
+        // The seven coefficient pairs are 0 to 6.
+        { "MS ADPCM mono, predictor 6", withPredictor(msAdpcm(1, 256, 4), 3, 0, 6), 4 * 500 },
+        { "MS ADPCM mono, predictor 7", withPredictor(msAdpcm(1, 256, 4), 3, 0, 7), -1, "predictor 7" },
+        { "MS ADPCM stereo, predictor 7 on the right", withPredictor(msAdpcm(2, 512, 2), 1, 1, 7), -1,
+            "predictor 7" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,9 +185,7 @@ TEST(ReadWav, TheBlockSizeIsTheOneItsFormatImplies)
         const WavRead read = readWav(image(c.wav), 22050);
         if (c.frames < 0) {
             EXPECT_TRUE(read.pcm.isEmpty()) << read.pcm.frames() << " frames";
-            EXPECT_TRUE(read.problem.contains(QStringLiteral("block size"))
-                || read.problem.contains(QStringLiteral("at most 2")))
-                << read.problem.toStdString();
+            EXPECT_TRUE(read.problem.contains(QLatin1String(c.why))) << read.problem.toStdString();
         } else {
             EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
             EXPECT_EQ(read.pcm.frames(), c.frames);
@@ -659,6 +518,8 @@ TEST_F(AudioPlayerTest, DamagedOrReplacedSoundFilesAreLeftOutWithOneMessageEach)
         { "twoformats-adpcm.wav", image(adpcmFirst) },
         { "twoformats-8bit.wav", image(bytesFirst) },
         { "bits24block1.wav", image(pcm(1, 1, 24, 1)) },
+        // Mono at 22,050 Hz, blocks of 256 bytes, the seven standard coefficient pairs.
+        { "predictor7.wav", image(withPredictor(msAdpcm(1, 256, 40), 17, 0, 7)) },
         { "text.wav", QByteArray("not a sound at all") },
         { "empty.wav", QByteArray() },
         { "fifo.wav", {}, [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; } },
@@ -702,6 +563,7 @@ TEST_F(AudioPlayerTest, DamagedOrReplacedSoundFilesAreLeftOutWithOneMessageEach)
     EXPECT_EQ(log.naming(file("good.wav")) + log.naming(file("cut.wav")), 0);
     EXPECT_EQ(log.naming(QStringLiteral("1 Hz")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(log.naming(QStringLiteral("not a regular file")), 2); // the pipe and the device
+    EXPECT_EQ(log.naming(QStringLiteral("block 18 of its MS ADPCM samples uses predictor 7")), 1);
     player.stopAll();
 }
 

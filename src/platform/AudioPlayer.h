@@ -21,15 +21,17 @@
 //
 // The files are the program's own but may be damaged or replaced: only regular files are
 // opened; a header's format chunk (there must be one only: SDL decodes with the first),
-// rate, channels, sample size and block size (the one its format implies) are checked and
-// the converted size is worked out and bounded before anything is allocated; and a file
-// that cannot be used plays as silence and is named once on standard error (the program
-// goes on without it). Bounds: a file of at most 16 MB, a converted sound of at most 8 MB
-// (about 47 seconds at 44.1 kHz), and at most 64 MB for all the sounds kept together (the
-// program's own 239 voices and tones take about 13 MB); a sound beyond what is left is not
-// kept. A sound is decoded and converted a step at a time, so that while it is, the
-// conversion takes at most about 1 MB besides the sound it makes (0.84 MB at most for the
-// largest files of every format, bench/platform/bench_sound_memory).
+// rate, channels, sample size and block size (the one its format implies) are checked, as
+// are the predictors of every MS ADPCM block (each must name one of the format's
+// coefficient pairs), and the converted size is worked out and bounded before anything is
+// allocated; and a file that cannot be used plays as silence and is named once on
+// standard error (the program goes on without it). Bounds: a file of at most 16 MB, a
+// converted sound of at most 8 MB (about 47 seconds at 44.1 kHz), and at most 64 MB for
+// all the sounds kept together (the program's own 239 voices and tones take about 13 MB);
+// a sound beyond what is left is not kept. A sound is decoded and converted a step at a
+// time, so that while it is, the conversion takes at most about 1 MB besides the sound it
+// makes (0.84 MB at most for the largest files of every format,
+// bench/platform/bench_sound_memory).
 //
 // SDL's audio subsystem is started on the thread that calls prepare() (the program's
 // user-interface thread), before the preparing thread starts; that thread only opens the
