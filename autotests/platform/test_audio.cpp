@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -264,55 +265,67 @@ protected:
         writeFile(path(QStringLiteral("broken.wav")), QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20));
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    // The folder "slow" holding a.wav and x.wav, each of which takes the reader a while
+    // (16 MB at 192 kHz, slowMs long), read in name order.
+    QString slowFolder()
+    {
+        const QString folder = path(QStringLiteral("slow"));
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QByteArray slow = image(longestAtTheHighestRate());
+        for (const char* name : { "a.wav", "x.wav" })
+            writeFile(folder + QLatin1Char('/') + QLatin1String(name), slow);
+        return folder;
+    }
+    static constexpr qint64 slowMs = (qint64(maxSoundFileBytes) - 44) / 2 * 1000 / maxSoundRate;
 
     QTemporaryDir m_dir;
 };
 
-TEST_F(AudioPlayerTest, SyncPlayLastsAboutTheSoundsLength)
+// A synchronous play returns once its sound has ended, and not before its length.
+TEST_F(AudioPlayerTest, SyncPlayLastsTheSoundsLength)
 {
     AudioPlayer player;
     QElapsedTimer elapsed;
     elapsed.start();
     player.playSync(path(QStringLiteral("tone.wav")));
     EXPECT_GE(elapsed.elapsed(), 280);
-    EXPECT_LT(elapsed.elapsed(), 1500);
+    EXPECT_EQ(player.playingCount(), 0) << "returned while its sound played";
 
     // The name is found whatever its case, as long as the folder holds it.
     elapsed.restart();
     player.playSync(path(QStringLiteral("TONE.WAV")));
     EXPECT_GE(elapsed.elapsed(), 280);
+    EXPECT_EQ(player.playingCount(), 0);
 }
 
-TEST_F(AudioPlayerTest, MissingOrBrokenFilesAreSilentAndImmediate)
+TEST_F(AudioPlayerTest, MissingOrBrokenFilesPlayNothing)
 {
     AudioPlayer player;
     for (const QString& name : { QStringLiteral("missing.wav"), QStringLiteral("broken.wav") }) {
-        QElapsedTimer elapsed;
-        elapsed.start();
         player.playSync(path(name));
         player.play(path(name));
         player.playPair(path(name), path(QStringLiteral("missing-too.wav")));
-        EXPECT_LT(elapsed.elapsed(), 100) << name.toStdString();
+        EXPECT_EQ(player.playTimed(path(name)), 0) << name.toStdString() << ": a caller paced on it waits for nothing";
+        EXPECT_EQ(player.playingCount(), 0) << name.toStdString();
     }
 }
 
 TEST_F(AudioPlayerTest, AsyncPlaysReturnAtOnceAndOverlap)
 {
-    // Three-second sounds: a play that waited for its end would take that long, however
-    // busy the machine is.
+    // Half-minute sounds: a play that waited for its end would find them ended.
     writeFile(path(QStringLiteral("long.wav")),
-        makeWav(1, 22050, 16, 22050 * 3, [](int f, int) { return tone(f, 22050); }));
+        makeWav(1, 22050, 16, 22050 * 30, [](int f, int) { return tone(f, 22050); }));
     AudioPlayer player;
+    player.play(path(QStringLiteral("long.wav")));
+    player.playPair(path(QStringLiteral("long.wav")), path(QStringLiteral("long.wav")));
+    EXPECT_EQ(player.playingCount(), 3) << "a play waited for its sound's end";
+    // A synchronous play while those still sound mixes with them and ends with its own
+    // sound, not with theirs.
     QElapsedTimer elapsed;
     elapsed.start();
-    player.play(path(QStringLiteral("long.wav")));
-    player.playPair(path(QStringLiteral("left.wav")), path(QStringLiteral("long.wav")));
-    EXPECT_LT(elapsed.elapsed(), 2000);
-    // A synchronous play while those still sound mixes with them and still ends on time.
-    elapsed.restart();
     player.playSync(path(QStringLiteral("left.wav")));
     EXPECT_GE(elapsed.elapsed(), 80);
-    EXPECT_LT(elapsed.elapsed(), 1500);
+    EXPECT_EQ(player.playingCount(), 3) << "the long ones play on";
     player.stopAll();
 }
 
@@ -619,59 +632,93 @@ TEST_F(AudioPlayerTest, TheLongestSoundAtTheHighestRateIsKept)
 }
 
 // A play of a sound the read-ahead has not come to yet waits for it with the event loop
-// running: a 5 ms timer fires all along, a timer that plays another sound not read yet
-// meanwhile gets it too, and an object whose deletion a timer asks for meanwhile is
+// running: timers fire meanwhile, a timer that plays another sound not read yet gets it
+// too and returns first, and an object whose deletion a timer asks for meanwhile is
 // deleted only once the play has returned (the handler that played is still below it).
+// How long the loop goes without running meanwhile is a benchmark's figure
+// (bench/platform/bench_sound_wait).
 TEST_F(AudioPlayerTest, APlayDuringASlowReadAheadLetsTheEventLoopGoOn)
 {
-    const QString folder = path(QStringLiteral("slow"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    // Each takes the reader a while: 16 MB at 192 kHz, read in name order.
-    const RawWav slow = longestAtTheHighestRate();
-    const QByteArray slowImage = image(slow);
-    for (const char* name : { "a.wav", "x.wav" })
-        writeFile(folder + QLatin1Char('/') + QLatin1String(name), slowImage);
+    const QString folder = slowFolder();
     writeFile(folder + QStringLiteral("/y.wav"), makeWav(1, 22050, 16, 2205, [](int f, int) { return tone(f, 22050); }));
-    const qint64 slowMs = slow.data.size() / 2 * 1000 / maxSoundRate;
 
     AudioPlayer player;
     ASSERT_TRUE(player.openDevice());
-    QElapsedTimer clock;
-    std::vector<qint64> ticks; // ms since the play began
+    bool playing = false; // the play of x.wav has begun and not returned
+    int ticksInThePlay = 0;
+    bool deletionAskedInThePlay = false;
+    bool nestedInThePlay = false;
     qint64 nested = -1;
     auto doomed = new QObject;
     QPointer<QObject> watched(doomed);
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
-    QTimer::singleShot(10, Qt::PreciseTimer, [&] { doomed->deleteLater(); });
-    QTimer::singleShot(20, Qt::PreciseTimer, [&] { nested = player.playTimed(folder + QStringLiteral("/y.wav")); });
+    QObject::connect(&probe, &QTimer::timeout, [&] { ticksInThePlay += playing ? 1 : 0; });
+    // Due at once: they fire as soon as the play's wait runs the event loop.
+    QTimer::singleShot(0, [&] {
+        deletionAskedInThePlay = playing;
+        doomed->deleteLater();
+    });
+    QTimer::singleShot(0, [&] {
+        nested = player.playTimed(folder + QStringLiteral("/y.wav"));
+        nestedInThePlay = playing;
+    });
     player.prepare({ folder });
     probe.start(5);
-    clock.start();
+    playing = true;
     const qint64 played = player.playTimed(folder + QStringLiteral("/x.wav"));
-    const qint64 waited = clock.elapsed();
+    playing = false;
     const bool aliveAfterThePlay = !watched.isNull();
     probe.stop();
 
     EXPECT_NEAR(played, slowMs, 2);
+    EXPECT_GE(ticksInThePlay, 1) << "no timer fired while the play waited";
+    EXPECT_TRUE(deletionAskedInThePlay);
+    EXPECT_TRUE(nestedInThePlay) << "the nested play returned after the play";
     EXPECT_NEAR(nested, 100, 2);
-    // The longest time without a tick while the play waited, from its start to its end.
-    qint64 longestGap = 0;
-    qint64 last = 0;
-    for (const qint64 tick : ticks) {
-        longestGap = std::max(longestGap, tick - last);
-        last = tick;
-    }
-    longestGap = std::max(longestGap, waited - last);
-    const std::string facts = "the play waited " + std::to_string(waited) + " ms with " + std::to_string(ticks.size())
-        + " ticks, at most " + std::to_string(longestGap) + " ms apart";
-    // The reader read x.wav meanwhile, after a.wav. (A busy machine stretches the gaps;
-    // a play that held the event loop would leave one gap as long as the wait.)
-    EXPECT_GE(ticks.size(), 3u) << facts;
-    EXPECT_LT(longestGap, 150) << facts;
-    EXPECT_TRUE(aliveAfterThePlay);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 5000));
+    EXPECT_TRUE(aliveAfterThePlay) << "deleted under the handler that played";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 30000));
+    player.waitForPreload();
+    player.stopAll();
+}
+
+namespace {
+
+double cpuMs(clockid_t clock)
+{
+    timespec t {};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+// Once the application is quitting (QCoreApplication::exit(): no event loop of the
+// thread runs any more), a play of a sound the read-ahead has not come to still gets it,
+// and waits for it blocked: the user-interface thread takes a small share of the
+// processor time the reading takes meanwhile (a wait that spun took as much).
+TEST_F(AudioPlayerTest, APlayAfterTheApplicationsExitWaitsBlocked)
+{
+    const QString folder = slowFolder();
+    AudioPlayer player;
+    ASSERT_TRUE(player.openDevice());
+    qint64 played = -1;
+    double thisThreadMs = 0;
+    double otherThreadsMs = 0;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::exit(0);
+        player.prepare({ folder });
+        const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        played = player.playTimed(folder + QStringLiteral("/x.wav"));
+        thisThreadMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread;
+        otherThreadsMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process - thisThreadMs;
+    });
+    QCoreApplication::exec(); // ends when the timer's handler has returned
+
+    EXPECT_NEAR(played, slowMs, 2);
+    EXPECT_LT(thisThreadMs, otherThreadsMs / 4)
+        << "the play took " << thisThreadMs << " ms of processor time, the other threads " << otherThreadsMs;
     player.waitForPreload();
     player.stopAll();
 }

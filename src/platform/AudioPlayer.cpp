@@ -843,6 +843,7 @@ void AudioPlayer::waitForChange(std::unique_lock<std::mutex>& lock)
     // stay queued meanwhile and come afterwards, in their order, while timers fire and
     // windows paint. A timer may play a sound in the meantime: its wait runs inside this
     // one and returns first.
+    const std::uint64_t seen = m_changes;
     const HeldDeletions held;
     QEventLoop loop;
     m_waitingLoops.push_back(&loop);
@@ -850,10 +851,15 @@ void AudioPlayer::waitForChange(std::unique_lock<std::mutex>& lock)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     lock.lock();
     std::erase(m_waitingLoops, &loop);
+    // Once the application is quitting (QCoreApplication::exit()), the loop ends with
+    // nothing changed, and a new one returns at once: the wait goes on without it, the
+    // mutex held since the change was looked for, so that none is missed.
+    m_cacheChanged.wait(lock, [&] { return m_changes != seen; });
 }
 
 void AudioPlayer::notifyChanged()
 {
+    ++m_changes;
     m_cacheChanged.notify_all();
     for (QEventLoop* loop : m_waitingLoops)
         QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);

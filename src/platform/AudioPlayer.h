@@ -17,7 +17,8 @@
 // wait lets the event loop go on: timers fire and windows paint, while the user's keys and
 // clicks stay queued and take effect after the play, in their order; a timer may play
 // another sound meanwhile, and an object whose deletion is asked for meanwhile is deleted
-// once the play has returned to the event loop.
+// once the play has returned to the event loop. Once the application is quitting
+// (QCoreApplication::exit(), after which no event loop runs), the wait blocks the thread.
 //
 // The files are the program's own but may be damaged or replaced: only regular files are
 // opened; a header's format chunk (there must be one only: SDL decodes with the first),
@@ -219,7 +220,8 @@ private:
     void refuse(const QString& key, const QString& problem);
     // Waits, with m_cacheMutex held by `lock`, until a kept sound or the read-ahead has
     // changed (or for nothing, now and then). On the user-interface thread the event loop
-    // goes on meanwhile, without the user's input (see the top of this file).
+    // goes on meanwhile, without the user's input (see the top of this file), until the
+    // application quits; from then on the thread blocks until the change.
     void waitForChange(std::unique_lock<std::mutex>& lock);
     // Wakes every waitForChange(). m_cacheMutex held.
     void notifyChanged();
@@ -250,6 +252,7 @@ private:
     mutable std::mutex m_cacheMutex;
     std::condition_variable m_cacheChanged;
     std::vector<QEventLoop*> m_waitingLoops; // of the waits on the user-interface thread
+    std::uint64_t m_changes = 0; // notifyChanged() calls
     QHash<QString, Kept> m_sounds;
     QHash<QString, QString> m_foldedNames;
     QStringList m_readAheadFolders; // cleaned, with a trailing '/'; set before the thread starts
