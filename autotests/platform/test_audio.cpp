@@ -265,6 +265,14 @@ protected:
         writeFile(path(QStringLiteral("broken.wav")), QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20));
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    // long.wav, a sound of half a minute: a test that started it finds it playing.
+    QString longSound()
+    {
+        const QString file = path(QStringLiteral("long.wav"));
+        if (!QFile::exists(file))
+            writeFile(file, makeWav(1, 22050, 16, 22050 * 30, [](int f, int) { return tone(f, 22050); }));
+        return file;
+    }
     // The folder "slow" holding a.wav and x.wav, each of which takes the reader a while
     // (16 MB at 192 kHz, slowMs long), read in name order.
     QString slowFolder()
@@ -312,12 +320,11 @@ TEST_F(AudioPlayerTest, MissingOrBrokenFilesPlayNothing)
 
 TEST_F(AudioPlayerTest, AsyncPlaysReturnAtOnceAndOverlap)
 {
-    // Half-minute sounds: a play that waited for its end would find them ended.
-    writeFile(path(QStringLiteral("long.wav")),
-        makeWav(1, 22050, 16, 22050 * 30, [](int f, int) { return tone(f, 22050); }));
+    // A play that waited for its sound's end would find it ended.
+    const QString sound = longSound();
     AudioPlayer player;
-    player.play(path(QStringLiteral("long.wav")));
-    player.playPair(path(QStringLiteral("long.wav")), path(QStringLiteral("long.wav")));
+    player.play(sound);
+    player.playPair(sound, sound);
     EXPECT_EQ(player.playingCount(), 3) << "a play waited for its sound's end";
     // A synchronous play while those still sound mixes with them and ends with its own
     // sound, not with theirs.
@@ -334,12 +341,12 @@ TEST_F(AudioPlayerTest, AsyncPlaysReturnAtOnceAndOverlap)
 TEST_F(AudioPlayerTest, ASoundIsReadOnceAndKept)
 {
     AudioPlayer player;
-    const QString kept = path(QStringLiteral("tone.wav"));
+    const QString kept = longSound();
     const qint64 length = player.playTimed(kept);
-    EXPECT_NEAR(length, 300, 5);
+    EXPECT_NEAR(length, 30000, 5);
     ASSERT_TRUE(QFile::remove(kept));
     EXPECT_EQ(player.playTimed(kept), length);
-    EXPECT_GE(player.playingCount(), 1);
+    EXPECT_EQ(player.playingCount(), 2);
     // A file that was missing is looked for again the next time.
     const QString late = path(QStringLiteral("late.wav"));
     EXPECT_EQ(player.playTimed(late), 0);
@@ -352,11 +359,10 @@ TEST_F(AudioPlayerTest, ASoundIsReadOnceAndKept)
 // plays.
 TEST_F(AudioPlayerTest, ASoundStartedWhileTheDeviceOpensWaitsForIt)
 {
-    writeFile(path(QStringLiteral("long.wav")),
-        makeWav(1, 22050, 16, 22050 * 3, [](int f, int) { return tone(f, 22050); }));
+    const QString sound = longSound();
     AudioPlayer player;
     player.prepare({});
-    player.play(path(QStringLiteral("long.wav")));
+    player.play(sound);
     EXPECT_TRUE(player.isDeviceOpen());
     EXPECT_EQ(player.playingCount(), 1);
     player.stopAll();
@@ -390,9 +396,9 @@ TEST_F(AudioPlayerTest, PreparedFoldersAreReadAheadAndPlayWithoutTheirFiles)
         qint64 ms;
     };
     const std::vector<File> files = {
-        { QStringLiteral("voices/num/1.wav"), QStringLiteral("voices/num/1.wav"), 2000 },
-        { QStringLiteral("voices/num/Ab.WAV"), QStringLiteral("voices/num/ab.wav"), 3000 },
-        { QStringLiteral("tones/newline.wav"), QStringLiteral("tones//newline.wav"), 2500 },
+        { QStringLiteral("voices/num/1.wav"), QStringLiteral("voices/num/1.wav"), 20000 },
+        { QStringLiteral("voices/num/Ab.WAV"), QStringLiteral("voices/num/ab.wav"), 30000 },
+        { QStringLiteral("tones/newline.wav"), QStringLiteral("tones//newline.wav"), 25000 },
     };
     for (const File& f : files)
         writeFile(path(f.written), makeWav(1, 22050, 16, static_cast<int>(22050 * f.ms / 1000), [](int i, int) {
@@ -404,8 +410,8 @@ TEST_F(AudioPlayerTest, PreparedFoldersAreReadAheadAndPlayWithoutTheirFiles)
     player.waitForPreload();
     EXPECT_TRUE(player.isDeviceOpen());
     EXPECT_EQ(player.keptCount(), static_cast<int>(files.size()));
-    // Every sound is kept at the device rate in stereo: 7.5 s of 16-bit pairs.
-    EXPECT_NEAR(static_cast<double>(player.keptBytes()), 7.5 * player.outputRate() * 2 * 2, 1024);
+    // Every sound is kept at the device rate in stereo: 75 s of 16-bit pairs.
+    EXPECT_NEAR(static_cast<double>(player.keptBytes()), 75 * player.outputRate() * 2 * 2, 1024);
     for (const File& f : files)
         ASSERT_TRUE(QFile::remove(path(f.written)));
     for (const File& f : files)
