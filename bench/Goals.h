@@ -38,5 +38,7 @@ inline constexpr Goal TaskWorstUs { 5000, Bound::AtMost, "us" };
 inline constexpr Goal InstructorStallMs { 50, Bound::Below, "ms" };
 // Starting a sound read ahead, the 99th percentile of a start.
 inline constexpr Goal SoundStartP99Us { 1000, Bound::Below, "us" };
+// The longest stall of the event loop while a play waits for a sound being read ahead.
+inline constexpr Goal SoundWaitStallMs { 50, Bound::Below, "ms" };
 
 } // namespace cv::bench

@@ -222,6 +222,19 @@ class Table:
                      fmt(p99 / bare_us) + "x" if p99 is not None and bare_us else "-",
                      goal.text() + " (p99)", verdict(goal, p99, None if counter(e, "starts") else "no start timed"))
 
+    def sound_wait(self):
+        goal = self.goals["SoundWaitStallMs"]
+        for e in self.entries("sound_wait", "a play waiting for the read-ahead: longest loop gap", goal.text()):
+            name = short(e.get("name", "?"))
+            gap, bare = counter(e, "longest_gap_ms"), counter(e, "bare_gap_ms")
+            rounds, ticks = counter(e, "rounds") or 0, counter(e, "ticks") or 0
+            why = None if rounds else "no play waited"
+            self.add(f"{name}: longest loop gap ({ticks:.0f} ticks in {rounds:.0f} waits of "
+                     f"{fmt(counter(e, 'wait_ms'), 'ms')})", fmt(gap, "ms"),
+                     fmt(bare, "ms") + " bare ticker" if bare else "-",
+                     fmt(gap / bare) + "x" if gap is not None and bare and not why else "-",
+                     goal.text(), verdict(goal, gap, why))
+
     def information(self):
         """Figures without a goal of their own."""
         for e in self.entries("mic_heartbeat", "mic_heartbeat", "-"):
@@ -233,7 +246,7 @@ class Table:
 
 # The sections in run-all's order.
 SECTIONS = (Table.startup, Table.run_windows, Table.task_generators, Table.instructor, Table.sound_start,
-            Table.information)
+            Table.sound_wait, Table.information)
 
 
 def table_rows(out, only=None, goals=None):
@@ -266,7 +279,7 @@ def main(argv):
         return 2
     goals = read_goals()
     needed = ("StartupLateMs", "RunWindowJitterRatio", "RunWindowHandlerMs", "TaskWorstUs",
-              "InstructorStallMs", "SoundStartP99Us")
+              "InstructorStallMs", "SoundStartP99Us", "SoundWaitStallMs")
     lost = [g for g in needed if g not in goals]
     if lost:
         print(f"run_all_table: {GOALS_FILE} defines no {', '.join(lost)}", file=sys.stderr)

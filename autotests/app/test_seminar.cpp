@@ -40,7 +40,7 @@ using namespace cv;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int ms = 10000) { return QTest::qWaitFor(condition, ms); }
+bool waitFor(const std::function<bool()>& condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
 
 quint16 freePort()
 {

@@ -46,7 +46,7 @@ class RunAllTable(unittest.TestCase):
     def test_every_goal_the_table_uses_is_read_from_the_header(self):
         goals = run_all_table.read_goals()
         for name in ("StartupLateMs", "RunWindowJitterRatio", "RunWindowHandlerMs", "TaskWorstUs",
-                     "InstructorStallMs", "SoundStartP99Us"):
+                     "InstructorStallMs", "SoundStartP99Us", "SoundWaitStallMs"):
             self.assertIn(name, goals)
             self.assertGreater(goals[name].value, 0)
         # The bound decides the verdict at the goal itself.
@@ -119,6 +119,21 @@ class RunAllTable(unittest.TestCase):
             ("-", "-", "not measured (the ticker never ticked)"),
             ("-", "-", "misses"),
             ("-", "-", "not measured (no start timed)")])
+
+    def test_sound_wait_verdicts(self):
+        self.write("sound_wait", [
+            {"name": "BM_LoopWhileAPlayWaitsForTheReadAhead/iterations:1", "longest_gap_ms": 6.0,
+             "bare_gap_ms": 5.0, "ticks": 200, "rounds": 10, "wait_ms": 110.0, "label": "meets goal < 50 ms"},
+            # A wait that held the loop: no tick, one gap as long as the wait.
+            {"name": "BM_Held/iterations:1", "longest_gap_ms": 120.0, "bare_gap_ms": 5.0, "ticks": 0,
+             "rounds": 10, "wait_ms": 110.0, "label": "meets goal < 50 ms"},
+            {"name": "BM_NoRounds/iterations:1", "longest_gap_ms": 0.0, "ticks": 0, "rounds": 0}])
+        rows = run_all_table.table_rows(self.dir.name, ["sound_wait"])
+        self.assertEqual([(r[1], r[2], r[3], r[5]) for r in rows], [
+            ("6 ms", "5 ms bare ticker", "1.2x", "meets"),
+            ("120 ms", "5 ms bare ticker", "24x", "misses"),
+            ("0 ms", "-", "-", "not measured (no play waited)")])
+        self.assertTrue(rows[0][0].startswith("BM_LoopWhileAPlayWaitsForTheReadAhead: longest loop gap (200 ticks"))
 
 
 if __name__ == "__main__":

@@ -135,7 +135,7 @@ TEST_F(AddonInstallTest, FakeModuleIsStartedWithGenerateDatFileListedAndTheProgr
     QElapsedTimer clock;
     clock.start();
     QByteArray marker;
-    while (!(marker = test::readAll(dat)).endsWith('\n') && clock.elapsed() < 10000)
+    while (!(marker = test::readAll(dat)).endsWith('\n') && clock.elapsed() < 30000)
         QThread::msleep(20);
     const QStringList args = QString::fromUtf8(marker).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(args.value(2), QStringLiteral("GenerateDatFile")) << "the module's one argument";

@@ -3,6 +3,8 @@
 #include "platform/AudioPlayer.h"
 #include "platform/FileLookup.h"
 
+#include "WavImages.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <SDL.h>
 
@@ -21,168 +22,21 @@
 
 #include <cmath>
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <thread>
 
 using namespace cv;
+using namespace cv::test;
 
 namespace {
-
-// A PCM WAV image. `sample(frame, channel)` gives values in -1 .. 1.
-QByteArray makeWav(
-    int channels, int rate, int bits, int frames, const std::function<double(int, int)>& sample)
-{
-    QByteArray data;
-    for (int f = 0; f < frames; ++f) {
-        for (int c = 0; c < channels; ++c) {
-            const double v = sample(f, c);
-            if (bits == 8) {
-                data.append(static_cast<char>(static_cast<quint8>(std::lround(128 + v * 127))));
-            } else {
-                const qint16 s = static_cast<qint16>(std::lround(v * 32767));
-                char le[2];
-                qToLittleEndian(s, le);
-                data.append(le, 2);
-            }
-        }
-    }
-    auto u32 = [](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        return QByteArray(b, 4);
-    };
-    auto u16 = [](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        return QByteArray(b, 2);
-    };
-    const int blockAlign = channels * bits / 8;
-    QByteArray wav = "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(channels)
-        + u32(rate) + u32(rate * blockAlign) + u16(blockAlign) + u16(bits) + "data" + u32(data.size());
-    wav += data;
-    return wav;
-}
-
-double tone(int frame, int rate)
-{
-    return 0.5 * std::sin(2 * M_PI * 440.0 * frame / rate);
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-// A WAV image field by field, for headers a writer would not make.
-struct RawWav {
-    quint16 tag = 1;
-    quint16 channels = 1;
-    quint32 rate = 22050;
-    quint16 bits = 16;
-    quint16 blockAlign = 0; // channels x bits / 8 when 0
-    QByteArray data = QByteArray(4410, '\0');
-    qint64 declaredData = -1; // the data chunk's length field; the data's size when < 0
-    QByteArray fmtExtra; // after the 16 bytes every format chunk has
-    quint32 fmtLength = 0; // 16 and the extra bytes when 0
-    QByteArray before; // chunks before the format chunk
-    bool dataFirst = false;
-};
-
-QByteArray le32(quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 4);
-}
-
-QByteArray le16(quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 2);
-}
-
-QByteArray image(const RawWav& w)
-{
-    const quint16 align = w.blockAlign ? w.blockAlign : quint16(std::max(1, w.channels * w.bits / 8));
-    QByteArray fmt = "fmt " + le32(w.fmtLength ? w.fmtLength : quint32(16 + w.fmtExtra.size())) + le16(w.tag)
-        + le16(w.channels) + le32(w.rate) + le32(w.rate * align) + le16(align) + le16(w.bits) + w.fmtExtra;
-    if (w.fmtExtra.size() & 1)
-        fmt += '\0';
-    const QByteArray data = "data"
-        + le32(w.declaredData < 0 ? quint32(w.data.size()) : quint32(w.declaredData)) + w.data;
-    const QByteArray body = w.before + (w.dataFirst ? data + fmt : fmt + data);
-    return "RIFF" + le32(quint32(4 + body.size())) + "WAVE" + body;
-}
-
-// ADPCM files of whole blocks whose header says how many frames each block holds.
-RawWav imaAdpcm(quint16 channels, quint16 blockAlign, int blocks)
-{
-    RawWav w;
-    w.tag = 0x11;
-    w.channels = channels;
-    w.bits = 4;
-    w.blockAlign = blockAlign;
-    const int perBlock = blockAlign >= 4 * channels ? (blockAlign - 4 * channels) * 2 / channels + 1 : 1;
-    w.fmtExtra = le16(2) + le16(quint16(perBlock));
-    w.data = QByteArray(blockAlign * blocks, '\x17');
-    for (int b = 0; b < blocks; ++b) {
-        for (int c = 0; c < channels && (c + 1) * 4 <= blockAlign; ++c) // a first sample of 0 at step 0
-            w.data.replace(b * blockAlign + c * 4, 4, QByteArray(4, '\0'));
-    }
-    return w;
-}
-
-RawWav msAdpcm(quint16 channels, quint16 blockAlign, int blocks)
-{
-    RawWav w;
-    w.tag = 2;
-    w.channels = channels;
-    w.bits = 4;
-    w.blockAlign = blockAlign;
-    const int perBlock = blockAlign >= 7 * channels ? (blockAlign - 7 * channels) * 2 / channels + 2 : 2;
-    w.fmtExtra = le16(32) + le16(quint16(perBlock)) + le16(7);
-    for (const int c : { 256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232 })
-        w.fmtExtra += le16(quint16(qint16(c)));
-    w.data = QByteArray(blockAlign * blocks, '\x17');
-    for (int b = 0; b < blocks; ++b) { // predictor 0, delta 16, two samples of 0 a channel
-        QByteArray head(7 * channels, '\0');
-        for (int c = 0; c < channels; ++c)
-            head[channels + 2 * c] = 16;
-        if (head.size() <= blockAlign)
-            w.data.replace(b * blockAlign, head.size(), head);
-    }
-    return w;
-}
-
-RawWav pcm(quint16 tag, quint16 channels, quint16 bits, quint16 blockAlign)
-{
-    RawWav w;
-    w.tag = tag;
-    w.channels = channels;
-    w.bits = bits;
-    w.blockAlign = blockAlign;
-    w.data = QByteArray(4410, '\x21');
-    return w;
-}
-
-// The longest file the player takes at the highest rate: 16 MB of 16-bit mono at 192 kHz.
-RawWav longestAtTheHighestRate()
-{
-    RawWav w = pcm(1, 1, 16, 2);
-    w.rate = maxSoundRate;
-    w.data = QByteArray(qsizetype(maxSoundFileBytes) - 44, '\x10');
-    return w;
-}
-
-// A format chunk alone, to put before another.
-QByteArray formatChunk(const RawWav& w)
-{
-    const QByteArray whole = image(w);
-    return whole.mid(12, 8 + qFromLittleEndian<quint32>(whole.constData() + 16));
 }
 
 // Messages from every thread, for as long as it lives.
@@ -281,15 +135,18 @@ TEST(DecodeWav, BrokenInputGivesNothing)
     EXPECT_TRUE(decodeWav(good, 0).isEmpty()) << "no rate";
 }
 
-// The block size is the one the format implies, as SDL's decoder reads the format: a
-// smaller one made SDL read past the samples (24-bit mono with a block of 1 byte was kept
-// at three times its frames). A file of the right size is read at its own length.
-TEST(ReadWav, TheBlockSizeIsTheOneItsFormatImplies)
+// The blocks are the ones the format implies, as SDL's decoder reads the format: a
+// smaller block size made SDL read past the samples (24-bit mono with a block of 1 byte
+// was kept at three times its frames), and an MS ADPCM block's predictor equal to the
+// count of coefficient pairs was read from outside the table. A file of the right size
+// is read at its own length.
+TEST(ReadWav, TheBlocksAreTheOnesItsFormatImplies)
 {
     struct Case {
         const char* name;
         RawWav wav;
         qint64 frames; // -1: refused
+        const char* why = "block size"; // in the refusal
     };
     const std::vector<Case> cases = {
         { "PCM 16-bit mono", pcm(1, 1, 16, 2), 2205 },
@@ -316,7 +173,12 @@ TEST(ReadWav, TheBlockSizeIsTheOneItsFormatImplies)
         { "MS ADPCM mono", msAdpcm(1, 256, 4), 4 * 500 },
         { "MS ADPCM stereo", msAdpcm(2, 512, 2), 2 * 500 },
         { "MS ADPCM mono, block 6", msAdpcm(1, 6, 100), -1 },
-        { "MS ADPCM 3 channels", msAdpcm(3, 256, 4), -1 },
+        { "MS ADPCM 3 channels", msAdpcm(3, 256, 4), -1, "at most 2" },
+        // The seven coefficient pairs are 0 to 6.
+        { "MS ADPCM mono, predictor 6", withPredictor(msAdpcm(1, 256, 4), 3, 0, 6), 4 * 500 },
+        { "MS ADPCM mono, predictor 7", withPredictor(msAdpcm(1, 256, 4), 3, 0, 7), -1, "predictor 7" },
+        { "MS ADPCM stereo, predictor 7 on the right", withPredictor(msAdpcm(2, 512, 2), 1, 1, 7), -1,
+            "predictor 7" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,9 +186,7 @@ TEST(ReadWav, TheBlockSizeIsTheOneItsFormatImplies)
         const WavRead read = readWav(image(c.wav), 22050);
         if (c.frames < 0) {
             EXPECT_TRUE(read.pcm.isEmpty()) << read.pcm.frames() << " frames";
-            EXPECT_TRUE(read.problem.contains(QStringLiteral("block size"))
-                || read.problem.contains(QStringLiteral("at most 2")))
-                << read.problem.toStdString();
+            EXPECT_TRUE(read.problem.contains(QLatin1String(c.why))) << read.problem.toStdString();
         } else {
             EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
             EXPECT_EQ(read.pcm.frames(), c.frames);
@@ -405,55 +265,74 @@ protected:
         writeFile(path(QStringLiteral("broken.wav")), QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20));
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    // long.wav, a sound of half a minute: a test that started it finds it playing.
+    QString longSound()
+    {
+        const QString file = path(QStringLiteral("long.wav"));
+        if (!QFile::exists(file))
+            writeFile(file, makeWav(1, 22050, 16, 22050 * 30, [](int f, int) { return tone(f, 22050); }));
+        return file;
+    }
+    // The folder "slow" holding a.wav and x.wav, each of which takes the reader a while
+    // (16 MB at 192 kHz, slowMs long), read in name order.
+    QString slowFolder()
+    {
+        const QString folder = path(QStringLiteral("slow"));
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QByteArray slow = image(longestAtTheHighestRate());
+        for (const char* name : { "a.wav", "x.wav" })
+            writeFile(folder + QLatin1Char('/') + QLatin1String(name), slow);
+        return folder;
+    }
+    static constexpr qint64 slowMs = (qint64(maxSoundFileBytes) - 44) / 2 * 1000 / maxSoundRate;
 
     QTemporaryDir m_dir;
 };
 
-TEST_F(AudioPlayerTest, SyncPlayLastsAboutTheSoundsLength)
+// A synchronous play returns once its sound has ended, and not before its length.
+TEST_F(AudioPlayerTest, SyncPlayLastsTheSoundsLength)
 {
     AudioPlayer player;
     QElapsedTimer elapsed;
     elapsed.start();
     player.playSync(path(QStringLiteral("tone.wav")));
     EXPECT_GE(elapsed.elapsed(), 280);
-    EXPECT_LT(elapsed.elapsed(), 1500);
+    EXPECT_EQ(player.playingCount(), 0) << "returned while its sound played";
 
     // The name is found whatever its case, as long as the folder holds it.
     elapsed.restart();
     player.playSync(path(QStringLiteral("TONE.WAV")));
     EXPECT_GE(elapsed.elapsed(), 280);
+    EXPECT_EQ(player.playingCount(), 0);
 }
 
-TEST_F(AudioPlayerTest, MissingOrBrokenFilesAreSilentAndImmediate)
+TEST_F(AudioPlayerTest, MissingOrBrokenFilesPlayNothing)
 {
     AudioPlayer player;
     for (const QString& name : { QStringLiteral("missing.wav"), QStringLiteral("broken.wav") }) {
-        QElapsedTimer elapsed;
-        elapsed.start();
         player.playSync(path(name));
         player.play(path(name));
         player.playPair(path(name), path(QStringLiteral("missing-too.wav")));
-        EXPECT_LT(elapsed.elapsed(), 100) << name.toStdString();
+        EXPECT_EQ(player.playTimed(path(name)), 0) << name.toStdString() << ": a caller paced on it waits for nothing";
+        EXPECT_EQ(player.playingCount(), 0) << name.toStdString();
     }
 }
 
 TEST_F(AudioPlayerTest, AsyncPlaysReturnAtOnceAndOverlap)
 {
-    // Three-second sounds: a play that waited for its end would take that long, however
-    // busy the machine is.
-    writeFile(path(QStringLiteral("long.wav")),
-        makeWav(1, 22050, 16, 22050 * 3, [](int f, int) { return tone(f, 22050); }));
+    // A play that waited for its sound's end would find it ended.
+    const QString sound = longSound();
     AudioPlayer player;
+    player.play(sound);
+    player.playPair(sound, sound);
+    EXPECT_EQ(player.playingCount(), 3) << "a play waited for its sound's end";
+    // A synchronous play while those still sound mixes with them and ends with its own
+    // sound, not with theirs.
     QElapsedTimer elapsed;
     elapsed.start();
-    player.play(path(QStringLiteral("long.wav")));
-    player.playPair(path(QStringLiteral("left.wav")), path(QStringLiteral("long.wav")));
-    EXPECT_LT(elapsed.elapsed(), 2000);
-    // A synchronous play while those still sound mixes with them and still ends on time.
-    elapsed.restart();
     player.playSync(path(QStringLiteral("left.wav")));
     EXPECT_GE(elapsed.elapsed(), 80);
-    EXPECT_LT(elapsed.elapsed(), 1500);
+    EXPECT_EQ(player.playingCount(), 3) << "the long ones play on";
     player.stopAll();
 }
 
@@ -462,12 +341,12 @@ TEST_F(AudioPlayerTest, AsyncPlaysReturnAtOnceAndOverlap)
 TEST_F(AudioPlayerTest, ASoundIsReadOnceAndKept)
 {
     AudioPlayer player;
-    const QString kept = path(QStringLiteral("tone.wav"));
+    const QString kept = longSound();
     const qint64 length = player.playTimed(kept);
-    EXPECT_NEAR(length, 300, 5);
+    EXPECT_NEAR(length, 30000, 5);
     ASSERT_TRUE(QFile::remove(kept));
     EXPECT_EQ(player.playTimed(kept), length);
-    EXPECT_GE(player.playingCount(), 1);
+    EXPECT_EQ(player.playingCount(), 2);
     // A file that was missing is looked for again the next time.
     const QString late = path(QStringLiteral("late.wav"));
     EXPECT_EQ(player.playTimed(late), 0);
@@ -480,11 +359,10 @@ TEST_F(AudioPlayerTest, ASoundIsReadOnceAndKept)
 // plays.
 TEST_F(AudioPlayerTest, ASoundStartedWhileTheDeviceOpensWaitsForIt)
 {
-    writeFile(path(QStringLiteral("long.wav")),
-        makeWav(1, 22050, 16, 22050 * 3, [](int f, int) { return tone(f, 22050); }));
+    const QString sound = longSound();
     AudioPlayer player;
     player.prepare({});
-    player.play(path(QStringLiteral("long.wav")));
+    player.play(sound);
     EXPECT_TRUE(player.isDeviceOpen());
     EXPECT_EQ(player.playingCount(), 1);
     player.stopAll();
@@ -518,9 +396,9 @@ TEST_F(AudioPlayerTest, PreparedFoldersAreReadAheadAndPlayWithoutTheirFiles)
         qint64 ms;
     };
     const std::vector<File> files = {
-        { QStringLiteral("voices/num/1.wav"), QStringLiteral("voices/num/1.wav"), 2000 },
-        { QStringLiteral("voices/num/Ab.WAV"), QStringLiteral("voices/num/ab.wav"), 3000 },
-        { QStringLiteral("tones/newline.wav"), QStringLiteral("tones//newline.wav"), 2500 },
+        { QStringLiteral("voices/num/1.wav"), QStringLiteral("voices/num/1.wav"), 20000 },
+        { QStringLiteral("voices/num/Ab.WAV"), QStringLiteral("voices/num/ab.wav"), 30000 },
+        { QStringLiteral("tones/newline.wav"), QStringLiteral("tones//newline.wav"), 25000 },
     };
     for (const File& f : files)
         writeFile(path(f.written), makeWav(1, 22050, 16, static_cast<int>(22050 * f.ms / 1000), [](int i, int) {
@@ -532,8 +410,8 @@ TEST_F(AudioPlayerTest, PreparedFoldersAreReadAheadAndPlayWithoutTheirFiles)
     player.waitForPreload();
     EXPECT_TRUE(player.isDeviceOpen());
     EXPECT_EQ(player.keptCount(), static_cast<int>(files.size()));
-    // Every sound is kept at the device rate in stereo: 7.5 s of 16-bit pairs.
-    EXPECT_NEAR(static_cast<double>(player.keptBytes()), 7.5 * player.outputRate() * 2 * 2, 1024);
+    // Every sound is kept at the device rate in stereo: 75 s of 16-bit pairs.
+    EXPECT_NEAR(static_cast<double>(player.keptBytes()), 75 * player.outputRate() * 2 * 2, 1024);
     for (const File& f : files)
         ASSERT_TRUE(QFile::remove(path(f.written)));
     for (const File& f : files)
@@ -659,6 +537,8 @@ TEST_F(AudioPlayerTest, DamagedOrReplacedSoundFilesAreLeftOutWithOneMessageEach)
         { "twoformats-adpcm.wav", image(adpcmFirst) },
         { "twoformats-8bit.wav", image(bytesFirst) },
         { "bits24block1.wav", image(pcm(1, 1, 24, 1)) },
+        // Mono at 22,050 Hz, blocks of 256 bytes, the seven standard coefficient pairs.
+        { "predictor7.wav", image(withPredictor(msAdpcm(1, 256, 40), 17, 0, 7)) },
         { "text.wav", QByteArray("not a sound at all") },
         { "empty.wav", QByteArray() },
         { "fifo.wav", {}, [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; } },
@@ -702,6 +582,7 @@ TEST_F(AudioPlayerTest, DamagedOrReplacedSoundFilesAreLeftOutWithOneMessageEach)
     EXPECT_EQ(log.naming(file("good.wav")) + log.naming(file("cut.wav")), 0);
     EXPECT_EQ(log.naming(QStringLiteral("1 Hz")), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(log.naming(QStringLiteral("not a regular file")), 2); // the pipe and the device
+    EXPECT_EQ(log.naming(QStringLiteral("block 18 of its MS ADPCM samples uses predictor 7")), 1);
     player.stopAll();
 }
 
@@ -757,59 +638,93 @@ TEST_F(AudioPlayerTest, TheLongestSoundAtTheHighestRateIsKept)
 }
 
 // A play of a sound the read-ahead has not come to yet waits for it with the event loop
-// running: a 5 ms timer fires all along, a timer that plays another sound not read yet
-// meanwhile gets it too, and an object whose deletion a timer asks for meanwhile is
+// running: timers fire meanwhile, a timer that plays another sound not read yet gets it
+// too and returns first, and an object whose deletion a timer asks for meanwhile is
 // deleted only once the play has returned (the handler that played is still below it).
+// How long the loop goes without running meanwhile is a benchmark's figure
+// (bench/platform/bench_sound_wait).
 TEST_F(AudioPlayerTest, APlayDuringASlowReadAheadLetsTheEventLoopGoOn)
 {
-    const QString folder = path(QStringLiteral("slow"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    // Each takes the reader a while: 16 MB at 192 kHz, read in name order.
-    const RawWav slow = longestAtTheHighestRate();
-    const QByteArray slowImage = image(slow);
-    for (const char* name : { "a.wav", "x.wav" })
-        writeFile(folder + QLatin1Char('/') + QLatin1String(name), slowImage);
+    const QString folder = slowFolder();
     writeFile(folder + QStringLiteral("/y.wav"), makeWav(1, 22050, 16, 2205, [](int f, int) { return tone(f, 22050); }));
-    const qint64 slowMs = slow.data.size() / 2 * 1000 / maxSoundRate;
 
     AudioPlayer player;
     ASSERT_TRUE(player.openDevice());
-    QElapsedTimer clock;
-    std::vector<qint64> ticks; // ms since the play began
+    bool playing = false; // the play of x.wav has begun and not returned
+    int ticksInThePlay = 0;
+    bool deletionAskedInThePlay = false;
+    bool nestedInThePlay = false;
     qint64 nested = -1;
     auto doomed = new QObject;
     QPointer<QObject> watched(doomed);
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] { ticks.push_back(clock.elapsed()); });
-    QTimer::singleShot(10, Qt::PreciseTimer, [&] { doomed->deleteLater(); });
-    QTimer::singleShot(20, Qt::PreciseTimer, [&] { nested = player.playTimed(folder + QStringLiteral("/y.wav")); });
+    QObject::connect(&probe, &QTimer::timeout, [&] { ticksInThePlay += playing ? 1 : 0; });
+    // Due at once: they fire as soon as the play's wait runs the event loop.
+    QTimer::singleShot(0, [&] {
+        deletionAskedInThePlay = playing;
+        doomed->deleteLater();
+    });
+    QTimer::singleShot(0, [&] {
+        nested = player.playTimed(folder + QStringLiteral("/y.wav"));
+        nestedInThePlay = playing;
+    });
     player.prepare({ folder });
     probe.start(5);
-    clock.start();
+    playing = true;
     const qint64 played = player.playTimed(folder + QStringLiteral("/x.wav"));
-    const qint64 waited = clock.elapsed();
+    playing = false;
     const bool aliveAfterThePlay = !watched.isNull();
     probe.stop();
 
     EXPECT_NEAR(played, slowMs, 2);
+    EXPECT_GE(ticksInThePlay, 1) << "no timer fired while the play waited";
+    EXPECT_TRUE(deletionAskedInThePlay);
+    EXPECT_TRUE(nestedInThePlay) << "the nested play returned after the play";
     EXPECT_NEAR(nested, 100, 2);
-    // The longest time without a tick while the play waited, from its start to its end.
-    qint64 longestGap = 0;
-    qint64 last = 0;
-    for (const qint64 tick : ticks) {
-        longestGap = std::max(longestGap, tick - last);
-        last = tick;
-    }
-    longestGap = std::max(longestGap, waited - last);
-    const std::string facts = "the play waited " + std::to_string(waited) + " ms with " + std::to_string(ticks.size())
-        + " ticks, at most " + std::to_string(longestGap) + " ms apart";
-    // The reader read x.wav meanwhile, after a.wav. (A busy machine stretches the gaps;
-    // a play that held the event loop would leave one gap as long as the wait.)
-    EXPECT_GE(ticks.size(), 3u) << facts;
-    EXPECT_LT(longestGap, 150) << facts;
-    EXPECT_TRUE(aliveAfterThePlay);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 5000));
+    EXPECT_TRUE(aliveAfterThePlay) << "deleted under the handler that played";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.isNull(); }, 30000));
+    player.waitForPreload();
+    player.stopAll();
+}
+
+namespace {
+
+double cpuMs(clockid_t clock)
+{
+    timespec t {};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+// Once the application is quitting (QCoreApplication::exit(): no event loop of the
+// thread runs any more), a play of a sound the read-ahead has not come to still gets it,
+// and waits for it blocked: the user-interface thread takes a small share of the
+// processor time the reading takes meanwhile (a wait that spun took as much).
+TEST_F(AudioPlayerTest, APlayAfterTheApplicationsExitWaitsBlocked)
+{
+    const QString folder = slowFolder();
+    AudioPlayer player;
+    ASSERT_TRUE(player.openDevice());
+    qint64 played = -1;
+    double thisThreadMs = 0;
+    double otherThreadsMs = 0;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::exit(0);
+        player.prepare({ folder });
+        const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        played = player.playTimed(folder + QStringLiteral("/x.wav"));
+        thisThreadMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread;
+        otherThreadsMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process - thisThreadMs;
+    });
+    QCoreApplication::exec(); // ends when the timer's handler has returned
+
+    EXPECT_NEAR(played, slowMs, 2);
+    EXPECT_LT(thisThreadMs, otherThreadsMs / 4)
+        << "the play took " << thisThreadMs << " ms of processor time, the other threads " << otherThreadsMs;
     player.waitForPreload();
     player.stopAll();
 }

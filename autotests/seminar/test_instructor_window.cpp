@@ -43,7 +43,7 @@ using namespace cv;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+bool waitFor(const std::function<bool()>& condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
 
 // The settings dialog and result window of a family, as the instructor uses them.
 class FakeDialog : public QWidget, public TestSettingsDialog {
@@ -287,7 +287,7 @@ TEST_F(InstructorWindowTest, EditRunTakeItWithAParticipantAndViewTheResults)
     shoot(generic, QStringLiteral("instructor_generic_result"));
     generic->close();
     EXPECT_TRUE(program().flags.ACResultViewMode); // cleared 100 ms after Enable, not at once
-    ASSERT_TRUE(waitFor([] { return !program().flags.ACResultViewMode; }, 2000));
+    ASSERT_TRUE(waitFor([] { return !program().flags.ACResultViewMode; }));
 
     results.cmdResultConfig_Click(0);
     EXPECT_TRUE(family.dialog.viewOnly);

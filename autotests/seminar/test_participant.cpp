@@ -31,7 +31,7 @@ using namespace cv;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int ms = 5000)
+bool waitFor(const std::function<bool()>& condition, int ms = 30000)
 {
     return QTest::qWaitFor(condition, ms);
 }

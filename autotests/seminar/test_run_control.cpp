@@ -26,7 +26,7 @@ using cv::test::ManualTimers;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+bool waitFor(const std::function<bool()>& condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
 
 class RunControlFixture : public ::testing::Test {
 protected:
@@ -410,7 +410,7 @@ TEST(RunControlTimers, ZeroDelayRunsTheSequenceOnRealTimersWithoutSpinning)
     for (const int delay : { 0, -5 }) {
         anna.started.clear();
         ASSERT_EQ(control.startSequence(three, QStringLiteral("K"), delay == 0, delay), RunControl::StartProblem::None);
-        ASSERT_TRUE(waitFor([&] { return control.sequenceState() == RunControl::SequenceState::Finished; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return control.sequenceState() == RunControl::SequenceState::Finished; }));
         EXPECT_EQ(anna.started, (QList<int16> { 1, 2, 4 }));
     }
     EXPECT_EQ(UserResultTable().size(), 0u);

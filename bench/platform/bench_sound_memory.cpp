@@ -7,10 +7,11 @@
 // Not a timing: run it by hand (build/bench/platform/bench_sound_memory).
 #include "platform/AudioPlayer.h"
 
+#include "WavImages.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <malloc.h>
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 using namespace cv;
+using namespace cv::test;
 
 // Every allocation goes through these (they take the place of the C library's for the
 // whole process, shared libraries included) and is counted by its usable size.
@@ -93,54 +95,6 @@ int posix_memalign(void** out, size_t alignment, size_t n)
 }
 }
 
-namespace {
-
-QByteArray le16(quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 2);
-}
-
-QByteArray le32(quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    return QByteArray(b, 4);
-}
-
-QByteArray formatChunk(quint16 tag, quint16 channels, quint32 rate, quint16 bits, quint16 align, const QByteArray& extra = {})
-{
-    QByteArray body = le16(tag) + le16(channels) + le32(rate) + le32(rate * align) + le16(align) + le16(bits) + extra;
-    QByteArray chunk = "fmt " + le32(quint32(body.size())) + body;
-    if (body.size() & 1)
-        chunk += '\0';
-    return chunk;
-}
-
-// A file of `chunks` and samples filling it to `fileBytes` (whole blocks of `align`).
-QByteArray wavFile(const QByteArray& chunks, quint16 align, qint64 fileBytes, char fill)
-{
-    qint64 data = fileBytes - 12 - chunks.size() - 8;
-    data -= data % align;
-    QByteArray samples(data, fill);
-    const QByteArray body = "WAVE" + chunks + "data" + le32(quint32(data)) + samples;
-    return "RIFF" + le32(quint32(body.size())) + body;
-}
-
-// IMA ADPCM blocks whose headers start each channel at 0.
-QByteArray imaFile(quint16 channels, quint32 rate, quint16 align, qint64 fileBytes)
-{
-    const quint16 perBlock = quint16((align - 4 * channels) * 2 / channels + 1);
-    QByteArray file = wavFile(formatChunk(0x11, channels, rate, 4, align, le16(2) + le16(perBlock)), align, fileBytes, '\x17');
-    const qint64 data = file.size() - (file.indexOf("data") + 8);
-    for (qint64 b = 0; b < data / align; ++b)
-        file.replace(file.size() - data + b * align, 4 * channels, QByteArray(4 * channels, '\0'));
-    return file;
-}
-
-} // namespace
-
 int main()
 {
     const qint64 mb16 = qint64(maxSoundFileBytes);
@@ -148,28 +102,37 @@ int main()
         const char* name;
         std::function<QByteArray()> make;
     };
+    // A file of the format `w` filled to `bytes` with `fill`.
+    const auto file = [](RawWav w, quint32 rate, qint64 bytes, char fill) {
+        w.rate = rate;
+        return image(filledTo(w, bytes, fill));
+    };
+    const auto ima = [&](quint16 channels, quint32 rate, quint16 align, qint64 bytes) {
+        return file(imaAdpcm(channels, align, 0), rate, bytes, '\x17');
+    };
+    RawWav twoFormats = pcm(1, 1, 16, 2);
+    twoFormats.before = formatChunk(imaAdpcm(1, 1024, 0));
     const std::vector<Case> cases = {
-        { "16 MB 16-bit mono 192 kHz", [&] { return wavFile(formatChunk(1, 1, 192000, 16, 2), 2, mb16, '\x10'); } },
-        { "16 MB 16-bit stereo 192 kHz", [&] { return wavFile(formatChunk(1, 2, 192000, 16, 4), 4, mb16, '\x10'); } },
-        { "16 MB 8-bit 8 channels 192 kHz", [&] { return wavFile(formatChunk(1, 8, 192000, 8, 8), 8, mb16, '\x90'); } },
-        { "16 MB 24-bit 6 channels 192 kHz", [&] { return wavFile(formatChunk(1, 6, 192000, 24, 18), 18, mb16, '\x10'); } },
-        { "16 MB 32-bit 8 channels 96 kHz", [&] { return wavFile(formatChunk(1, 8, 96000, 32, 32), 32, mb16, '\x10'); } },
-        { "16 MB float stereo 192 kHz", [&] { return wavFile(formatChunk(3, 2, 192000, 32, 8), 8, mb16, '\0'); } },
-        { "16 MB mu-law 8 channels 192 kHz", [&] { return wavFile(formatChunk(7, 8, 192000, 8, 8), 8, mb16, '\x55'); } },
-        { "16 MB IMA ADPCM 8 channels 192 kHz", [&] { return imaFile(8, 192000, 2048, mb16); } },
+        { "16 MB 16-bit mono 192 kHz", [&] { return file(pcm(1, 1, 16, 2), 192000, mb16, '\x10'); } },
+        { "16 MB 16-bit stereo 192 kHz", [&] { return file(pcm(1, 2, 16, 4), 192000, mb16, '\x10'); } },
+        { "16 MB 8-bit 8 channels 192 kHz", [&] { return file(pcm(1, 8, 8, 8), 192000, mb16, '\x90'); } },
+        { "16 MB 24-bit 6 channels 192 kHz", [&] { return file(pcm(1, 6, 24, 18), 192000, mb16, '\x10'); } },
+        { "16 MB 32-bit 8 channels 96 kHz", [&] { return file(pcm(1, 8, 32, 32), 96000, mb16, '\x10'); } },
+        { "16 MB float stereo 192 kHz", [&] { return file(pcm(3, 2, 32, 8), 192000, mb16, '\0'); } },
+        { "16 MB mu-law 8 channels 192 kHz", [&] { return file(pcm(7, 8, 8, 8), 192000, mb16, '\x55'); } },
+        { "16 MB IMA ADPCM 8 channels 192 kHz", [&] { return ima(8, 192000, 2048, mb16); } },
+        { "MS ADPCM stereo 22 kHz (7 MB converted)", [&] { return file(msAdpcm(2, 2048, 0), 22050, 900000, '\x17'); } },
         // The lowest rate: each byte of the file becomes the most bytes of the sound.
-        { "8-bit mono 4 kHz (8 MB converted)", [&] { return wavFile(formatChunk(1, 1, 4000, 8, 1), 1, 181000, '\x90'); } },
-        { "A-law mono 4 kHz (8 MB converted)", [&] { return wavFile(formatChunk(6, 1, 4000, 8, 1), 1, 181000, '\x55'); } },
-        { "IMA ADPCM mono 4 kHz (8 MB converted)", [&] { return imaFile(1, 4000, 2048, 90000); } },
-        { "IMA ADPCM mono 4 kHz, 64 KB blocks", [&] { return imaFile(1, 4000, 65532, 90000); } },
-        { "IMA ADPCM 8 channels 192 kHz, 64 KB blocks", [&] { return imaFile(8, 192000, 65504, mb16); } },
-        { "24-bit 8 channels 4 kHz (8 MB converted)", [&] { return wavFile(formatChunk(1, 8, 4000, 24, 24), 24, 4330000, '\x10'); } },
-        { "16-bit 8 channels 4 kHz (8 MB converted)", [&] { return wavFile(formatChunk(1, 8, 4000, 16, 16), 16, 2890000, '\x10'); } },
-        { "16 MB IMA ADPCM mono 192 kHz (refused: too long)", [&] { return imaFile(1, 192000, 1024, mb16); } },
-        { "16 MB IMA ADPCM first of two format chunks (refused)", [&] {
-             return wavFile(formatChunk(0x11, 1, 22050, 4, 1024, le16(2) + le16(2041)) + formatChunk(1, 1, 22050, 16, 2), 2, mb16, '\x17');
-         } },
-        { "16 MB 24-bit mono with a block of 1 (refused)", [&] { return wavFile(formatChunk(1, 1, 22050, 24, 1), 1, mb16, '\x10'); } },
+        { "8-bit mono 4 kHz (8 MB converted)", [&] { return file(pcm(1, 1, 8, 1), 4000, 181000, '\x90'); } },
+        { "A-law mono 4 kHz (8 MB converted)", [&] { return file(pcm(6, 1, 8, 1), 4000, 181000, '\x55'); } },
+        { "IMA ADPCM mono 4 kHz (8 MB converted)", [&] { return ima(1, 4000, 2048, 90000); } },
+        { "IMA ADPCM mono 4 kHz, 64 KB blocks", [&] { return ima(1, 4000, 65532, 90000); } },
+        { "IMA ADPCM 8 channels 192 kHz, 64 KB blocks", [&] { return ima(8, 192000, 65504, mb16); } },
+        { "24-bit 8 channels 4 kHz (8 MB converted)", [&] { return file(pcm(1, 8, 24, 24), 4000, 4330000, '\x10'); } },
+        { "16-bit 8 channels 4 kHz (8 MB converted)", [&] { return file(pcm(1, 8, 16, 16), 4000, 2890000, '\x10'); } },
+        { "16 MB IMA ADPCM mono 192 kHz (refused: too long)", [&] { return ima(1, 192000, 1024, mb16); } },
+        { "16 MB IMA ADPCM first of two format chunks (refused)", [&] { return file(twoFormats, 22050, mb16, '\x17'); } },
+        { "16 MB 24-bit mono with a block of 1 (refused)", [&] { return file(pcm(1, 1, 24, 1), 22050, mb16, '\x10'); } },
     };
     QTemporaryDir dir;
     std::printf("%-55s %8s %10s %10s %12s\n", "file", "kept", "peak MB", "sound MB", "besides MB");

@@ -10,6 +10,7 @@
 //   bench_sound_start [--program=<program folder>] [benchmark options]
 #include "../Goals.h"
 #include "../Percentile.h"
+#include "../TakeFlag.h"
 #include "platform/AudioPlayer.h"
 
 #include <QDir>
@@ -151,16 +152,8 @@ BENCHMARK(BM_ReadAndDecodeOneFile)->Unit(benchmark::kMillisecond)->Iterations(20
 
 int main(int argc, char** argv)
 {
-    // The program's own flag, taken out before Google Benchmark reads the rest.
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const char* flag = "--program=";
-        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
-            g_programFolder = QDir::cleanPath(QString::fromLocal8Bit(argv[i] + std::strlen(flag)));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
+    if (const char* folder = bench::takeFlag(argc, argv, "--program="))
+        g_programFolder = QDir::cleanPath(QString::fromLocal8Bit(folder));
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
         qputenv("SDL_AUDIODRIVER", "dummy");
     benchmark::Initialize(&argc, argv);

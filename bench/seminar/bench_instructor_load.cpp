@@ -7,6 +7,7 @@
 // measured"). Baseline: the same ticker alone in the loop for as long as the sequence
 // took (bare_stall_ms).
 #include "../Goals.h"
+#include "../StallTicker.h"
 #include "core/Addons.h"
 #include "registry/TestTable.h"
 #include "seminar/ResultFile.h"
@@ -49,30 +50,7 @@ bool runUntil(const std::function<bool()>& done, int ms)
     return done();
 }
 
-// A precise 5 ms ticker: the longest gap between its ticks (from its start on).
-class StallTicker {
-public:
-    StallTicker()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-            ++ticks;
-        });
-        m_clock.start();
-        m_timer.start(5);
-    }
-    void stop() { m_timer.stop(); }
-    double longestMs() const { return double(m_longest) / 1e6; }
-    int ticks = 0;
-
-private:
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0, m_longest = 0;
-};
+using bench::StallTicker;
 
 struct Client {
     QTcpSocket socket;

@@ -128,6 +128,37 @@ QString checkBlockSize(const WavLayout& layout)
     }
 }
 
+// An MS ADPCM block starts with a predictor a channel, an index into the coefficient
+// pairs of the format chunk; SDL's decoder refuses only an index beyond their count, and
+// reads one equal to it from outside the table. Every block's predictors are read here,
+// a step of whole blocks at a time. Empty when all are in the table, else why not.
+QString checkMsAdpcmPredictors(const ReadAt& readAt, const WavLayout& layout)
+{
+    if (layout.format.size() < 22) // no table: SDL refuses the format
+        return {};
+    const int pairs = qFromLittleEndian<quint16>(layout.format.constData() + 20);
+    const qint64 block = layout.blockAlign;
+    const qint64 step = std::max(block, conversionStepBytes / block * block);
+    std::vector<char> bytes(static_cast<std::size_t>(std::min(step, layout.dataBytes)));
+    for (qint64 done = 0; done < layout.dataBytes; done += step) {
+        const qint64 n = std::min(step, layout.dataBytes - done);
+        if (!readAt(layout.dataOffset + done, bytes.data(), n))
+            return QStringLiteral("it cannot be read whole");
+        for (qint64 at = 0; at < n; at += block) {
+            for (int channel = 0; channel < layout.channels; ++channel) {
+                const int predictor = static_cast<quint8>(bytes[static_cast<std::size_t>(at + channel)]);
+                if (predictor >= pairs)
+                    return QStringLiteral("block %1 of its MS ADPCM samples uses predictor %2; its header has %3 "
+                                          "coefficient pairs")
+                        .arg((done + at) / block + 1)
+                        .arg(predictor)
+                        .arg(pairs);
+            }
+        }
+    }
+    return {};
+}
+
 // Walks the chunks of a WAV image of `size` bytes up to its data and checks the format
 // before anything is allocated for the samples. Empty when usable, else why not.
 QString checkWavHeader(const ReadAt& readAt, qint64 size, WavLayout& layout)
@@ -192,6 +223,8 @@ QString checkWavHeader(const ReadAt& readAt, qint64 size, WavLayout& layout)
     layout.dataBytes -= layout.dataBytes % layout.blockAlign;
     if (layout.dataBytes == 0)
         return QStringLiteral("it holds no samples");
+    if (layout.tag == 2)
+        return checkMsAdpcmPredictors(readAt, layout);
     return {};
 }
 
@@ -810,6 +843,7 @@ void AudioPlayer::waitForChange(std::unique_lock<std::mutex>& lock)
     // stay queued meanwhile and come afterwards, in their order, while timers fire and
     // windows paint. A timer may play a sound in the meantime: its wait runs inside this
     // one and returns first.
+    const std::uint64_t seen = m_changes;
     const HeldDeletions held;
     QEventLoop loop;
     m_waitingLoops.push_back(&loop);
@@ -817,10 +851,15 @@ void AudioPlayer::waitForChange(std::unique_lock<std::mutex>& lock)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     lock.lock();
     std::erase(m_waitingLoops, &loop);
+    // Once the application is quitting (QCoreApplication::exit()), the loop ends with
+    // nothing changed, and a new one returns at once: the wait goes on without it, the
+    // mutex held since the change was looked for, so that none is missed.
+    m_cacheChanged.wait(lock, [&] { return m_changes != seen; });
 }
 
 void AudioPlayer::notifyChanged()
 {
+    ++m_changes;
     m_cacheChanged.notify_all();
     for (QEventLoop* loop : m_waitingLoops)
         QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);

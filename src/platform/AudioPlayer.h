@@ -17,19 +17,22 @@
 // wait lets the event loop go on: timers fire and windows paint, while the user's keys and
 // clicks stay queued and take effect after the play, in their order; a timer may play
 // another sound meanwhile, and an object whose deletion is asked for meanwhile is deleted
-// once the play has returned to the event loop.
+// once the play has returned to the event loop. Once the application is quitting
+// (QCoreApplication::exit(), after which no event loop runs), the wait blocks the thread.
 //
 // The files are the program's own but may be damaged or replaced: only regular files are
 // opened; a header's format chunk (there must be one only: SDL decodes with the first),
-// rate, channels, sample size and block size (the one its format implies) are checked and
-// the converted size is worked out and bounded before anything is allocated; and a file
-// that cannot be used plays as silence and is named once on standard error (the program
-// goes on without it). Bounds: a file of at most 16 MB, a converted sound of at most 8 MB
-// (about 47 seconds at 44.1 kHz), and at most 64 MB for all the sounds kept together (the
-// program's own 239 voices and tones take about 13 MB); a sound beyond what is left is not
-// kept. A sound is decoded and converted a step at a time, so that while it is, the
-// conversion takes at most about 1 MB besides the sound it makes (0.84 MB at most for the
-// largest files of every format, bench/platform/bench_sound_memory).
+// rate, channels, sample size and block size (the one its format implies) are checked, as
+// are the predictors of every MS ADPCM block (each must name one of the format's
+// coefficient pairs), and the converted size is worked out and bounded before anything is
+// allocated; and a file that cannot be used plays as silence and is named once on
+// standard error (the program goes on without it). Bounds: a file of at most 16 MB, a
+// converted sound of at most 8 MB (about 47 seconds at 44.1 kHz), and at most 64 MB for
+// all the sounds kept together (the program's own 239 voices and tones take about 13 MB);
+// a sound beyond what is left is not kept. A sound is decoded and converted a step at a
+// time, so that while it is, the conversion takes at most about 1 MB besides the sound it
+// makes (0.84 MB at most for the largest files of every format,
+// bench/platform/bench_sound_memory).
 //
 // SDL's audio subsystem is started on the thread that calls prepare() (the program's
 // user-interface thread), before the preparing thread starts; that thread only opens the
@@ -217,7 +220,8 @@ private:
     void refuse(const QString& key, const QString& problem);
     // Waits, with m_cacheMutex held by `lock`, until a kept sound or the read-ahead has
     // changed (or for nothing, now and then). On the user-interface thread the event loop
-    // goes on meanwhile, without the user's input (see the top of this file).
+    // goes on meanwhile, without the user's input (see the top of this file), until the
+    // application quits; from then on the thread blocks until the change.
     void waitForChange(std::unique_lock<std::mutex>& lock);
     // Wakes every waitForChange(). m_cacheMutex held.
     void notifyChanged();
@@ -248,6 +252,7 @@ private:
     mutable std::mutex m_cacheMutex;
     std::condition_variable m_cacheChanged;
     std::vector<QEventLoop*> m_waitingLoops; // of the waits on the user-interface thread
+    std::uint64_t m_changes = 0; // notifyChanged() calls
     QHash<QString, Kept> m_sounds;
     QHash<QString, QString> m_foldedNames;
     QStringList m_readAheadFolders; // cleaned, with a trailing '/'; set before the thread starts
