@@ -98,10 +98,13 @@ void AbqSheetView::paintEvent(QPaintEvent*)
 
 void AbqSheetView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_sheet)
-        return;
-    const int index = cellAt(event->position());
-    if (index >= 0 && onCellClicked)
+    m_click.press(*event, m_sheet ? cellAt(event->position()) : -1);
+}
+
+void AbqSheetView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int index = m_sheet ? cellAt(event->position()) : -1;
+    if (m_click.release(*event, index) && onCellClicked)
         onCellClicked(index);
 }
 

@@ -7,6 +7,8 @@
 // misses and false marks red.
 #include "AbqScoring.h"
 
+#include "families/common/ElementClick.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -34,14 +36,16 @@ public:
     // The cell under a point of the view, or -1.
     static int cellAt(QPointF pos);
 
-    // A click on a cell (its index).
+    // A click on a cell (pressed and released over it), with its index.
     std::function<void(int index)> onCellClicked;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    ElementClick m_click;
     const AbqSheet* m_sheet = nullptr;
     AbqTargets m_targets;
     bool m_evaluated = false;

@@ -56,22 +56,28 @@ void AkmSheetView::setCurrentRow(int row)
     update();
 }
 
-void AkmSheetView::mousePressEvent(QMouseEvent* event)
+int AkmSheetView::cellAt(QPoint pos) const
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint at = event->position().toPoint();
     for (int row = 1; row <= Rows; ++row) {
         if (m_currentRow != 0 && row != m_currentRow)
             continue;
-        for (int column = 1; column <= Columns; ++column) {
-            if (cellRect(row, column).contains(at)) {
-                if (cellClicked)
-                    cellClicked(row, column);
-                return;
-            }
-        }
+        for (int column = 1; column <= Columns; ++column)
+            if (cellRect(row, column).contains(pos))
+                return row * 100 + column;
     }
+    return -1;
+}
+
+void AkmSheetView::mousePressEvent(QMouseEvent* event)
+{
+    m_click.press(*event, cellAt(event->position().toPoint()));
+}
+
+void AkmSheetView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int cell = cellAt(event->position().toPoint());
+    if (m_click.release(*event, cell) && cellClicked)
+        cellClicked(cell / 100, cell % 100);
 }
 
 void AkmSheetView::paintEvent(QPaintEvent*)

@@ -1,7 +1,10 @@
 #pragma once
 // The answer sheet of the acoustical memory test (picHintergrund): 10 rows of four
 // groups a) to d) of three tick boxes, the row marker around the current row. A click
-// on a box of an enabled row goes to the window, which toggles its tick.
+// on a box of an enabled row (pressed and released over that box) goes to the window,
+// which toggles its tick.
+#include "families/common/ElementClick.h"
+
 #include <QWidget>
 
 #include <array>
@@ -38,8 +41,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The box under a point that takes clicks, as row x 100 + column; -1 for none.
+    int cellAt(QPoint pos) const;
+
+    ElementClick m_click;
     std::array<std::array<bool, Columns>, Rows> m_ticks {};
     int m_currentRow = 0;
 };

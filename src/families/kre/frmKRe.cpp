@@ -5,11 +5,11 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/DrawnButton.h"
+#include "families/common/ClickLabel.h"
 #include "families/common/FrameFonts.h"
 #include "families/common/KnowledgeTitle.h"
 #include "platform/AudioPlayer.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +26,10 @@ const QColor kBand(3, 48, 152); // &H983003
 const QColor kDarkBlue(0, 0, 128); // &H800000
 const QColor kBoxColour(232, 248, 248); // &HF8F8E8
 
-QLabel* makeLabel(QWidget* parent, const QRect& place, const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
+template <class Label = QLabel>
+Label* makeLabel(QWidget* parent, const QRect& place, const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(align);
@@ -101,9 +102,9 @@ frmKRe::frmKRe(modKRe& module)
         option->setGeometry(optionLeft[i], 240, 17, 17);
         optLsgAufgabeAnzeigen[std::size_t(i)] = option;
         connect(option, &QRadioButton::clicked, this, [this, i] { showList(i); });
-        QLabel* label = makeLabel(this, { labelLeft[i], 240, labelWidth[i], 25 }, review);
-        label->installEventFilter(this);
-        lblLsgAufgabeAnzeigen[std::size_t(i)] = label;
+        auto* filter = makeLabel<ClickLabel>(this, { labelLeft[i], 240, labelWidth[i], 25 }, review);
+        connect(filter, &ClickLabel::clicked, option, &QRadioButton::click);
+        lblLsgAufgabeAnzeigen[std::size_t(i)] = filter;
     }
     optLsgAufgabeAnzeigen[0]->setChecked(true);
     lstLsgAufgaben = new QListWidget(this);
@@ -385,18 +386,6 @@ void frmKRe::lstLsgAufgaben_Click()
     lblLsgFrage->setText(a.problem + QLatin1Char('\n') + (a.right ? QStringLiteral("(right)") : QStringLiteral("(wrong)")));
     lblLsgAntwort->setText(QString::number(a.solution));
     lblLsgEingabe->setText(QString::number(a.input));
-}
-
-bool frmKRe::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 0; i < 3; ++i)
-            if (watched == lblLsgAufgabeAnzeigen[std::size_t(i)]) {
-                optLsgAufgabeAnzeigen[std::size_t(i)]->click();
-                return true;
-            }
-    }
-    return RunWindowBase::eventFilter(watched, event);
 }
 
 } // namespace cv

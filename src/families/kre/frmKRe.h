@@ -74,7 +74,6 @@ protected:
     void onRunStarted() override;
     RunOutcome scoreRun() override;
     void showOutcome(const RunOutcome& outcome) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AufgabeGenerieren();

@@ -10,26 +10,10 @@
 #include "platform/AudioPlayer.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
 namespace cv {
-
-void MicClickLabel::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit pressed();
-}
-
-void MicClickLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    emit released();
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-}
 
 MicInstrumentView::MicInstrumentView(QWidget* parent, QSize size)
     : QWidget(parent)
@@ -134,7 +118,7 @@ frmMIC::frmMIC(modMIC& module)
     picSchub->move(32, 240);
 
     const auto thrustLabel = [this](const QString& text, int top) {
-        auto* label = new MicClickLabel(text, picHintergrund);
+        auto* label = new ClickLabel(text, picHintergrund);
         label->setGeometry(32, top, 40, 41);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(ArialPixelFont(20, true));
@@ -145,33 +129,33 @@ frmMIC::frmMIC(modMIC& module)
     };
     lblPlus = thrustLabel(QStringLiteral("+"), 200);
     lblMinus = thrustLabel(QStringLiteral("-"), 360);
-    connect(lblPlus, &MicClickLabel::clicked, this, &frmMIC::lblPlus_Click);
-    connect(lblMinus, &MicClickLabel::clicked, this, &frmMIC::lblMinus_Click);
+    connect(lblPlus, &ClickLabel::clicked, this, &frmMIC::lblPlus_Click);
+    connect(lblMinus, &ClickLabel::clicked, this, &frmMIC::lblMinus_Click);
 
-    imgButtonRot = new MicClickLabel(picHintergrund);
+    imgButtonRot = new ClickLabel(picHintergrund);
     imgButtonRot->setGeometry(88, 464, 73, 73);
-    imgButtonGruen = new MicClickLabel(picHintergrund);
+    imgButtonGruen = new ClickLabel(picHintergrund);
     imgButtonGruen->setGeometry(168, 464, 73, 73);
     showButton(imgButtonRot, true, false);
     showButton(imgButtonGruen, false, false);
-    connect(imgButtonRot, &MicClickLabel::pressed, this, [this] {
+    connect(imgButtonRot, &ClickLabel::mouseDown, this, [this] {
         if (tmrAkustik.isActive())
             showButton(imgButtonRot, true, true);
     });
-    connect(imgButtonRot, &MicClickLabel::released, this, [this] {
+    connect(imgButtonRot, &ClickLabel::mouseUp, this, [this] {
         if (tmrAkustik.isActive())
             showButton(imgButtonRot, true, false);
     });
-    connect(imgButtonRot, &MicClickLabel::clicked, this, &frmMIC::imgButtonRot_Click);
-    connect(imgButtonGruen, &MicClickLabel::pressed, this, [this] {
+    connect(imgButtonRot, &ClickLabel::clicked, this, &frmMIC::imgButtonRot_Click);
+    connect(imgButtonGruen, &ClickLabel::mouseDown, this, [this] {
         if (tmrAkustik.isActive())
             showButton(imgButtonGruen, false, true);
     });
-    connect(imgButtonGruen, &MicClickLabel::released, this, [this] {
+    connect(imgButtonGruen, &ClickLabel::mouseUp, this, [this] {
         if (tmrAkustik.isActive())
             showButton(imgButtonGruen, false, false);
     });
-    connect(imgButtonGruen, &MicClickLabel::clicked, this, &frmMIC::imgButtonGruen_Click);
+    connect(imgButtonGruen, &ClickLabel::clicked, this, &frmMIC::imgButtonGruen_Click);
 
     // The level information panel in the gap between the four dials.
     picModusInfo = new QWidget(picHintergrund);
@@ -234,7 +218,7 @@ frmMIC::frmMIC(modMIC& module)
             [this](int32 x, int32 y, int32, int32) { joyJoystick_PosChange(x, y); });
 }
 
-void frmMIC::showButton(MicClickLabel* button, bool red, bool dark)
+void frmMIC::showButton(ClickLabel* button, bool red, bool dark)
 {
     button->setPixmap(buttonPicture(red, dark));
 }

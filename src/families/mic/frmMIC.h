@@ -13,6 +13,7 @@
 #include "MicModel.h"
 #include "MicScoring.h"
 
+#include "families/common/ClickLabel.h"
 #include "families/common/RunWindowBase.h"
 
 #include <QImage>
@@ -26,21 +27,6 @@
 namespace cv {
 
 class modMIC;
-
-// A picture or text label that reports the mouse: pressed, released and clicked.
-class MicClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void pressed();
-    void released();
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
 
 // One instrument's surface: shows its last picture.
 class MicInstrumentView : public QWidget {
@@ -94,10 +80,10 @@ public:
     MicInstrumentView* picFahrt = nullptr;
     MicInstrumentView* picUhr = nullptr;
     MicInstrumentView* picSchub = nullptr;
-    MicClickLabel* lblPlus = nullptr;
-    MicClickLabel* lblMinus = nullptr;
-    MicClickLabel* imgButtonRot = nullptr;
-    MicClickLabel* imgButtonGruen = nullptr;
+    ClickLabel* lblPlus = nullptr;
+    ClickLabel* lblMinus = nullptr;
+    ClickLabel* imgButtonRot = nullptr;
+    ClickLabel* imgButtonGruen = nullptr;
     QWidget* picModusInfo = nullptr;
     QLabel* lblTxtNextLevel = nullptr;
     QLabel* lblNaechste = nullptr;
@@ -132,7 +118,7 @@ private:
     void refreshScreen();
     void redraw();
     void drawingFailed();
-    void showButton(MicClickLabel* button, bool red, bool dark);
+    void showButton(ClickLabel* button, bool red, bool dark);
     void placePanel();
     int remainingSeconds() const;
 

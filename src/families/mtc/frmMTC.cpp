@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace cv {
 
@@ -67,23 +66,6 @@ MtcSteer steerOf(const QKeyEvent* event)
 
 } // namespace
 
-MtcClickPicture::MtcClickPicture(QWidget* parent)
-    : QLabel(parent)
-{
-}
-
-void MtcClickPicture::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
-
-void MtcClickPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    m_pressed = false;
-}
-
 frmMTC::frmMTC(modMTC& module)
     : RunWindowBase(module)
     , m_mtc(module)
@@ -119,7 +101,7 @@ frmMTC::frmMTC(modMTC& module)
     lblFaktor->adjustSize();
 
     const auto button = [this](char letter) {
-        auto* picture = new MtcClickPicture(picHintergrund);
+        auto* picture = new ClickLabel(picHintergrund);
         picture->resize(55, 55);
         picture->setPixmap(MtcLetterButton(letter));
         picture->setEnabled(false);
@@ -131,17 +113,17 @@ frmMTC::frmMTC(modMTC& module)
     imgCRechts = button('C');
     imgDRechts = button('D');
     imgFRechts = button('F');
-    connect(imgDLinks, &MtcClickPicture::clicked, this, [this] { instrumentDisplay(0); });
-    connect(imgDRechts, &MtcClickPicture::clicked, this, [this] { instrumentDisplay(1); });
-    connect(imgCLinks, &MtcClickPicture::clicked, this, [this] { instrumentJudgement(0, true); });
-    connect(imgFLinks, &MtcClickPicture::clicked, this, [this] { instrumentJudgement(0, false); });
-    connect(imgCRechts, &MtcClickPicture::clicked, this, [this] { instrumentJudgement(1, true); });
-    connect(imgFRechts, &MtcClickPicture::clicked, this, [this] { instrumentJudgement(1, false); });
+    connect(imgDLinks, &ClickLabel::clicked, this, [this] { instrumentDisplay(0); });
+    connect(imgDRechts, &ClickLabel::clicked, this, [this] { instrumentDisplay(1); });
+    connect(imgCLinks, &ClickLabel::clicked, this, [this] { instrumentJudgement(0, true); });
+    connect(imgFLinks, &ClickLabel::clicked, this, [this] { instrumentJudgement(0, false); });
+    connect(imgCRechts, &ClickLabel::clicked, this, [this] { instrumentJudgement(1, true); });
+    connect(imgFRechts, &ClickLabel::clicked, this, [this] { instrumentJudgement(1, false); });
 
     for (int i = 0; i < 6; ++i) {
-        auto* key = new MtcClickPicture(picHintergrund);
+        auto* key = new ClickLabel(picHintergrund);
         key->resize(55, 55);
-        connect(key, &MtcClickPicture::clicked, this, [this, i] {
+        connect(key, &ClickLabel::clicked, this, [this, i] {
             if (takesInput())
                 m_callSign.click(i);
         });

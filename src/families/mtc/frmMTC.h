@@ -9,6 +9,7 @@
 #include "MtcHorizon.h"
 #include "MtcInstruments.h"
 
+#include "families/common/ClickLabel.h"
 #include "families/common/RunWindowBase.h"
 
 #include <array>
@@ -22,22 +23,6 @@ namespace cv {
 class modMTC;
 class MtcHorizonView;
 class MtcDialView;
-
-// A picture that answers a mouse click (the instrument buttons and keypad keys).
-class MtcClickPicture : public QLabel {
-    Q_OBJECT
-public:
-    explicit MtcClickPicture(QWidget* parent);
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool m_pressed = false;
-};
 
 class frmMTC : public RunWindowBase {
     Q_OBJECT
@@ -61,13 +46,13 @@ public:
     QLabel* lblDigitalLinks = nullptr;
     QLabel* lblDigitalRechts = nullptr;
     QLabel* lblFaktor = nullptr;
-    MtcClickPicture* imgCLinks = nullptr;
-    MtcClickPicture* imgDLinks = nullptr;
-    MtcClickPicture* imgFLinks = nullptr;
-    MtcClickPicture* imgCRechts = nullptr;
-    MtcClickPicture* imgDRechts = nullptr;
-    MtcClickPicture* imgFRechts = nullptr;
-    std::array<MtcClickPicture*, 6> imgZahl {};
+    ClickLabel* imgCLinks = nullptr;
+    ClickLabel* imgDLinks = nullptr;
+    ClickLabel* imgFLinks = nullptr;
+    ClickLabel* imgCRechts = nullptr;
+    ClickLabel* imgDRechts = nullptr;
+    ClickLabel* imgFRechts = nullptr;
+    std::array<ClickLabel*, 6> imgZahl {};
     QLabel* lblRufzeichen = nullptr;
 
     RunTimer tmrEingabeFocus;

@@ -150,13 +150,22 @@ void SadWorkArea::paintEvent(QPaintEvent*)
     }
 }
 
+int SadWorkArea::ovalNumberAt(QPoint pos)
+{
+    const OvalHit hit = ovalAt(pos);
+    return hit.line > 0 ? hit.oval * 100 + hit.line * 10 + hit.group : -1;
+}
+
 void SadWorkArea::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const OvalHit hit = ovalAt(event->position().toPoint());
-    if (hit.line > 0 && onOvalClicked)
-        onOvalClicked(hit.oval, hit.line * 10 + hit.group);
+    m_click.press(*event, ovalNumberAt(event->position().toPoint()));
+}
+
+void SadWorkArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int oval = ovalNumberAt(event->position().toPoint());
+    if (m_click.release(*event, oval) && onOvalClicked)
+        onOvalClicked(oval / 100, oval % 100);
 }
 
 } // namespace cv

@@ -8,6 +8,8 @@
 //   its digit below it.
 #include "SadTasks.h"
 
+#include "families/common/ElementClick.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -78,14 +80,19 @@ public:
 
     QLabel* lblSuchfeld = nullptr;
     SadSearchBoxView* picSuchfeld = nullptr;
-    // A click on an oval.
+    // A click on an oval (pressed and released over it).
     std::function<void(int oval, int index)> onOvalClicked;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The oval under a point as oval x 100 + line x 10 + group; -1 for none.
+    static int ovalNumberAt(QPoint pos);
+
+    ElementClick m_click;
     const SadRun* m_run = nullptr;
     int m_set = 1;
 };

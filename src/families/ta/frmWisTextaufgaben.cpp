@@ -6,6 +6,7 @@
 
 #include "core/Helpers.h"
 #include "core/ProgramState.h"
+#include "families/common/ClickLabel.h"
 #include "families/common/FrameFonts.h"
 #include "families/common/KnowledgeTitle.h"
 #include "families/common/NumberText.h"
@@ -43,9 +44,10 @@ void textColour(QWidget* widget, const QColor& colour)
     widget->setPalette(p);
 }
 
-QLabel* label(QWidget* parent, const QRect& place, const QFont& font, const QString& text = {})
+template <class Label = QLabel>
+Label* label(QWidget* parent, const QRect& place, const QFont& font, const QString& text = {})
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new Label(text, parent);
     l->setGeometry(place);
     l->setFont(font);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -172,9 +174,10 @@ void frmWisTextaufgaben::buildReview()
             if (on)
                 optLsgAufgabeAnzeigen_Click(i);
         });
-        lblLsgAufgabeAnzeigen[i] = label(
+        auto* filter = label<ClickLabel>(
             picHintergrund, QRect(lefts[i] + 24, 200, widths[i], 25), plain, QString::fromUtf8(captions[i]));
-        lblLsgAufgabeAnzeigen[i]->installEventFilter(this);
+        connect(filter, &ClickLabel::clicked, this, [this, i] { optLsgAufgabeAnzeigen[i]->setChecked(true); });
+        lblLsgAufgabeAnzeigen[i] = filter;
     }
     lstLsgAufgaben = new QListWidget(picHintergrund);
     lstLsgAufgaben->setGeometry(144, 224, 649, 228);
@@ -299,12 +302,6 @@ void frmWisTextaufgaben::EingabefelderPositionieren()
 
 bool frmWisTextaufgaben::eventFilter(QObject* watched, QEvent* event)
 {
-    for (int i = 0; i < 3; ++i)
-        if (watched == lblLsgAufgabeAnzeigen[i] && event->type() == QEvent::MouseButtonPress
-            && lblLsgAufgabeAnzeigen[i]->isEnabled()) {
-            optLsgAufgabeAnzeigen[i]->setChecked(true);
-            return true;
-        }
     if (event->type() != QEvent::KeyPress)
         return RunWindowBase::eventFilter(watched, event);
     const int i = int(std::find(txtAntwort.begin(), txtAntwort.end(), watched) - txtAntwort.begin());

@@ -7,40 +7,24 @@
 #include "core/ui/DrawnButton.h"
 #include "families/common/NumberText.h"
 
-#include <QMouseEvent>
-
 #include <cmath>
 
 namespace cv {
 
-WsuCircle::WsuCircle(QWidget* parent, int index)
-    : QLabel(parent)
-    , m_index(index)
+WsuCircle::WsuCircle(QWidget* parent)
+    : ClickLabel(parent)
 {
     setFixedSize(WsuLayout::CircleSize, WsuLayout::CircleSize);
     setLook(WsuCircleLook::Normal);
     hide();
+    connect(this, &ClickLabel::mouseDown, this, [this] { setLook(WsuCircleLook::Chosen); });
+    connect(this, &ClickLabel::mouseUp, this, [this] { setLook(WsuCircleLook::Normal); });
 }
 
 void WsuCircle::setLook(WsuCircleLook look)
 {
     m_look = look;
     setPixmap(WsuCirclePicture(look));
-}
-
-void WsuCircle::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        setLook(WsuCircleLook::Chosen);
-}
-
-void WsuCircle::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    setLook(WsuCircleLook::Normal);
-    if (rect().contains(event->position().toPoint()))
-        emit clicked(m_index);
 }
 
 frmWSu::frmWSu(modWSu& module)
@@ -59,8 +43,8 @@ frmWSu::frmWSu(modWSu& module)
         imgWuerfel[std::size_t(i)] = die;
     }
     for (int i = 0; i <= WsuMaxDice; ++i) {
-        auto* circle = new WsuCircle(picHintergrund, i);
-        connect(circle, &WsuCircle::clicked, this, &frmWSu::imgButton_Click);
+        auto* circle = new WsuCircle(picHintergrund);
+        connect(circle, &ClickLabel::clicked, this, [this, i] { imgButton_Click(i); });
         imgButton[std::size_t(i)] = circle;
     }
 }

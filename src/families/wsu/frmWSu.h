@@ -6,6 +6,7 @@
 #include "WsuScoring.h"
 #include "WsuTasks.h"
 
+#include "families/common/ClickLabel.h"
 #include "families/common/RunWindowBase.h"
 
 #include <QLabel>
@@ -17,23 +18,15 @@ namespace cv {
 
 class modWSu;
 
-// An answer circle: the ring while pressed, a click on release inside.
-class WsuCircle : public QLabel {
+// An answer circle: the ring from a mouse button's press to its release.
+class WsuCircle : public ClickLabel {
     Q_OBJECT
 public:
-    WsuCircle(QWidget* parent, int index);
+    explicit WsuCircle(QWidget* parent);
     void setLook(WsuCircleLook look);
     WsuCircleLook look() const { return m_look; }
 
-signals:
-    void clicked(int index);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
-    int m_index;
     WsuCircleLook m_look = WsuCircleLook::Normal;
 };
 
