@@ -344,7 +344,7 @@ TEST(ResultFileWriterTest, WritesInOrderAndReportsOnTheHandingThread)
             ASSERT_TRUE(rereading.AppendClientResult(user, r, table).ok);
         }
         writer.waitIdle();
-        for (const QString user : { QStringLiteral("Anna"), QStringLiteral("Bert") })
+        for (const QString& user : { QStringLiteral("Anna"), QStringLiteral("Bert") })
             EXPECT_EQ(test::readAll(dir.path() + QStringLiteral("/a/") + user + QStringLiteral(".res")),
                 test::readAll(rereading.filePath(user)));
     }
