@@ -5,6 +5,7 @@
 #include "core/TestLists.h"
 #include "core/ui/StartupWindows.h"
 #include "VirtualTimers.h"
+#include "WavImages.h"
 #include "mainwindow/MainWindowArt.h"
 #include "mainwindow/TestListPages.h"
 #include "mainwindow/TestScreenshots.h"
@@ -490,28 +491,6 @@ TEST_F(TimedStartup, StepsAreDueOnTheClockSoAHeldLoopDoesNotMoveTheEnd)
 }
 
 // A silent mono 16-bit WAV of `frames` frames at 22,050 a second.
-static QByteArray silentWav(int frames)
-{
-    QByteArray wav;
-    auto put = [&wav](quint32 v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wav.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    const quint32 data = static_cast<quint32>(frames) * 2;
-    wav += "RIFF";
-    put(36 + data, 4);
-    wav += "WAVEfmt ";
-    // Format chunk size, PCM, mono, rate, bytes a second, bytes a frame, bits.
-    const std::pair<quint32, int> format[] = { { 16, 4 }, { 1, 2 }, { 1, 2 }, { 22050, 4 }, { 44100, 4 }, { 2, 2 },
-        { 16, 2 } };
-    for (const auto& [value, bytes] : format)
-        put(value, bytes);
-    wav += "data";
-    put(data, 4);
-    wav += QByteArray(static_cast<qsizetype>(data), '\0');
-    return wav;
-}
-
 // The sound device is opened, and the voices and tones are read, while the title shows,
 // before any sound is played, so the first sound of a test waits for neither.
 TEST_F(StartupFixture, TheSoundDeviceOpensAndTheSoundsAreReadWhileTheTitleShows)
@@ -523,7 +502,9 @@ TEST_F(StartupFixture, TheSoundDeviceOpensAndTheSoundsAreReadWhileTheTitleShows)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(dir.path() + file).path()));
         QFile out(dir.path() + file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(silentWav(22050 * 2));
+        test::RawWav silence; // two seconds of 16-bit mono at 22,050 Hz
+        silence.data = QByteArray(22050 * 2 * 2, '\0');
+        out.write(test::image(silence));
     }
     // The program has one sound output, and the device opens once: the output an
     // earlier start opened goes first.
