@@ -2,8 +2,10 @@
 // A wait that blocks the program inside a run window (a sound played to its end, a panel
 // that lets no event through), and the cover that keeps input off the window.
 //
-// While a wait lasts the window takes no input, but the keys and clicks that come are
-// kept in their order; the run's running timers may be held with it. When it is over the
+// While a wait lasts the window takes no input, but the keys, clicks and pointer moves
+// that come are kept in their order, taken before any widget sees them (so also the
+// release of a press made before the wait waits); the run's running timers may be held
+// with it. When it is over the
 // held timers run again at once (a tick that fell in the wait is due), and the kept
 // events go back into the window system's input queue, one turn each behind whatever
 // input came before. Each takes effect when its turn comes, where the same live event
@@ -13,7 +15,8 @@
 // user input, never in one that waits without it. A kept step that begins another wait
 // leaves the rest to that wait's end; nothing kept takes effect once the run has ended.
 //
-// Without a wait the same cover blocks input and keeps none (the countdown, the ended run).
+// Without a wait the same cover blocks input and keeps none (the countdown, the ended run);
+// the drag and release of a press made before it still reach the pressed control.
 #include "core/RunTimer.h"
 
 #include <QList>
