@@ -55,13 +55,8 @@ protected:
 
     // A left click where the user would click: on whatever widget lies at that point of
     // the run window.
-    static void clickAt(frmAkM* window, QPoint pos)
-    {
-        QWidget* target = window->childAt(pos);
-        if (!target)
-            target = window;
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
-    }
+    // A click as the window system sends it, to the run window.
+    static void clickAt(frmAkM* window, QPoint pos) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos); }
 
     static void click(frmAkM* window, int row, int column)
     {

@@ -275,10 +275,7 @@ TEST_F(KreRoad, ExitClickedWhileANumberIsSpokenStaysWithoutEffect)
     DrawnButton* exit = FindButton(window, frmKRe::ExitId);
     ASSERT_TRUE(exit);
     const QPoint pos = exit->mapTo(window, exit->rect().center());
-    const auto clickExit = [&] {
-        QWidget* target = window->childAt(pos);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
-    };
+    const auto clickExit = [&] { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos); };
     clickExit();
     timers->advance(250);
     EXPECT_FALSE(window->runEnded());

@@ -16,8 +16,7 @@ namespace cv {
 // Covers the window while it takes no input, so that no control under it reacts to the
 // pointer and the window does not look disabled; the focus stays where it is. The window
 // system's input to the window is taken before it reaches any widget
-// (BlockingWait::eventFilter); what is sent to the cover itself stops here, its presses,
-// releases, double-clicks and keys going to `onInput`.
+// (BlockingWait::eventFilter); what comes through to the cover stops here.
 class InputShield : public QWidget {
 public:
     explicit InputShield(QWidget* parent)
@@ -28,29 +27,13 @@ public:
         setMouseTracking(true);
     }
 
-    std::function<void(const QInputEvent&)> onInput;
-
 protected:
     bool event(QEvent* e) override
     {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (onInput)
-                onInput(*static_cast<QInputEvent*>(e));
-            e->accept();
-            return true;
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ShortcutOverride:
-            e->accept();
-            return true;
-        default:
+        if (!e->isInputEvent())
             return QWidget::event(e);
-        }
+        e->accept();
+        return true;
     }
     void paintEvent(QPaintEvent*) override { }
 };
@@ -123,9 +106,6 @@ struct BlockingWait::Kept {
             return;
         }
         const auto& m = static_cast<const QMouseEvent&>(event);
-        // The window system's second press of a double click is a press.
-        if (type == QEvent::MouseButtonDblClick)
-            type = QEvent::MouseButtonPress;
         globalPosition = m.globalPosition();
         button = m.button();
         buttons = m.buttons();
@@ -164,7 +144,6 @@ BlockingWait::BlockingWait(QWidget& window, Run run)
 {
     m_shield = new InputShield(&window);
     m_shield->hide();
-    m_shield->onInput = [this](const QInputEvent& event) { keep(event); };
 }
 
 BlockingWait::~BlockingWait()
