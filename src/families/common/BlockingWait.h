@@ -3,17 +3,17 @@
 // that lets no event through), and the cover that keeps input off the window.
 //
 // While a wait lasts the window takes no input, but the keys, clicks and pointer moves
-// that come are kept in their order, taken before any widget sees them (so also the
-// release of a press made before the wait waits); the run's running timers may be held
-// with it. When it is over the
-// held timers run again at once (a tick that fell in the wait is due), and the kept
-// events go back into the window system's input queue, one turn each behind whatever
-// input came before. Each takes effect when its turn comes, where the same live event
-// would: a key on the focus of the modal box open then, or else of the run window; a
-// click on what is under the pointer, and on nothing when a box blocks the window there;
-// a release on the control its press went to. Their turns come only in a loop that takes
-// user input, never in one that waits without it. A kept step that begins another wait
-// leaves the rest to that wait's end; nothing kept takes effect once the run has ended.
+// that come are kept in their order, taken before any widget sees them (so the release
+// of a press made before the wait waits too); the run's running timers may be held with
+// it. When it is over the held timers run again at once (a tick that fell in the wait is
+// due), and the kept events go back into the window system's input queue, one turn each
+// behind whatever input came before. Each takes effect when its turn comes, where the
+// same live event would: a key on the focus of the modal box open then, or else of the
+// run window; a click on what is under the pointer, and on nothing when a box blocks the
+// window there; a release on the control its press went to. Their turns come only in a
+// loop that takes user input, never in one that waits without it. A kept step that
+// begins another wait leaves the rest to that wait's end; nothing kept takes effect once
+// the run has ended.
 //
 // Without a wait the same cover blocks input and keeps none (the countdown, the ended run);
 // the drag and release of a press made before it still reach the pressed control.
