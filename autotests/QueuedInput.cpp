@@ -1,7 +1,12 @@
 #include "QueuedInput.h"
 
+#include "families/common/BlockingWait.h"
+
+#include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
 
 namespace cv::test {
 
@@ -11,8 +16,24 @@ int loopsWithoutUserInput = 0;
 
 void takeQueuedInput()
 {
-    QWindowSystemInterface::flushWindowSystemEvents(
-        loopsWithoutUserInput > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    if (loopsWithoutUserInput > 0) {
+        QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    // Inside a running event loop (a box's), that loop takes the turns of kept input in
+    // its own passes.
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // Here no event loop runs: its passes are made here, each taking the asks for a turn
+    // of kept input that were posted, then the queued input, until nothing is left.
+    for (int pass = 0; pass < 100000; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, BlockingWait::NextTurnEvent);
+        if (!QWindowSystemInterfacePrivate::windowSystemEventsQueued())
+            return;
+        QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::AllEvents);
+    }
 }
 
 void runLoopWithoutUserInput(const std::function<bool()>& eachTurn)

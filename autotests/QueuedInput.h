@@ -1,15 +1,18 @@
 #pragma once
 // The window system's input queue as the event loop takes it, for the widgets tests:
-// input queued asynchronously (the turns of input kept during a blocking wait) takes
-// effect here. Virtual time takes it between two ticks (VirtualTimers::setBetweenTicks),
-// as the program's event loop does between two timers.
+// input queued asynchronously (the turns of input kept during a blocking wait, each asked
+// for with a posted event in the pass before) takes effect here. Virtual time takes it
+// between two ticks (VirtualTimers::setBetweenTicks), as the program's event loop does
+// between two timers.
 #include <QEventLoop>
 
 #include <functional>
 
 namespace cv::test {
 
-// Takes the queued input, unless the event loop running now takes no user input.
+// Takes the queued input, unless the event loop running now takes no user input. Outside
+// any event loop it makes the passes of one, until no turn of kept input is left; inside
+// one (a box's) that loop makes its own passes.
 void takeQueuedInput();
 
 // Runs a local event loop that takes no user input, as a play does while it waits for a

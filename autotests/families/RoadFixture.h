@@ -32,7 +32,8 @@
 namespace cv::test {
 
 // Records every sound; a synchronous one runs `onSync` at the moment it would play. A
-// timed play lasts `timedMs` when that is set, and is played synchronously otherwise.
+// timed play lasts `timedMs` when that is set, and is played synchronously otherwise;
+// `onTimed` runs in it before it returns (as a play that waits for its sound to be read).
 class RecordingSound : public SoundOutput {
 public:
     QStringList played;
@@ -40,11 +41,14 @@ public:
     QStringList playedTimed;
     qint64 timedMs = 0;
     std::function<void()> onSync;
+    std::function<void(const QString& path)> onTimed;
     qint64 playTimed(const QString& path) override
     {
         if (timedMs <= 0)
             return SoundOutput::playTimed(path);
         playedTimed << path;
+        if (onTimed)
+            onTimed(path);
         return timedMs;
     }
     void play(const QString& path) override { played << path; }

@@ -12,10 +12,16 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace cv::test {
 namespace {
@@ -39,6 +45,8 @@ protected:
             if (boxOnAnswer) {
                 QMessageBox box(QMessageBox::Information, QStringLiteral("Box"), QStringLiteral("Right!"),
                     QMessageBox::Ok, &window);
+                if (boxAt)
+                    box.move(*boxAt);
                 box.exec();
                 log << QStringLiteral("box closed");
             }
@@ -83,14 +91,16 @@ protected:
     BlockingWait* wait = nullptr;
     bool ended = false;
     bool boxOnAnswer = false;
+    std::optional<QPoint> boxAt; // where the answer's box opens, when set
     bool clockRanAtTheAnswer = false;
     std::function<void()> onAnswer;
     QStringList log;
 };
 
-// The held clock runs again, its tick that fell in the wait due at once, before what was
-// typed meanwhile takes effect; the window takes nothing while the wait lasts.
-TEST_F(BlockingWaitTest, HeldTimersRunAgainBeforeTheKeptInputTakesEffect)
+// What was typed in the wait takes effect before the clock's tick that fell in it; the
+// window takes nothing while the wait lasts, and the clock stands until the last kept
+// event's turn.
+TEST_F(BlockingWaitTest, TheKeptInputTakesEffectBeforeTheTickThatFellDueInTheWait)
 {
     timers->advance(500);
     wait->begin(BlockingWait::Timers::Hold);
@@ -101,43 +111,71 @@ TEST_F(BlockingWaitTest, HeldTimersRunAgainBeforeTheKeptInputTakesEffect)
     wait->end();
     EXPECT_TRUE(log.isEmpty()) << "the kept input waits for its turn";
     timers->advance(0);
-    EXPECT_TRUE(log.contains(QStringLiteral("tick")));
-    EXPECT_TRUE(log.contains(QStringLiteral("answer 42")));
-    EXPECT_TRUE(clockRanAtTheAnswer) << "the clock was running again when the kept Enter came";
+    EXPECT_EQ(log, (QStringList { QStringLiteral("answer 42"), QStringLiteral("tick") }));
+    EXPECT_FALSE(clockRanAtTheAnswer) << "the clock ran while kept input was left";
     EXPECT_EQ(QApplication::focusWidget(), answer) << "the focus is back where it was";
     timers->advance(1000);
     EXPECT_EQ(log.count(QStringLiteral("tick")), 2) << "the clock goes on on its beat";
 }
 
-// "12 Enter 34 Enter 56" typed in the wait: 12 is answered and its box opens with the clock
-// running under it; 34 and Enter go into the box, and Enter answers it; what follows goes
-// to the window again once the box has closed.
+// "7 Enter Enter Enter" typed in the wait, each Enter answering and opening a box: the
+// second Enter closes the box, and the third takes effect only once the step that opened
+// the box has finished, never inside it.
+TEST_F(BlockingWaitTest, EachKeptEventTakesEffectOnceTheStepTheOneBeforeStartedHasFinished)
+{
+    boxOnAnswer = true;
+    wait->begin(BlockingWait::Timers::Hold);
+    type(QStringLiteral("7\n\n\n"));
+    UnderTheBox boxes;
+    wait->end();
+    timers->advance(0);
+    const QStringList steps = log.filter(QRegularExpression(QStringLiteral("^(answer|box)")));
+    ASSERT_GE(steps.size(), 3) << log.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(steps.mid(0, 3),
+        (QStringList { QStringLiteral("answer 7"), QStringLiteral("box closed"), QStringLiteral("answer ") }));
+    EXPECT_EQ(boxes.mostOpenAtOnce, 1);
+    EXPECT_EQ(boxes.opened.size(), 2);
+}
+
+// "12 Enter 34 Enter 56" typed in the wait: 12 is answered and its box opens; 34 and Enter
+// go into the box, and Enter answers it; what follows goes to the window again once the
+// box has closed. The clock stands until the kept input is through.
 TEST_F(BlockingWaitTest, InputTypedAheadGoesIntoTheBoxAKeptStepOpensThenBackToTheWindow)
 {
     boxOnAnswer = true;
     wait->begin(BlockingWait::Timers::Hold);
     type(QStringLiteral("12\n34\n56"));
     // A box left open is closed after a while, so the case ends either way.
-    UnderTheBox boxes;
-    // Inside the box's loop, before its input: a second of the clock passes under it.
-    int ticksUnderTheBox = 0;
-    onAnswer = [&] {
-        QTimer::singleShot(0, [&] {
-            if (!QApplication::activeModalWidget())
-                return;
-            const int before = int(log.count(QStringLiteral("tick")));
-            timers->advance(1000);
-            ticksUnderTheBox += int(log.count(QStringLiteral("tick"))) - before;
-        });
-    };
+    UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
     wait->end();
     timers->advance(0);
-    EXPECT_TRUE(clockRanAtTheAnswer);
-    EXPECT_EQ(ticksUnderTheBox, 1) << "the clock stood still under the box";
+    EXPECT_FALSE(clockRanAtTheAnswer);
     EXPECT_EQ(log.filter(QStringLiteral("answer")), QStringList { QStringLiteral("answer 12") });
+    EXPECT_EQ(log.count(QStringLiteral("tick")), 0) << "the clock ran under the box before the kept input";
     EXPECT_EQ(boxes.opened.size(), 1);
     EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter does not answer the box";
     EXPECT_EQ(answer->text(), QStringLiteral("56")) << "what follows the box goes to the window";
+}
+
+// A box that the last kept events open waits for the user: the clock runs under it.
+TEST_F(BlockingWaitTest, TheClockRunsUnderABoxTheLastKeptEventsOpen)
+{
+    boxOnAnswer = true;
+    wait->begin(BlockingWait::Timers::Hold);
+    type(QStringLiteral("12\n"));
+    int turnsUnderTheBox = 0;
+    UnderTheBox boxes(
+        [&](QMessageBox*) {
+            ++turnsUnderTheBox;
+            timers->advance(100);
+        },
+        40);
+    wait->end();
+    timers->advance(0);
+    EXPECT_EQ(log.filter(QStringLiteral("answer")), QStringList { QStringLiteral("answer 12") });
+    EXPECT_EQ(boxes.closedByTheCase, 1) << "the box did not wait for the user";
+    EXPECT_GE(log.count(QStringLiteral("tick")), 2) << "the clock stood under the box (" << turnsUnderTheBox
+                                                    << " turns of its loop)";
 }
 
 // A press made in the wait and released after it, both as the window system sends them:
@@ -253,21 +291,31 @@ TEST_F(BlockingWaitTest, AKeptStepThatWaitsForASoundBeforeItsBoxGetsTheRestIntoT
     EXPECT_TRUE(answer->text().isEmpty()) << "34 went to the answer box, not into the box";
 }
 
-// The held clock's tick that fell in the wait plays a sound the read-ahead has not reached
-// when the wait is over: nothing kept comes while that play waits, even as time goes on
-// in it; it comes after.
-TEST_F(BlockingWaitTest, AHeldTickThatWaitsForASoundGetsNoKeptInputInsideThatWait)
+// The held clock's tick that fell in the wait plays a sound the read-ahead has not reached:
+// the kept input has taken effect before it, and what is typed while that play waits (the
+// window system queues it) comes after the play, not inside its wait.
+TEST_F(BlockingWaitTest, AHeldTickThatWaitsForASoundComesAfterTheKeptInputAndGetsNoInputInItsWait)
 {
     bool cameDuringTheSound = false;
     bool played = false;
+    QStringList answersBeforeTheSound;
     QObject::connect(&clockTimer, &RunTimer::timeout, [&] {
         if (played)
             return;
         played = true;
+        answersBeforeTheSound = log.filter(QStringLiteral("answer"));
         int turns = 0;
         runLoopWithoutUserInput([&] {
+            if (turns == 1) {
+                for (Qt::Key key : { Qt::Key_8, Qt::Key_Return }) {
+                    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                        window.windowHandle(), QEvent::KeyPress, key, {}, QString(QLatin1Char(key == Qt::Key_8 ? '8' : '\r')));
+                    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                        window.windowHandle(), QEvent::KeyRelease, key, {}, QString(QLatin1Char(key == Qt::Key_8 ? '8' : '\r')));
+                }
+            }
             timers->advance(100);
-            cameDuringTheSound = cameDuringTheSound || !log.filter(QStringLiteral("answer")).isEmpty();
+            cameDuringTheSound = cameDuringTheSound || log.filter(QStringLiteral("answer")).size() > 1;
             return ++turns < 10;
         });
     });
@@ -276,15 +324,118 @@ TEST_F(BlockingWaitTest, AHeldTickThatWaitsForASoundGetsNoKeptInputInsideThatWai
     type(QStringLiteral("7\n"));
     timers->advance(1000); // the tick due at 1000 falls in the wait
     wait->end();
-    // Here the tick comes before the kept input's turns (the order of the two is free):
-    // the event loop takes no queued input before it.
-    VirtualTimers::setBetweenTicks({});
     timers->advance(0);
-    VirtualTimers::setBetweenTicks(takeQueuedInput);
     ASSERT_TRUE(played);
-    EXPECT_FALSE(cameDuringTheSound) << "the kept input came while the tick's sound was awaited";
+    EXPECT_EQ(answersBeforeTheSound, QStringList { QStringLiteral("answer 7") });
+    EXPECT_FALSE(cameDuringTheSound) << "input came while the tick's sound was awaited";
     timers->advance(0);
-    EXPECT_EQ(log.filter(QStringLiteral("answer")), QStringList { QStringLiteral("answer 7") });
+    EXPECT_EQ(log.filter(QStringLiteral("answer")), (QStringList { QStringLiteral("answer 7"), QStringLiteral("answer 8") }));
+}
+
+// A press made before the wait, released in it off every window of the program: the
+// window system gives such a release to the window of its press, so after the wait the
+// button comes up, without a click.
+TEST_F(BlockingWaitTest, AReleaseInTheWaitOffEveryWindowComesUpOnThePressedButton)
+{
+    QWindow* handle = window.windowHandle();
+    const QPoint pos = button->geometry().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, pos);
+    ASSERT_TRUE(button->isDown());
+    wait->begin(BlockingWait::Timers::RunOn);
+    const QPoint offEveryWindow = handle->mapFromGlobal(QPoint(-40, -40));
+    ASSERT_FALSE(QGuiApplication::topLevelAt(QPoint(-40, -40)));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, offEveryWindow);
+    wait->end();
+    timers->advance(0);
+    EXPECT_FALSE(button->isDown()) << "the button was left drawn pressed";
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+}
+
+// A kept press whose release came live after its wait; then, in a later wait, Enter (which
+// opens a box) and a click where the box's OK will be: the kept click goes to the window
+// under the pointer by then, and answers the box.
+TEST_F(BlockingWaitTest, AKeptClickGoesToTheBoxUnderThePointerAfterAKeptPressReleasedLive)
+{
+    QWindow* handle = window.windowHandle();
+    const QPoint pos = button->geometry().center();
+    wait->begin(BlockingWait::Timers::RunOn);
+    QTest::mousePress(handle, Qt::LeftButton, {}, pos);
+    wait->end();
+    timers->advance(0);
+    ASSERT_TRUE(button->isDown());
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, pos);
+    ASSERT_EQ(log, QStringList { QStringLiteral("click") });
+
+    // Where the box's OK will be: the same box, opened at the same place.
+    boxOnAnswer = true;
+    boxAt = window.mapToGlobal(QPoint(120, 90));
+    QPoint okAt;
+    {
+        QMessageBox probe(QMessageBox::Information, QStringLiteral("Box"), QStringLiteral("Right!"), QMessageBox::Ok,
+            &window);
+        probe.move(*boxAt);
+        probe.show();
+        QAbstractButton* ok = probe.button(QMessageBox::Ok);
+        okAt = ok->mapToGlobal(ok->rect().center());
+    }
+    window.activateWindow();
+    takeQueuedInput();
+    ASSERT_TRUE(window.isActiveWindow());
+    answer->setFocus(); // the click gave it to the button
+    ASSERT_TRUE(window.rect().contains(window.mapFromGlobal(okAt)));
+    wait->begin(BlockingWait::Timers::Hold);
+    type(QStringLiteral("5\n"));
+    QTest::mouseClick(handle, Qt::LeftButton, {}, window.mapFromGlobal(okAt));
+    UnderTheBox boxes;
+    wait->end();
+    timers->advance(0);
+    EXPECT_EQ(boxes.opened.size(), 1) << log.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept click did not answer the box";
+    EXPECT_TRUE(log.contains(QStringLiteral("box closed")));
+    EXPECT_EQ(log.count(QStringLiteral("click")), 1) << "the kept click went to the window under the box";
+}
+
+// The window's keyboard shortcuts act on no key of a wait; the kept key acts after it, as
+// the live key would.
+TEST_F(BlockingWaitTest, AShortcutOfTheWindowActsOnlyAfterTheWait)
+{
+    QShortcut shortcut(QKeySequence(Qt::Key_F5), &window);
+    QObject::connect(&shortcut, &QShortcut::activated, [this] { log << QStringLiteral("shortcut"); });
+    QTest::keyClick(window.windowHandle(), Qt::Key_F5);
+    ASSERT_EQ(log, QStringList { QStringLiteral("shortcut") }) << "the shortcut does not act live";
+    log.clear();
+    wait->begin(BlockingWait::Timers::Hold);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F5);
+    EXPECT_TRUE(log.isEmpty()) << "the shortcut acted in the wait";
+    wait->end();
+    timers->advance(0);
+    EXPECT_EQ(log.filter(QStringLiteral("shortcut")), QStringList { QStringLiteral("shortcut") });
+}
+
+// The pointer moved in the wait, once, over a control that follows it: the move reaches
+// the control after the wait, from where the pointer was when the wait began.
+TEST_F(BlockingWaitTest, APointerMoveInTheWaitReachesTheControlUnderItAfterTheWait)
+{
+    class Tracker : public QWidget {
+    public:
+        using QWidget::QWidget;
+        QList<QPoint> moves;
+
+    protected:
+        void mouseMoveEvent(QMouseEvent* event) override { moves << event->position().toPoint(); }
+    };
+    auto* tracker = new Tracker(&window);
+    tracker->setGeometry(220, 50, 150, 150);
+    tracker->setMouseTracking(true);
+    tracker->show();
+    QWindow* handle = window.windowHandle();
+    QTest::mouseMove(handle, QPoint(300, 20));
+    wait->begin(BlockingWait::Timers::Hold);
+    QTest::mouseMove(handle, QPoint(300, 120));
+    EXPECT_TRUE(tracker->moves.isEmpty()) << "the move came in the wait";
+    wait->end();
+    timers->advance(0);
+    EXPECT_EQ(tracker->moves, QList<QPoint> { QPoint(80, 70) });
 }
 
 // The run ends while input is kept: none of it comes, no held timer comes back, and the

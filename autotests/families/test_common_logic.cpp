@@ -456,10 +456,11 @@ TEST(PlaySequence, SpokenProblemPlaysItsStepsInTurnAndStopsWithTheRun)
     EXPECT_EQ(timers.activeCount(), 0);
 }
 
-// A play may wait for its sound with the event loop running, and a timer may stop the
-// sequence or start it again meanwhile: the step of that play is then over. Its sound
-// neither starts a step of its own nor counts as started, and the sequence that goes on is
-// the one that started last, on its own time.
+// A step begins at its play, before the play may wait for its sound with the event loop
+// running; a timer may stop the sequence or start it again meanwhile: the step of that
+// play is then over. It ends there (unless a step of the sequence that overtook it plays),
+// its sound starts no step of its own, and the sequence that goes on is the one that
+// started last, on its own time.
 TEST(PlaySequence, APlayOvertakenByAStopOrAStartLeavesNoStepBehind)
 {
     for (const bool restart : { false, true }) {
@@ -468,8 +469,12 @@ TEST(PlaySequence, APlayOvertakenByAStopOrAStartLeavesNoStepBehind)
         QStringList played;
         PlaySequence* self = nullptr;
         int finished = 0;
+        int started = 0;
+        int ended = 0;
+        QList<int> startedAtThePlay;
         PlaySequence sequence(timers, [&](const QString& path) {
             played << path;
+            startedAtThePlay << started;
             // The first play waits, and a timer acts meanwhile.
             if (path == QStringLiteral("slow.wav")) {
                 if (restart)
@@ -480,19 +485,19 @@ TEST(PlaySequence, APlayOvertakenByAStopOrAStartLeavesNoStepBehind)
             return 700;
         });
         self = &sequence;
-        int started = 0;
-        int ended = 0;
         sequence.setSoundStarted([&] { ++started; });
         sequence.setSoundEnded([&] { ++ended; });
         sequence.start({ PlayStep::play(QStringLiteral("slow.wav")), PlayStep::play(QStringLiteral("after.wav")) },
             [&] { finished += 100; });
-        EXPECT_EQ(started, 0) << "the overtaken sound counts as started";
+        EXPECT_EQ(startedAtThePlay, QList<int> { 1 }) << "the step began after its play";
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(ended, 1) << "the overtaken step did not end";
         EXPECT_EQ(sequence.running(), restart);
         if (!restart) {
             EXPECT_EQ(timers.activeCount(), 0) << "a stopped sequence left a step running";
             timers.advance(5000);
             EXPECT_EQ(played, QStringList { QStringLiteral("slow.wav") });
-            EXPECT_EQ(ended, 0);
+            EXPECT_EQ(ended, 1);
             EXPECT_EQ(finished, 0);
             continue;
         }
@@ -501,9 +506,9 @@ TEST(PlaySequence, APlayOvertakenByAStopOrAStartLeavesNoStepBehind)
         EXPECT_EQ(played.size(), 1) << "a step of the overtaken play came early";
         timers.advance(1);
         EXPECT_EQ(played, (QStringList { QStringLiteral("slow.wav"), QStringLiteral("next.wav") }));
-        EXPECT_EQ(started, 1);
+        EXPECT_EQ(started, 2);
         timers.advance(700);
-        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(ended, 2);
         EXPECT_EQ(finished, 1) << "only the sequence started last finishes";
         timers.advance(5000);
         EXPECT_EQ(played.size(), 2);

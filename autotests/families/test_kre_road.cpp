@@ -2,6 +2,7 @@
 // shown or spoken, answers typed into the answer box, the input time with its warning
 // tone, the feedback, and the review of the answered problems in the run window.
 #include "FamilyRoadFixture.h"
+#include "QueuedInput.h"
 #include "UnderTheBox.h"
 
 #include "families/kre/KreSpeech.h"
@@ -25,6 +26,9 @@
 #include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
 
 using namespace cv;
 using namespace cv::test;
@@ -61,6 +65,30 @@ protected:
     {
         QTest::keyClicks(window->txtEingabe, QString::number(value));
         QTest::keyClick(window->txtEingabe, Qt::Key_Return);
+    }
+    // Keys to the window, as the window system sends them.
+    static void typeToTheWindow(frmKRe* window, std::initializer_list<Qt::Key> keys)
+    {
+        for (Qt::Key key : keys)
+            QTest::keyClick(window->windowHandle(), key);
+    }
+    // A key press and release the window system queues for the window.
+    static void queueKeyClick(frmKRe* window, Qt::Key key)
+    {
+        const char ascii = QTest::keyToAscii(key);
+        const QString text = ascii ? QString(QLatin1Char(ascii)) : QString();
+        for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window->windowHandle(), type, key, {}, text);
+    }
+    // Message boxes are real modal boxes (and recorded).
+    void useRealBoxes()
+    {
+        context.messageBox = [this, show = ProgramRunContext().messageBox](
+                                 QWidget* parent, BoxIcon icon, const QString& text) {
+            recordMessage(icon, text);
+            show(parent, icon, text);
+        };
     }
 };
 
@@ -230,37 +258,152 @@ TEST_F(KreRoad, DigitsTypedDuringTheToneReachTheAnswerBoxAfterIt)
 
 // Feedback on, 15 s to answer with the warning tone 5 s before the end, and a tone that
 // lasts 16 s: the problem's time runs out while the tone sounds, and "7 Enter" is typed in
-// the tone. Whichever comes first when it has ended, the forced answer or the kept Enter,
-// the problem is answered once, and one box is open at a time: the keys that come while a
-// box is open go into the box, not into the answer box under it.
+// the tone. When it has ended the typed 7 comes before the forced answer's tick (and stops
+// the problem's time), Enter answers 7 and opens the box, and the clock runs under it.
 TEST_F(KreRoad, InputTypedInALongToneAnswersTheProblemOnceWithOneBoxAtATime)
 {
-    context.messageBox = [this, show = ProgramRunContext().messageBox](QWidget* parent, BoxIcon icon, const QString& text) {
-        recordMessage(icon, text);
-        show(parent, icon, text);
-    };
+    useRealBoxes();
     sound->timedMs = 16000;
     frmKRe* window = startRun();
     ASSERT_TRUE(window);
     timers->advance(3000 + 10000 + 1000);
     ASSERT_EQ(sound->playedTimed.filter(QStringLiteral("calctime")).size(), 1);
     ASSERT_TRUE(window->inBlockingWait());
-    for (Qt::Key key : { Qt::Key_7, Qt::Key_Return })
-        QTest::keyClick(window->windowHandle(), key);
+    typeToTheWindow(window, { Qt::Key_7, Qt::Key_Return });
     // The clock goes on under a box, a tenth of a second a turn of its loop, for three
     // seconds at most.
     int turns = 0;
+    QStringList clockUnderTheBox;
     UnderTheBox boxes([&](QMessageBox*) {
+        clockUnderTheBox << window->lblZeit->text();
         if (++turns <= 30)
             timers->advance(100);
     });
     timers->advance(15000); // the tone ends
     ASSERT_FALSE(window->inBlockingWait());
     timers->advance(1000);
-    EXPECT_EQ(window->answers().solvedCount(), 1) << "the problem was answered more than once";
+    ASSERT_EQ(window->answers().solvedCount(), 1) << "the problem was answered more than once";
+    EXPECT_EQ(window->answers().answers()[0].input, 7) << "the kept input was not what answered";
     EXPECT_EQ(boxes.mostOpenAtOnce, 1) << "a box opened over another";
     EXPECT_EQ(messages.size(), 1);
+    ASSERT_FALSE(clockUnderTheBox.isEmpty());
+    EXPECT_NE(clockUnderTheBox.first(), clockUnderTheBox.last()) << "the clock stood under the box";
     EXPECT_FALSE(window->runEnded());
+}
+
+// The kept keys take effect one at a time, each once the loop has come back from what the
+// one before started. 30 s to answer, the tone 20 s before the end and lasting 16 s; "7
+// Enter Enter Enter" in the tone: 7 is answered and its box opens, the second Enter closes
+// it, and the third finds the answer box hidden: one answer, one box.
+TEST_F(KreRoad, EnterTypedThriceInTheToneAnswersOnceAndClosesTheBox)
+{
+    useRealBoxes();
+    sound->timedMs = 16000;
+    frmKRe* window = startRun([this](frmKReStart* start) {
+        type(start->txtEingabezeit, QStringLiteral("30"));
+        type(start->txtSignal, QStringLiteral("20"));
+    });
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 10000 + 1000);
+    ASSERT_TRUE(window->inBlockingWait());
+    const QString problem = window->lblAufgabe->text();
+    typeToTheWindow(window, { Qt::Key_7, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return });
+    UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
+    timers->advance(15000); // the tone ends
+    timers->advance(1000);
+    ASSERT_EQ(window->answers().solvedCount(), 1) << "the problem was answered again under its box";
+    EXPECT_EQ(window->answers().answers()[0].input, 7);
+    EXPECT_EQ(boxes.opened.size(), 1);
+    EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter did not close the box";
+    EXPECT_NE(window->lblAufgabe->text(), problem) << "the next problem did not come";
+    EXPECT_TRUE(window->txtEingabe->text().isEmpty());
+}
+
+// Default times (15 s, the tone 5 s before the end) and an 8 s tone: the forced answer
+// falls due in the tone, and "12 Enter 34 Enter 56" is typed in it. The typed 12 comes
+// first and is the answer; 34 and Enter go into its box and close it; 56 comes after the
+// step: never a second answer for the problem, nor a box over an answered one.
+TEST_F(KreRoad, InputTypedInTheToneComesBeforeTheForcedAnswerThatFellDueInIt)
+{
+    useRealBoxes();
+    sound->timedMs = 8000;
+    frmKRe* window = startRun();
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 10000 + 1000);
+    ASSERT_TRUE(window->inBlockingWait());
+    typeToTheWindow(window,
+        { Qt::Key_1, Qt::Key_2, Qt::Key_Return, Qt::Key_3, Qt::Key_4, Qt::Key_Return, Qt::Key_5, Qt::Key_6 });
+    UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
+    timers->advance(7000); // the tone ends
+    timers->advance(1000);
+    ASSERT_GE(window->answers().solvedCount(), 1);
+    EXPECT_EQ(window->answers().answers()[0].input, 12) << "the forced answer came first";
+    EXPECT_EQ(window->answers().solvedCount(), 1);
+    EXPECT_EQ(boxes.opened.size(), 1);
+    EXPECT_EQ(boxes.mostOpenAtOnce, 1);
+    EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter did not close the box";
+}
+
+// 15 s to answer, the tone at 10 s lasting 16 s, "7" typed at 12 s: the problem's time ran
+// out in the tone, but the typed 7 comes first, changes the answer box and so stops that
+// time; Enter after the tone answers 7.
+TEST_F(KreRoad, ADigitTypedInTheToneWithinTheInputTimeStopsTheForcedAnswer)
+{
+    useRealBoxes();
+    sound->timedMs = 16000;
+    frmKRe* window = startRun();
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 12000);
+    ASSERT_TRUE(window->inBlockingWait());
+    typeToTheWindow(window, { Qt::Key_7 });
+    UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
+    timers->advance(14000); // the tone ends
+    timers->advance(20000);
+    EXPECT_EQ(window->answers().solvedCount(), 0) << "the problem's time ran out after the typed 7";
+    EXPECT_EQ(window->txtEingabe->text(), QStringLiteral("7"));
+    EXPECT_TRUE(boxes.opened.isEmpty());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(window->answers().solvedCount(), 1);
+    EXPECT_EQ(window->answers().answers()[0].input, 7);
+}
+
+// The tone's sound is read while the run waits for it (its play waits 6 s for the
+// read-ahead): the clock stands, the problem's time does not run out, and "4 5 Enter"
+// typed meanwhile answers the problem after the tone.
+TEST_F(KreRoad, TheToneHoldsTheRunWhileItsSoundIsRead)
+{
+    sound->timedMs = 3000;
+    frmKRe* window = nullptr;
+    QString clockAtTheTone;
+    QStringList clockInTheRead;
+    int answersInTheRead = 0;
+    sound->onTimed = [&](const QString& path) {
+        if (!path.contains(QStringLiteral("calctime")))
+            return;
+        clockAtTheTone = window->lblZeit->text();
+        int turns = 0;
+        runLoopWithoutUserInput([&] {
+            if (turns == 2) {
+                // Typed while the play waits: the window system queues it.
+                for (Qt::Key key : { Qt::Key_4, Qt::Key_5, Qt::Key_Return })
+                    queueKeyClick(window, key);
+            }
+            timers->advance(600);
+            clockInTheRead << window->lblZeit->text();
+            answersInTheRead = std::max(answersInTheRead, window->answers().solvedCount());
+            return ++turns < 10;
+        });
+    };
+    window = startRun();
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 10000); // the tone, and 6 s of reading it
+    ASSERT_EQ(clockInTheRead.size(), 10);
+    EXPECT_EQ(clockInTheRead.filter(clockAtTheTone).size(), 10) << "the clock ran while the sound was read";
+    EXPECT_EQ(answersInTheRead, 0) << "the problem's time ran out while the sound was read";
+    EXPECT_TRUE(window->txtEingabe->text().isEmpty()) << "what was typed came in the wait";
+    timers->advance(3000); // the tone ends
+    ASSERT_EQ(window->answers().solvedCount(), 1);
+    EXPECT_EQ(window->answers().answers()[0].input, 45);
 }
 
 // While a problem is spoken Exit is disabled, and a click on it during a number's sound

@@ -3,6 +3,7 @@
 // a small adapter: a valid and an invalid configuration string (the valid one a run of
 // 60 seconds, or of the family's shortest run when that is longer). Runs end the way the user ends them: the clock runs out, Exit, Close.
 #include "FamilyCasePrinters.h"
+#include "QueuedInput.h"
 #include "RoadFixture.h"
 #include "UnderTheBox.h"
 
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace cv::test {
 
@@ -936,17 +938,55 @@ TEST_P(BlockingWaitConformance, AnAbortDuringTheWaitDropsWhatItKept)
     EXPECT_FALSE(program().flags.TestRunning);
 }
 
+// A sound the run waits for holds it from its play on: while the play waits for the
+// sound's file to be read, the window is in its wait, and what the window system queues
+// meanwhile is kept and comes after the wait.
+TEST_P(BlockingWaitConformance, TheWaitOfASoundBeginsAtItsPlay)
+{
+    if (GetParam().id == test_ids::MIC)
+        GTEST_SKIP() << "its wait is a panel, not a sound";
+    int reads = 0;
+    bool waitingInTheRead = false;
+    sound->onTimed = [&](const QString&) {
+        if (++reads > 1)
+            return;
+        RunWindowBase* window = module().runWindow();
+        int turns = 0;
+        runLoopWithoutUserInput([&] {
+            waitingInTheRead = window && window->inBlockingWait();
+            if (turns == 1 && window) {
+                for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+                    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                        window->windowHandle(), type, Qt::Key_F12, {});
+            }
+            timers->advance(100);
+            return ++turns < 5;
+        });
+    };
+    QPointer<RunWindowBase> window = runIntoTheWait();
+    ASSERT_TRUE(window) << "the run reached no wait: " << GetParam().wait;
+    ASSERT_GE(reads, 1);
+    EXPECT_TRUE(waitingInTheRead) << "the run went on while " << GetParam().wait << " was read";
+    EXPECT_FALSE(window->keys().pressedSinceLastRead(Qt::Key_F12)) << "a key typed in the read came in the wait";
+    waitEnds(window);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->keys().pressedSinceLastRead(Qt::Key_F12)) << "the key typed in the read was lost";
+    closeFamilies();
+    flushDeletes();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFamilyWithABlockingWait, BlockingWaitConformance,
     ::testing::ValuesIn(blockingWaitAdapters),
     [](const ::testing::TestParamInfo<BlockingWaitAdapter>& info) { return std::string(info.param.name); });
 
-// Input typed ahead past a step that opens a box: "12 Enter 34 Enter F12" typed in the
-// wait. The kept answer opens the program's own box when the wait is over; the clock runs
-// under the box, "34 Enter" goes into the box and Enter answers it, and F12 reaches the
-// window after the box has closed. Every family whose kept input opens a box.
+// Input typed ahead past a step that opens a box, "12 Enter 34 Enter F12" typed in the
+// wait: the kept answer opens the program's own box when the wait is over; "34 Enter" goes
+// into the box and Enter answers it, the clock standing while kept input is left, and F12
+// reaches the window after the box has closed. With "12 Enter" alone the box waits for the
+// user, and the clock runs under it. Every family whose kept input opens a box.
 class KeptInputIntoABox : public BlockingWaitConformance { };
 
-TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheClockRunsUnderItAndTheRestFollows)
+TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheRestFollowsAndTheClockRunsUnderAWaitingBox)
 {
     // The program's own boxes, each noted as it opens.
     context.messageBox = [this, show = ProgramRunContext().messageBox](
@@ -954,37 +994,54 @@ TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheClockRunsUnderItAndTheRestFollow
         recordMessage(icon, text);
         show(parent, icon, text);
     };
-    QPointer<RunWindowBase> window = runIntoTheWait();
-    ASSERT_TRUE(window) << "the run reached no wait: " << GetParam().wait;
-    window->keys().pressedSinceLastRead(Qt::Key_F12);
-    for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_Return, Qt::Key_3, Qt::Key_4, Qt::Key_Return, Qt::Key_F12 })
-        pressKey(window, key);
+    for (const bool typedAhead : { true, false }) {
+        SCOPED_TRACE(typedAhead ? "12 Enter 34 Enter F12" : "12 Enter");
+        messages.clear();
+        QPointer<RunWindowBase> window = runIntoTheWait();
+        ASSERT_TRUE(window) << "the run reached no wait: " << GetParam().wait;
+        window->keys().pressedSinceLastRead(Qt::Key_F12);
+        for (Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_Return })
+            pressKey(window, key);
+        if (typedAhead) {
+            for (Qt::Key key : { Qt::Key_3, Qt::Key_4, Qt::Key_Return, Qt::Key_F12 })
+                pressKey(window, key);
+        }
 
-    // Inside the box's loop as soon as it shows, before its input: five seconds pass
-    // under it. A box the kept input leaves open is closed after a while, so the case ends
-    // either way.
-    QString clockAtTheBox;
-    QString clockUnderTheBox;
-    UnderTheBox boxes;
-    QObject caseTimers; // its timers go with the case, whatever happens
-    QTimer::singleShot(0, &caseTimers, [&] {
-        if (!QApplication::activeModalWidget() || !window)
-            return;
-        clockAtTheBox = window->lblZeit->text();
-        timers->advance(5000);
-        if (window)
-            clockUnderTheBox = window->lblZeit->text();
-    });
-    waitEnds(window);
-    ASSERT_TRUE(window);
-    ASSERT_EQ(boxes.opened.size(), 1) << "one answer, one box after " << GetParam().wait;
-    ASSERT_FALSE(clockAtTheBox.isEmpty()) << "the kept answer's box did not wait for its input";
-    EXPECT_NE(clockUnderTheBox, clockAtTheBox) << "the clock stands still under the box";
-    EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter does not answer the box";
-    EXPECT_EQ(UnderTheBox::openBoxes(), 0);
-    EXPECT_FALSE(window->runEnded());
-    EXPECT_TRUE(window->keys().pressedSinceLastRead(Qt::Key_F12)) << "the key after the box does not reach the window";
-    EXPECT_EQ(messages.size(), 1) << "one answer, one box";
+        // Inside the box's loop, on its turns: five seconds pass under it. A box the kept
+        // input leaves open is closed after a while, so the case ends either way.
+        QString clockAtTheBox;
+        QString clockUnderTheBox;
+        UnderTheBox boxes([&](QMessageBox*) {
+            if (!window)
+                return;
+            if (clockAtTheBox.isEmpty())
+                clockAtTheBox = window->lblZeit->text();
+            else if (clockUnderTheBox.isEmpty()) {
+                timers->advance(5000);
+                if (window)
+                    clockUnderTheBox = window->lblZeit->text();
+            }
+        });
+        waitEnds(window);
+        ASSERT_TRUE(window);
+        ASSERT_EQ(boxes.opened.size(), 1) << "one answer, one box after " << GetParam().wait;
+        EXPECT_EQ(messages.size(), 1) << "one answer, one box";
+        EXPECT_EQ(UnderTheBox::openBoxes(), 0);
+        EXPECT_FALSE(window->runEnded());
+        if (typedAhead) {
+            EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter does not answer the box";
+            EXPECT_TRUE(clockUnderTheBox.isEmpty() || clockUnderTheBox == clockAtTheBox)
+                << "the clock ran under the box while kept input was left";
+            EXPECT_TRUE(window->keys().pressedSinceLastRead(Qt::Key_F12))
+                << "the key after the box does not reach the window";
+        } else {
+            EXPECT_EQ(boxes.closedByTheCase, 1) << "the box did not wait for the user";
+            ASSERT_FALSE(clockUnderTheBox.isEmpty());
+            EXPECT_NE(clockUnderTheBox, clockAtTheBox) << "the clock stands still under the box";
+        }
+        closeFamilies();
+        flushDeletes();
+    }
 }
 
 const BlockingWaitAdapter keptInputIntoABoxAdapters[] = {

@@ -38,19 +38,23 @@ protected:
     void paintEvent(QPaintEvent*) override { }
 };
 
-// The turns of the kept events. Each turn is a key release with no key, queued with the
-// window system's input, so it comes in order with the input around it and only in a
-// loop that takes user input. It is addressed to this window, which is never shown and,
-// being a tool tip, never blocked by a modal box, so every turn arrives.
+// The turns of the kept events. A turn is asked for with a posted event, which an event
+// loop takes in its next pass, whatever it waits for; that pass queues the turn itself
+// with the window system's input: a key release with no key, addressed to this window,
+// which is never shown and, being a tool tip, never blocked by a modal box. So a turn
+// comes in order with the input around it, and only in a loop that takes user input.
 class InputTurns : public QWindow {
 public:
-    explicit InputTurns(std::function<void()> onTurn)
-        : m_onTurn(std::move(onTurn))
+    InputTurns(std::function<void()> onPass, std::function<void()> onTurn)
+        : m_onPass(std::move(onPass))
+        , m_onTurn(std::move(onTurn))
     {
         setFlags(Qt::ToolTip);
     }
 
-    void ask()
+    void askForPass() { QCoreApplication::postEvent(this, new QEvent(BlockingWait::NextTurnEvent)); }
+
+    void queueTurn()
     {
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
             this, QEvent::KeyRelease, Qt::Key_unknown, QGuiApplication::keyboardModifiers());
@@ -59,6 +63,10 @@ public:
 protected:
     bool event(QEvent* e) override
     {
+        if (e->type() == BlockingWait::NextTurnEvent) {
+            m_onPass();
+            return true;
+        }
         if (e->type() != QEvent::KeyRelease)
             return QWindow::event(e);
         m_onTurn();
@@ -66,6 +74,7 @@ protected:
     }
 
 private:
+    std::function<void()> m_onPass;
     std::function<void()> m_onTurn;
 };
 
@@ -83,7 +92,7 @@ struct BlockingWait::Kept {
     quint32 nativeScanCode = 0;
     quint32 nativeVirtualKey = 0;
     quint32 nativeModifiers = 0;
-    // A mouse event's
+    // A mouse event's, in the application's (logical) coordinates
     QPointF globalPosition;
     Qt::MouseButton button = Qt::NoButton;
     Qt::MouseButtons buttons;
@@ -94,7 +103,7 @@ struct BlockingWait::Kept {
         , timestamp(ulong(event.timestamp()))
         , modifiers(event.modifiers())
     {
-        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        if (isKey()) {
             const auto& k = static_cast<const QKeyEvent&>(event);
             key = k.key();
             text = k.text();
@@ -112,35 +121,14 @@ struct BlockingWait::Kept {
         device = m.pointingDevice();
     }
 
-    // Takes effect as the same event from the window system would now.
-    void replay(QWidget& window) const
-    {
-        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-            // Keys go to the focus: a modal box's while one is open, whoever opened it.
-            QWindow* target = QGuiApplication::modalWindow();
-            if (!target)
-                target = window.window()->windowHandle();
-            if (!target)
-                return;
-            QWindowSystemInterfacePrivate::KeyEvent again(target, timestamp, type, key, modifiers, nativeScanCode,
-                nativeVirtualKey, nativeModifiers, text, autoRepeat, count);
-            QGuiApplicationPrivate::processWindowSystemEvent(&again);
-            return;
-        }
-        // Mouse events find their window by the pointer, as the window system's do. The
-        // press went through at its time already: a moment earlier, it is not taken for
-        // the second click of itself.
-        QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(nullptr,
-            timestamp - 1, device ? device : QPointingDevice::primaryPointingDevice(), QPointF(), globalPosition,
-            buttons, button, type, modifiers);
-    }
+    bool isKey() const { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
 };
 
 BlockingWait::BlockingWait(QWidget& window, Run run)
     : QObject(&window)
     , m_window(window)
     , m_run(std::move(run))
-    , m_turns(std::make_unique<InputTurns>([this] { takeTurn(); }))
+    , m_turns(std::make_unique<InputTurns>([this] { queueTurn(); }, [this] { takeTurn(); }))
 {
     m_shield = new InputShield(&window);
     m_shield->hide();
@@ -177,20 +165,31 @@ void BlockingWait::showShield(bool shown)
     m_shield->setVisible(shown);
     if (shown)
         m_shield->raise();
-    if (shown != m_watching) {
-        m_watching = shown;
-        if (shown)
-            qApp->installEventFilter(this);
-        else
-            qApp->removeEventFilter(this);
-    }
+    updateWatching();
+}
+
+void BlockingWait::updateWatching()
+{
+    const bool watch = m_keeping || blocked();
+    if (watch == m_watching)
+        return;
+    m_watching = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 bool BlockingWait::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window.windowHandle())
+    // What is handed back to Qt takes effect as the live event would.
+    if (watched != m_window.windowHandle() || m_replaying > 0)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // A key to the window is a key to the window: none of its shortcuts acts on it.
+        event->accept();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -201,10 +200,12 @@ bool BlockingWait::eventFilter(QObject* watched, QEvent* event)
         if (!m_keeping)
             return false;
         // A control raised over the cover takes its own input.
-        const QPoint pos = static_cast<QSinglePointEvent*>(event)->position().toPoint();
-        QWidget* under = m_window.childAt(pos);
-        if (under && under != m_shield)
-            return false;
+        if (blocked()) {
+            const QPoint pos = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+            QWidget* under = m_window.childAt(pos);
+            if (under && under != m_shield)
+                return false;
+        }
         break;
     }
     case QEvent::KeyPress:
@@ -224,9 +225,8 @@ void BlockingWait::keep(const QInputEvent& event)
     if (!m_keeping)
         return;
     m_kept.emplace_back(event);
-    // Input that was queued before the wait's end comes behind what was kept in it.
     if (!m_active)
-        queueTurns();
+        askTurn();
 }
 
 void BlockingWait::begin(Timers timers)
@@ -238,12 +238,18 @@ void BlockingWait::begin(Timers timers)
     if (m_active)
         return;
     m_active = true;
-    // Input kept in the last wait whose turn has not come yet waits for this one's end.
-    if (m_keeping || blocked())
+    // A window that takes no input keeps none either.
+    if (blocked() && !m_keeping)
         return;
+    if (!m_keeping)
+        m_pressWindow = nullptr;
     m_keeping = true;
-    m_pointerBefore = QGuiApplicationPrivate::lastCursorPosition;
-    showShield(true);
+    // Input kept before whose turn has not come yet waits for this wait's end.
+    if (!blocked()) {
+        m_pointerBefore = QGuiApplicationPrivate::lastCursorPosition;
+        m_pointerToReset = true;
+        showShield(true);
+    }
 }
 
 void BlockingWait::end()
@@ -251,13 +257,14 @@ void BlockingWait::end()
     if (!m_active)
         return;
     m_active = false;
-    m_run.resumeTimers(std::exchange(m_held, {}));
-    if (!m_keeping)
+    if (!m_keeping) {
+        m_run.resumeTimers(std::exchange(m_held, {}));
         return;
+    }
     if (m_kept.empty())
-        stopKeeping();
+        finishKeeping();
     else
-        queueTurns();
+        askTurn();
 }
 
 void BlockingWait::drop()
@@ -266,38 +273,103 @@ void BlockingWait::drop()
     m_held.clear();
     m_active = false;
     m_keeping = false;
+    updateWatching();
 }
 
-void BlockingWait::stopKeeping()
+void BlockingWait::finishKeeping()
 {
     m_keeping = false;
     showShield(false);
+    m_run.resumeTimers(std::exchange(m_held, {}));
 }
 
-void BlockingWait::queueTurns()
+void BlockingWait::askTurn()
 {
-    for (; m_turnsQueued < int(m_kept.size()); ++m_turnsQueued)
-        m_turns->ask();
+    if (m_turnAsked)
+        return;
+    m_turnAsked = true;
+    m_turns->askForPass();
+}
+
+void BlockingWait::queueTurn()
+{
+    m_turns->queueTurn();
 }
 
 void BlockingWait::takeTurn()
 {
-    --m_turnsQueued;
+    m_turnAsked = false;
     if (m_run.ended()) {
         drop();
         return;
     }
     // A wait begun meanwhile keeps the rest for its end.
-    if (m_active || m_kept.empty())
+    if (m_active || !m_keeping)
         return;
-    if (m_keeping) {
-        stopKeeping();
-        // The pointer's moves in the wait come again from where it was when the wait began.
+    if (m_kept.empty()) {
+        finishKeeping();
+        return;
+    }
+    if (std::exchange(m_pointerToReset, false)) {
+        // The pointer's moves in the wait come again from where it was when it began.
         QGuiApplicationPrivate::lastCursorPosition = m_pointerBefore;
     }
+    showShield(false);
     const Kept event = std::move(m_kept.front());
     m_kept.pop_front();
-    event.replay(m_window);
+    // The last one gives the window its input back and lets the held timers run (a tick
+    // that fell due comes after it, and the clock runs under a box it opens). Otherwise
+    // the next turn is asked for now, so that it comes in the next pass of whatever loop
+    // runs next: the loop of a box this one opens, or else the one this one returns to.
+    if (m_kept.empty())
+        finishKeeping();
+    else
+        askTurn();
+    replay(event);
+}
+
+void BlockingWait::replay(const Kept& event)
+{
+    ++m_replaying;
+    if (event.isKey()) {
+        // Keys go to the focus: a modal box's while one is open, whoever opened it.
+        QWindow* target = QGuiApplication::modalWindow();
+        if (!target)
+            target = m_window.window()->windowHandle();
+        if (target) {
+            QWindowSystemInterfacePrivate::KeyEvent again(target, event.timestamp, event.type, event.key,
+                event.modifiers, event.nativeScanCode, event.nativeVirtualKey, event.nativeModifiers, event.text,
+                event.autoRepeat, event.count);
+            QGuiApplicationPrivate::processWindowSystemEvent(&again);
+        }
+        --m_replaying;
+        return;
+    }
+    // A press goes to the window under the pointer; its drag and release to the window it
+    // went to, wherever the pointer is by then (for a press made before the wait, the run
+    // window, which the window system gave them to); a move to the window under it.
+    QWindow* target = nullptr;
+    if (event.type == QEvent::MouseButtonPress) {
+        target = QGuiApplication::topLevelAt(event.globalPosition.toPoint());
+        m_pressWindow = target;
+    } else if (event.type == QEvent::MouseButtonRelease || event.buttons != Qt::NoButton) {
+        target = m_pressWindow ? m_pressWindow.data() : m_window.window()->windowHandle();
+        if (event.buttons == Qt::NoButton)
+            m_pressWindow = nullptr;
+    } else {
+        target = QGuiApplication::topLevelAt(event.globalPosition.toPoint());
+    }
+    if (target) {
+        // The press went through at its time already: a moment earlier, it is not taken
+        // for the second click of itself. Positions are the application's own, whatever
+        // the scale between them and the screen's pixels.
+        QWindowSystemInterfacePrivate::MouseEvent again(target, event.timestamp - 1,
+            target->mapFromGlobal(event.globalPosition), event.globalPosition, event.buttons, event.modifiers,
+            event.button, event.type, Qt::MouseEventNotSynthesized, false,
+            event.device ? event.device : QPointingDevice::primaryPointingDevice());
+        QGuiApplicationPrivate::processWindowSystemEvent(&again);
+    }
+    --m_replaying;
 }
 
 } // namespace cv

@@ -57,14 +57,20 @@ void PlaySequence::nextStep()
         m_wait.start(std::max(step.ms, 0));
         return;
     }
+    // The step begins with the play, before the play waits for its sound to be read.
+    if (m_soundStarted)
+        m_soundStarted();
     // A play may wait for its sound with the event loop running, and a timer may stop or
-    // start the sequence meanwhile: then this step is over and its sound is no step's.
+    // start the sequence meanwhile: then this step is over and its sound is no step's;
+    // unless a step of the sequence that overtook it plays now, nothing is played.
     const std::uint64_t generation = m_generation;
     const int ms = m_player ? m_player(step.file) : 0;
-    if (generation != m_generation)
+    if (generation != m_generation) {
+        if (!soundPlaying() && m_soundEnded)
+            m_soundEnded();
         return;
-    if (ms > 0 && m_soundStarted)
-        m_soundStarted();
+    }
+    // A sound that cannot play ends its step at once, from the event loop.
     m_wait.start(std::max(ms, 0));
 }
 

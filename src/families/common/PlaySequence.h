@@ -36,12 +36,12 @@ public:
     bool running() const { return m_running; }
     // True while the sound of a "play file" step is under way.
     bool soundPlaying() const;
-    // Runs each time the sound of a "play file" step has started and lasts (not for a
-    // sound that cannot play, nor for one whose sequence was stopped or started again
-    // while the play waited for its sound).
+    // Runs each time a "play file" step begins, at its play: before the play, which may
+    // wait for the sound's file to be read.
     void setSoundStarted(std::function<void()> handler) { m_soundStarted = std::move(handler); }
-    // Runs each time the sound of a "play file" step is over, before the next step
-    // begins (never after stop()).
+    // Runs each time a "play file" step is over, before the next step begins: when its
+    // sound has ended (a sound that cannot play ends at once), or when the sequence was
+    // stopped or started again while the play waited for its sound and no step of it plays.
     void setSoundEnded(std::function<void()> handler) { m_soundEnded = std::move(handler); }
     // The step under way (steps().size() when none).
     std::size_t currentStep() const { return m_next == 0 ? 0 : m_next - 1; }

@@ -385,6 +385,15 @@ bool RunWindowBase::inBlockingWait() const
     return m_wait->active();
 }
 
+qint64 RunWindowBase::playInBlockingWait(const QString& path, WaitTimers timers)
+{
+    beginBlockingWait(timers);
+    const qint64 ms = context().sound().playTimed(path);
+    if (ms <= 0)
+        endBlockingWait();
+    return ms;
+}
+
 void RunWindowBase::setClockTextVisible(bool visible)
 {
     lblZeit->setVisible(visible);

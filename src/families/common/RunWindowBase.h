@@ -126,6 +126,10 @@ public:
     // (BlockingWait.h).
     void endBlockingWait();
     bool inBlockingWait() const;
+    // Plays a sound the run waits for: the wait begins at the play, so a wait for the
+    // sound's file to be read is part of it, and lasts until endBlockingWait(). Gives the
+    // sound's length in ms; one that cannot play (0) ends the wait at once.
+    qint64 playInBlockingWait(const QString& path, WaitTimers timers = WaitTimers::Hold);
 
     // The run window as the details panel shows it: laid out at 1024 x 768 as after the
     // countdown, with the drawn Pause and Exit and `seconds` on the clock, and the

@@ -282,12 +282,11 @@ void frmKRe::tmrSignal_Timer()
     tmrSignal.stop();
     if (runEnded())
         return;
-    const qint64 ms = context().sound().playTimed(program().paths.resolve(QStringLiteral("/snd/tones/calctime.wav")));
-    if (ms <= 0)
+    // Nothing of the run goes on while the tone plays, nor while its sound is read; what
+    // is typed meanwhile reaches the answer box after it.
+    const qint64 ms = playInBlockingWait(program().paths.resolve(QStringLiteral("/snd/tones/calctime.wav")));
+    if (ms <= 0 || runEnded())
         return;
-    // Nothing of the run goes on while the tone plays; what is typed meanwhile reaches
-    // the answer box after it.
-    beginBlockingWait();
     tmrSignalEnde.start(int(ms));
 }
 

@@ -83,14 +83,14 @@ void frmSAd::tmrZeilenwechsel_Timer()
     m_run.scoreCurrentLine();
     picHintergrund->setArrowTop(picHintergrund->arrowTop() + SadWorkArea::LineStep);
     // The tone plays to its end before the next line takes clicks: the clicks made
-    // meanwhile take effect after the line change, while the window's loop (the clock,
-    // the line timer) goes on.
-    const qint64 toneMs = context().sound().playTimed(program().paths.resolve(QStringLiteral("/snd/tones/newline.wav")));
+    // meanwhile (also while its sound is read) take effect after the line change, while
+    // the window's loop (the clock, the line timer) goes on.
+    const qint64 toneMs = playInBlockingWait(
+        program().paths.resolve(QStringLiteral("/snd/tones/newline.wav")), WaitTimers::RunOn);
     if (toneMs <= 0) {
         nextLineAfterTone();
         return;
     }
-    beginBlockingWait(WaitTimers::RunOn);
     tmrTonEnde.start(int(toneMs));
 }
 
