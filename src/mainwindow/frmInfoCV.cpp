@@ -153,16 +153,26 @@ void frmInfoCV::keyPressEvent(QKeyEvent* event)
 
 bool frmInfoCV::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lblHomepage) {
+    const int link = watched == lblHomepage ? 0 : watched == lblEMail ? 1 : -1;
+    if (link < 0)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_linkClick.press(*mouse, link);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (!m_linkClick.release(*mouse,
+                static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()) ? link : -1))
+            break;
+        if (link == 0)
             lblHomepage_Click();
-            return true;
-        }
-        if (watched == lblEMail) {
+        else
             lblEMail_Click();
-            return true;
-        }
+        return true;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
