@@ -10,7 +10,6 @@
 #include "TestListLayout.h"
 #include "TestStart.h"
 #include "core/Types.h"
-
 #include "core/ui/ElementClick.h"
 
 #include <QLabel>

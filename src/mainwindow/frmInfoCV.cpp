@@ -156,21 +156,22 @@ bool frmInfoCV::eventFilter(QObject* watched, QEvent* event)
     const int link = watched == lblHomepage ? 0 : watched == lblEMail ? 1 : -1;
     if (link < 0)
         return QWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        m_linkClick.press(*mouse, link);
+        m_linkClick.press(*static_cast<QMouseEvent*>(event), link);
         break;
-    case QEvent::MouseButtonRelease:
-        if (!m_linkClick.release(*mouse,
-                static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()) ? link : -1))
+    case QEvent::MouseButtonRelease: {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const bool over = static_cast<QWidget*>(watched)->rect().contains(release->position().toPoint());
+        if (!m_linkClick.release(*release, over ? link : -1))
             break;
         if (link == 0)
             lblHomepage_Click();
         else
             lblEMail_Click();
         return true;
+    }
     default:
         break;
     }
