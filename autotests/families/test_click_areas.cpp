@@ -1,9 +1,11 @@
-// The drawn areas and pictures that take the mouse as controls do, with input sent as the
-// window system sends it (to the run window's QWindow, in window coordinates). A click is
-// the left button pressed and released over the same element: it acts once; a press
-// dragged off its element and released over another clicks neither; the right button
-// clicks nothing; a double click is two clicks. A picture with a pressed look shows it
-// from the press of any button to its release.
+// The drawn areas, pictures and answer buttons that take the mouse as controls do, with
+// input sent as the window system sends it (to the run window's QWindow, in window
+// coordinates). A click is the left button pressed and released over the same element:
+// it acts once; a press dragged off its element and released over another clicks
+// neither; the right button clicks nothing. The second press of a double click is a
+// click only on a command button: on labels, images and picture boxes it is their double
+// click, so a double click acts once there and a triple click twice. A picture with a
+// pressed look shows it from the press of any button to its release.
 #include "FamilyCasePrinters.h"
 #include "RoadFixture.h"
 
@@ -11,10 +13,14 @@
 #include "families/abq/frmABQ.h"
 #include "families/akm/AkmSheetView.h"
 #include "families/akm/frmAkM.h"
+#include "families/common/ClickLabel.h"
 #include "families/common/SettingsDialogBase.h"
 #include "families/kre/frmKRe.h"
 #include "families/mic/frmMIC.h"
 #include "families/mic/frmMICStart.h"
+#include "families/mtc/frmMTC.h"
+#include "families/mtc/frmMTCStart.h"
+#include "families/rpt/frmRPT.h"
 #include "families/sad/SadViews.h"
 #include "families/sad/frmSAd.h"
 #include "families/ta/frmWisTextaufgaben.h"
@@ -27,6 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QWindow>
 
@@ -45,14 +52,7 @@ public:
     }
     void advance(qint64 ms) { timers->advance(ms); }
 
-protected:
-    void closeFamilies() override
-    {
-        for (TestModuleBase* module : registeredFamilies())
-            module->CloseTest();
-    }
-
-    static RunWindowBase* open(int16 id, void (*edit)(SettingsDialogBase*) = nullptr)
+    static RunWindowBase* openRun(int16 id, void (*edit)(SettingsDialogBase*) = nullptr)
     {
         auto& module = *static_cast<TestModuleBase*>(familyTable().family(id));
         program().SelectedTest = id;
@@ -66,19 +66,33 @@ protected:
         flushDeletes();
         return module.runWindow();
     }
+
+protected:
+    void closeFamilies() override
+    {
+        for (TestModuleBase* module : registeredFamilies())
+            module->CloseTest();
+    }
 };
 
 struct ClickArea {
     const char* name;
     int16 id;
+    // The settings dialog's values, or nullptr for its defaults.
+    void (*edit)(SettingsDialogBase* dialog);
     // After the settings dialog's OK: brings the run to where the area takes clicks.
     void (*ready)(ClickRoad& road, RunWindowBase* window);
     // An element and another one, in window coordinates.
     QPoint (*element)(RunWindowBase* window);
     QPoint (*other)(RunWindowBase* window);
-    // What a click on the element changes, and its value after one click.
+    // What the clicks on the element have done since `ready`: 0 before the first. A mark
+    // that each click toggles shows their number modulo 2, a count shows it whole.
     int (*state)(RunWindowBase* window);
-    int clicked;
+    bool toggles;
+    // A command button takes the second press of a double click as a click of its own.
+    bool commandButton;
+
+    int after(int clicks) const { return toggles ? clicks % 2 : clicks; }
 };
 
 template <class Window> Window* as(RunWindowBase* window)
@@ -97,13 +111,20 @@ QPoint centreOf(RunWindowBase* window, const QWidget* widget)
     return inWindow(window, widget, widget->rect().center());
 }
 
-template <class Window> int checkedFilter(RunWindowBase* window)
+// The clicks on review filter 2 while it is the filter shown.
+int filterClicks = 0;
+
+template <class Window> void countFilterClicks(RunWindowBase* window)
 {
-    const auto& options = as<Window>(window)->optLsgAufgabeAnzeigen;
-    for (int i = 0; i < int(options.size()); ++i)
-        if (options[std::size_t(i)]->isChecked())
-            return i;
-    return -1;
+    filterClicks = 0;
+    auto* label = qobject_cast<ClickLabel*>(as<Window>(window)->lblLsgAufgabeAnzeigen[2]);
+    ASSERT_TRUE(label);
+    QObject::connect(label, &ClickLabel::clicked, label, [] { ++filterClicks; });
+}
+
+template <class Window> int filterTwoClicks(RunWindowBase* window)
+{
+    return as<Window>(window)->optLsgAufgabeAnzeigen[2]->isChecked() ? filterClicks : 0;
 }
 
 template <class Window> QPoint filterLabel(RunWindowBase* window, int i)
@@ -113,23 +134,49 @@ template <class Window> QPoint filterLabel(RunWindowBase* window, int i)
 
 class ClickAreaRoad : public ClickRoad, public ::testing::WithParamInterface<ClickArea> { };
 
+// The spoken numbers on the first level.
+void micWithAcoustics(SettingsDialogBase* dialog)
+{
+    auto* start = static_cast<frmMICStart*>(dialog);
+    QTest::mouseClick(start->optModus[0], Qt::LeftButton, {}, QPoint(6, 8));
+    if (!start->chkAkustik->isChecked())
+        QTest::mouseClick(start->chkAkustik, Qt::LeftButton, {}, QPoint(6, 8));
+}
+
+// Three numbers said: the red and the green button take answers.
+constexpr qint64 MicAnswersMs = 3000 + 50 + 3 * MicAcousticMs;
+
+int micAnswers(RunWindowBase* w)
+{
+    return int(as<frmMIC>(w)->acoustics().right + as<frmMIC>(w)->acoustics().wrong);
+}
+
+int wsuAnswers(RunWindowBase* w)
+{
+    return as<frmWSu>(w)->richtigeEingaben() + as<frmWSu>(w)->falscheEingaben();
+}
+
+int abqMarks(RunWindowBase* w)
+{
+    const AbqSheet& sheet = as<frmABQ>(w)->sheet();
+    int marked = 0;
+    for (int i = 0; i < sheet.size(); ++i)
+        marked += sheet.isMarked(i) ? 1 : 0;
+    return marked;
+}
+
 const ClickArea areas[] = {
-    { "ABQ", test_ids::ABQ, [](ClickRoad& road, RunWindowBase*) { road.advance(3000); },
+    // The letter cells (labels).
+    { "ABQ", test_ids::ABQ, nullptr, [](ClickRoad& road, RunWindowBase*) { road.advance(3000); },
         [](RunWindowBase* w) {
             return inWindow(w, as<frmABQ>(w)->picHintergrund, AbqSheetView::cellRect(0).center().toPoint());
         },
         [](RunWindowBase* w) {
             return inWindow(w, as<frmABQ>(w)->picHintergrund, AbqSheetView::cellRect(1).center().toPoint());
         },
-        [](RunWindowBase* w) {
-            const AbqSheet& sheet = as<frmABQ>(w)->sheet();
-            int marked = 0;
-            for (int i = 0; i < sheet.size(); ++i)
-                marked += sheet.isMarked(i) ? 1 : 0;
-            return marked;
-        },
-        1 },
-    { "SAd", test_ids::SAd, [](ClickRoad& road, RunWindowBase*) { road.advance(3000); },
+        abqMarks, true, false },
+    // The answer ovals (images).
+    { "SAd", test_ids::SAd, nullptr, [](ClickRoad& road, RunWindowBase*) { road.advance(3000); },
         [](RunWindowBase* w) {
             return inWindow(
                 w, as<frmSAd>(w)->picBearbeitungsbereich, SadWorkArea::ovalRect(1, 1, 1).center());
@@ -138,9 +185,9 @@ const ClickArea areas[] = {
             return inWindow(
                 w, as<frmSAd>(w)->picBearbeitungsbereich, SadWorkArea::ovalRect(1, 1, 2).center());
         },
-        [](RunWindowBase* w) { return as<frmSAd>(w)->run().sheet().answers[0][0]; }, 1 },
-    // In the pause after the first character of the first round.
-    { "AkM", test_ids::AkM, [](ClickRoad& road, RunWindowBase*) { road.advance(5500); },
+        [](RunWindowBase* w) { return as<frmSAd>(w)->run().sheet().answers[0][0]; }, true, false },
+    // The tick cells (images), in the pause after the first character of the first round.
+    { "AkM", test_ids::AkM, nullptr, [](ClickRoad& road, RunWindowBase*) { road.advance(5500); },
         [](RunWindowBase* w) {
             return inWindow(w, as<frmAkM>(w)->picHintergrund, AkmSheetView::cellRect(1, 1).center());
         },
@@ -151,54 +198,117 @@ const ClickArea areas[] = {
             const auto ticks = as<frmAkM>(w)->picHintergrund->rowTicks(1);
             return int(std::count(ticks.begin(), ticks.end(), true));
         },
-        1 },
-    // The review after "Cancel": the filter texts.
-    { "TA", test_ids::WisTextaufgaben,
+        true, false },
+    // The review after "Cancel": the filter texts (labels).
+    { "TA", test_ids::WisTextaufgaben, nullptr,
         [](ClickRoad&, RunWindowBase* w) {
             QTest::mouseClick(as<frmWisTextaufgaben>(w)->cmdBeenden, Qt::LeftButton);
+            countFilterClicks<frmWisTextaufgaben>(w);
         },
         [](RunWindowBase* w) { return filterLabel<frmWisTextaufgaben>(w, 2); },
         [](RunWindowBase* w) { return filterLabel<frmWisTextaufgaben>(w, 1); },
-        checkedFilter<frmWisTextaufgaben>, 2 },
-    // The review after Exit: the filter texts.
-    { "KRe", test_ids::KRe,
+        filterTwoClicks<frmWisTextaufgaben>, false, false },
+    // The review after Exit: the filter texts (labels).
+    { "KRe", test_ids::KRe, nullptr,
         [](ClickRoad& road, RunWindowBase* w) {
             road.advance(3000);
             ButtonClick(w, frmKRe::ExitId);
+            countFilterClicks<frmKRe>(w);
         },
         [](RunWindowBase* w) { return filterLabel<frmKRe>(w, 2); },
-        [](RunWindowBase* w) { return filterLabel<frmKRe>(w, 1); }, checkedFilter<frmKRe>, 2 },
+        [](RunWindowBase* w) { return filterLabel<frmKRe>(w, 1); }, filterTwoClicks<frmKRe>, false, false },
+    // The answer circles (images): each click answers a task.
+    { "WSu", test_ids::WSu, nullptr, [](ClickRoad& road, RunWindowBase*) { road.advance(3000); },
+        [](RunWindowBase* w) { return centreOf(w, as<frmWSu>(w)->imgButton[0]); },
+        [](RunWindowBase* w) { return centreOf(w, as<frmWSu>(w)->imgButton[1]); }, wsuAnswers, false, false },
+    // The left instrument's C (an image) on the level of the instruments alone: each
+    // click judges the instrument.
+    { "MTC", test_ids::MTC,
+        [](SettingsDialogBase* dialog) {
+            auto* start = static_cast<frmMTCStart*>(dialog);
+            start->sldEinstieg->setFocus();
+            QTest::keyClick(start->sldEinstieg, Qt::Key_Home);
+            QTest::keyClick(start->sldEinstieg, Qt::Key_Down);
+            QTest::keyClick(start->sldEinstieg, Qt::Key_Down);
+        },
+        [](ClickRoad& road, RunWindowBase*) { road.advance(3100); },
+        [](RunWindowBase* w) { return centreOf(w, as<frmMTC>(w)->imgCLinks); },
+        [](RunWindowBase* w) { return centreOf(w, as<frmMTC>(w)->imgFLinks); },
+        [](RunWindowBase* w) {
+            const auto& counts = as<frmMTC>(w)->instruments().counts();
+            return int(counts.richtig + counts.falsch);
+        },
+        false, false },
+    // The red button (an image): each click answers the numbers said.
+    { "MIC", test_ids::MIC, micWithAcoustics,
+        [](ClickRoad& road, RunWindowBase*) { road.advance(MicAnswersMs); },
+        [](RunWindowBase* w) { return centreOf(w, as<frmMIC>(w)->imgButtonRot); },
+        [](RunWindowBase* w) { return centreOf(w, as<frmMIC>(w)->imgButtonGruen); }, micAnswers, false,
+        false },
+    // The answer buttons (command buttons): each click answers a task.
+    { "RPT", test_ids::RPT, nullptr, [](ClickRoad& road, RunWindowBase*) { road.advance(3000); },
+        [](RunWindowBase* w) { return centreOf(w, as<frmRPT>(w)->cmdEingabe12[0]); },
+        [](RunWindowBase* w) { return centreOf(w, as<frmRPT>(w)->cmdEingabe12[1]); },
+        [](RunWindowBase* w) { return as<frmRPT>(w)->counters().right + as<frmRPT>(w)->counters().wrong; },
+        false, true },
 };
+
+// Opens the area's run and brings it to where the area takes clicks.
+RunWindowBase* openArea(ClickRoad& road, const ClickArea& area)
+{
+    RunWindowBase* window = ClickRoad::openRun(area.id, area.edit);
+    if (!window || !window->isVisible())
+        return nullptr;
+    area.ready(road, window);
+    return window;
+}
 
 TEST_P(ClickAreaRoad, AClickIsAPressAndAReleaseOverTheSameElement)
 {
-    RunWindowBase* window = open(GetParam().id);
-    ASSERT_TRUE(window && window->isVisible());
-    GetParam().ready(*this, window);
+    const ClickArea& area = GetParam();
+    RunWindowBase* window = openArea(*this, area);
+    ASSERT_TRUE(window);
     ASSERT_FALSE(window->inputBlocked());
     QWindow* handle = window->windowHandle();
     ASSERT_TRUE(handle);
-    const QPoint element = GetParam().element(window);
-    const QPoint other = GetParam().other(window);
+    const QPoint element = area.element(window);
+    const QPoint other = area.other(window);
     ASSERT_TRUE(window->rect().contains(element) && window->rect().contains(other));
-    const int before = GetParam().state(window);
-    ASSERT_NE(before, GetParam().clicked);
+    ASSERT_EQ(area.state(window), 0);
 
     QTest::mousePress(handle, Qt::LeftButton, {}, element);
     QTest::mouseMove(handle, other);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, other);
-    EXPECT_EQ(GetParam().state(window), before) << "a press dragged off to another element";
+    EXPECT_EQ(area.state(window), 0) << "a press dragged off to another element";
 
     QTest::mouseClick(handle, Qt::RightButton, {}, element);
-    EXPECT_EQ(GetParam().state(window), before) << "the right button";
+    EXPECT_EQ(area.state(window), 0) << "the right button";
 
     QTest::mousePress(handle, Qt::LeftButton, {}, element);
-    EXPECT_EQ(GetParam().state(window), before) << "a press alone";
+    EXPECT_EQ(area.state(window), 0) << "a press alone";
     QTest::mouseRelease(handle, Qt::LeftButton, {}, element);
-    EXPECT_EQ(GetParam().state(window), GetParam().clicked) << "press and release over the element";
+    EXPECT_EQ(area.state(window), area.after(1)) << "press and release over the element";
+}
+
+TEST_P(ClickAreaRoad, TheSecondPressOfADoubleClickClicksOnlyACommandButton)
+{
+    const ClickArea& area = GetParam();
+    RunWindowBase* window = openArea(*this, area);
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->inputBlocked());
+    QWindow* handle = window->windowHandle();
+    ASSERT_TRUE(handle);
+    const QPoint element = area.element(window);
+    ASSERT_EQ(area.state(window), 0);
+    const int perDoubleClick = area.commandButton ? 2 : 1;
 
     QTest::mouseDClick(handle, Qt::LeftButton, {}, element);
-    EXPECT_EQ(GetParam().state(window), GetParam().clicked) << "a double click is two clicks";
+    EXPECT_EQ(area.state(window), area.after(perDoubleClick)) << "a double click";
+
+    // A triple click: the third press is a press again.
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, element);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, element);
+    EXPECT_EQ(area.state(window), area.after(2 * perDoubleClick + 1)) << "then a triple click";
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, ClickAreaRoad, ::testing::ValuesIn(areas),
@@ -229,28 +339,16 @@ const PressLook pressLooks[] = {
     { "WSu", test_ids::WSu, nullptr, 3000,
         [](RunWindowBase* w) -> QWidget* { return as<frmWSu>(w)->imgButton[0]; },
         [](RunWindowBase* w) { return as<frmWSu>(w)->imgButton[0]->look() == WsuCircleLook::Chosen; },
-        [](RunWindowBase* w) {
-            return as<frmWSu>(w)->richtigeEingaben() + as<frmWSu>(w)->falscheEingaben();
-        } },
+        wsuAnswers },
     // The spoken numbers on the first level, three numbers said.
-    { "MIC", test_ids::MIC,
-        [](SettingsDialogBase* dialog) {
-            auto* start = static_cast<frmMICStart*>(dialog);
-            QTest::mouseClick(start->optModus[0], Qt::LeftButton, {}, QPoint(6, 8));
-            if (!start->chkAkustik->isChecked())
-                QTest::mouseClick(start->chkAkustik, Qt::LeftButton, {}, QPoint(6, 8));
-        },
-        3000 + 50 + 3 * MicAcousticMs,
+    { "MIC", test_ids::MIC, micWithAcoustics, MicAnswersMs,
         [](RunWindowBase* w) -> QWidget* { return as<frmMIC>(w)->imgButtonRot; },
-        [](RunWindowBase* w) { return darkCentre(as<frmMIC>(w)->imgButtonRot); },
-        [](RunWindowBase* w) {
-            return int(as<frmMIC>(w)->acoustics().right + as<frmMIC>(w)->acoustics().wrong);
-        } },
+        [](RunWindowBase* w) { return darkCentre(as<frmMIC>(w)->imgButtonRot); }, micAnswers },
 };
 
 TEST_P(PressLookRoad, EveryButtonShowsThePressedLookOnlyTheLeftOneClicks)
 {
-    RunWindowBase* window = open(GetParam().id, GetParam().edit);
+    RunWindowBase* window = openRun(GetParam().id, GetParam().edit);
     ASSERT_TRUE(window && window->isVisible());
     advance(GetParam().readyMs);
     ASSERT_FALSE(window->inputBlocked());

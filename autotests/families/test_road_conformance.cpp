@@ -377,6 +377,25 @@ TEST_P(RoadConformance, ExitEvaluatesOnceAndCloseFinishesOnce)
     EXPECT_GE(activations, 1);
 }
 
+// The drawn Pause is the cover of a label: the second press of a double click is the
+// label's double click, so a double click pauses once.
+TEST_P(RoadConformance, ADoubleClickOnPausePausesOnce)
+{
+    int pauses = 0;
+    context.showPauseScreen = [&] { ++pauses; };
+    RunWindowBase* window = startNormalRun();
+    ASSERT_TRUE(window);
+    timers->advance(CountdownMs + 1000);
+    for (int step = 0; window->inputBlocked() && step < 100; ++step)
+        timers->advance(100);
+    ASSERT_FALSE(window->inputBlocked());
+    DrawnButton* pause = FindButton(window, window->pauseButtonId());
+    ASSERT_TRUE(pause && pause->isVisible());
+    QTest::mouseDClick(
+        window->windowHandle(), Qt::LeftButton, {}, pause->mapTo(window, pause->rect().center()));
+    EXPECT_EQ(pauses, 1);
+}
+
 TEST_P(RoadConformance, PlanRunIsHandedOnOnceWhenTheClockEndsIt)
 {
     program().flags.PlanRunActive = true;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,29 @@ TEST(AboutBox, LinksGoToTheShellAndLeaveTheBoxOpen)
     QTest::mouseClick(box.lblEMail, Qt::LeftButton);
     EXPECT_EQ(opened, (QStringList { about::homepage(), QStringLiteral("mailto:") + about::email() }));
     EXPECT_TRUE(box.isVisible());
+}
+
+// The links are labels: the second press of a double click is their double click, which
+// opens nothing; the release of a press dragged off a link opens nothing either.
+TEST(AboutBox, ADoubleClickOpensALinkOnce)
+{
+    QStringList opened;
+    frmInfoCV box;
+    box.setShellOpener([&](const QString& target) {
+        opened.append(target);
+        return 0;
+    });
+    box.show();
+    QWindow* handle = box.windowHandle();
+    ASSERT_TRUE(handle);
+    const auto centre = [&](QLabel* link) { return link->mapTo(&box, link->rect().center()); };
+
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, centre(box.lblHomepage));
+    EXPECT_EQ(opened, QStringList { about::homepage() });
+    QTest::mousePress(handle, Qt::LeftButton, {}, centre(box.lblEMail));
+    QTest::mouseMove(handle, QPoint(5, 5));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(opened.size(), 1) << "a press dragged off the link";
 }
 
 TEST(AboutBox, EscClosesLikeOkAndEnablesTheMainWindow)

@@ -7,6 +7,8 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace cv;
@@ -127,6 +129,64 @@ TEST_F(MenuFixture, InstructorModeHidesTheTabsAndStaysEnabled)
     menu.imgTab_Click(2);
     EXPECT_FALSE(menu.lblTabTitle[2]->isHidden());
     EXPECT_FALSE(FindButton(&menu, 8)->isHidden());
+}
+
+// The window's own surface and its tab images take the mouse as a form and images do: a
+// click is the press and the release over them; the second press of a double click is
+// their double click, which only the form handles.
+TEST_F(MenuFixture, ClicksOnTheSurfaceAndTheTabsComeWithTheRelease)
+{
+    int plansLoaded = 0;
+    frmMenu menu;
+    menu.setEnabled(true);
+    menu.hooks.loadTrainingPlans = [&] { ++plansLoaded; };
+    // The instructor window counts the times it is brought to the front.
+    QWidget instructor;
+    int raised = 0;
+    struct RaiseCounter : QObject {
+        int& count;
+        explicit RaiseCounter(int& c)
+            : count(c)
+        {
+        }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::ZOrderChange ? 1 : 0;
+            return false;
+        }
+    } counter(raised);
+    instructor.installEventFilter(&counter);
+    program().flags.ACServerActive = true;
+    menu.hooks.instructorWindow = [&] { return &instructor; };
+    menu.imgTab_Click(2);
+    menu.show();
+    // Hidden, it comes to the front on the clicks alone, not on the main window's activation.
+    instructor.hide();
+    raised = 0;
+    QWindow* handle = menu.windowHandle();
+    ASSERT_TRUE(handle);
+    // A bare spot of the seminar page, whose clicks are the window's.
+    const QPoint surface = menu.picTab[2]->mapTo(&menu, menu.picTab[2]->rect().bottomRight() - QPoint(4, 4));
+    ASSERT_EQ(menu.childAt(surface), menu.picTab[2]);
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, surface);
+    EXPECT_EQ(raised, 0) << "a press alone";
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, surface);
+    EXPECT_EQ(raised, 1) << "the release over the window";
+    QTest::mousePress(handle, Qt::LeftButton, {}, surface);
+    QTest::mouseMove(handle, QPoint(-20, -20));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_EQ(raised, 1) << "a release outside the window";
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, surface);
+    EXPECT_EQ(raised, 3) << "a click and a double click";
+
+    // A tab's click runs the whole switch each time, but a double click is one click.
+    program().flags.ACServerActive = false;
+    const QPoint plans = menu.imgTab[3]->mapTo(&menu, menu.imgTab[3]->rect().center());
+    QTest::mouseClick(handle, Qt::LeftButton, {}, plans);
+    EXPECT_EQ(plansLoaded, 1);
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, plans);
+    EXPECT_EQ(plansLoaded, 2) << "a double click";
 }
 
 TEST_F(MenuFixture, ParticipantModeDisablesTheMainWindow)

@@ -69,9 +69,15 @@ void ListLabel::mouseMoveEvent(QMouseEvent* event)
         moved(event->position().toPoint());
 }
 
+void ListLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_click.press(*event, 0);
+    QLabel::mousePressEvent(event);
+}
+
 void ListLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
+    if (m_click.release(*event, rect().contains(event->position().toPoint()) ? 0 : -1) && clicked)
         clicked();
 }
 

@@ -10,6 +10,7 @@
 #include "TestListLayout.h"
 #include "TestStart.h"
 #include "core/Types.h"
+#include "core/ui/ElementClick.h"
 
 #include <QLabel>
 #include <QObject>
@@ -23,7 +24,7 @@ namespace cv {
 class frmMenu;
 struct ProgramState;
 
-// A label that reports its clicks (left button) and mouse movements.
+// A label that reports its clicks (left button, ElementClick) and mouse movements.
 class ListLabel : public QLabel {
     Q_OBJECT
 public:
@@ -33,7 +34,11 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ElementClick m_click;
 };
 
 // A filled bar with a border (selection and hover bars).

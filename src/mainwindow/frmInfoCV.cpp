@@ -153,16 +153,27 @@ void frmInfoCV::keyPressEvent(QKeyEvent* event)
 
 bool frmInfoCV::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lblHomepage) {
+    const int link = watched == lblHomepage ? 0 : watched == lblEMail ? 1 : -1;
+    if (link < 0)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_linkClick.press(*static_cast<QMouseEvent*>(event), link);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        const bool over = static_cast<QWidget*>(watched)->rect().contains(release->position().toPoint());
+        if (!m_linkClick.release(*release, over ? link : -1))
+            break;
+        if (link == 0)
             lblHomepage_Click();
-            return true;
-        }
-        if (watched == lblEMail) {
+        else
             lblEMail_Click();
-            return true;
-        }
+        return true;
+    }
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

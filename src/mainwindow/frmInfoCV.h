@@ -2,6 +2,8 @@
 // The about box: the program's title with edition and version, the rights line, the
 // legal notice and two links to the maker (web page and e-mail). OK, Esc or the close
 // box close it; `closed` is emitted then, and the main window enables itself again.
+#include "core/ui/ElementClick.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -51,6 +53,8 @@ protected:
 private:
     ShellOpener m_openWithShell;
     bool m_closedSent = false;
+    // Clicks on the links: 0 the web page, 1 the e-mail address.
+    ElementClick m_linkClick;
 };
 
 // Opens the about box for `mainWindow` (or brings the open one to the front) and

@@ -393,11 +393,16 @@ bool frmMenu::eventFilter(QObject* watched, QEvent* event)
             else if (watched == picTab[i])
                 picTab_MouseMove(int16(i), move->position().toPoint());
         }
-    } else if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* click = static_cast<QMouseEvent*>(event);
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+        || event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         for (int i = 0; i < TabCount; ++i) {
-            if (watched == imgTab[i] && click->button() == Qt::LeftButton
-                && imgTab[i]->rect().contains(click->position().toPoint()))
+            if (watched != imgTab[i])
+                continue;
+            if (event->type() != QEvent::MouseButtonRelease)
+                m_tabClick.press(*mouse, i);
+            else if (m_tabClick.release(
+                         *mouse, imgTab[i]->rect().contains(mouse->position().toPoint()) ? i : -1))
                 imgTab_Click(int16(i));
         }
     }
@@ -488,14 +493,16 @@ void frmMenu::changeEvent(QEvent* event)
 
 void frmMenu::mousePressEvent(QMouseEvent* event)
 {
-    Form_Click();
+    if (m_formClick.press(*event, 0) == ElementClick::Press::DblClick)
+        Form_DblClick();
     QWidget::mousePressEvent(event);
 }
 
-void frmMenu::mouseDoubleClickEvent(QMouseEvent* event)
+void frmMenu::mouseReleaseEvent(QMouseEvent* event)
 {
-    Form_Click();
-    QWidget::mouseDoubleClickEvent(event);
+    if (m_formClick.release(*event, rect().contains(event->position().toPoint()) ? 0 : -1))
+        Form_Click();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void frmMenu::closeEvent(QCloseEvent* event)

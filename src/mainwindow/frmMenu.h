@@ -5,6 +5,7 @@
 // program ends through its End button.
 #include "core/Types.h"
 #include "core/ui/ButtonDispatcher.h"
+#include "core/ui/ElementClick.h"
 #include "core/ui/PageHost.h"
 
 #include <QLabel>
@@ -94,6 +95,7 @@ public:
     // Brings the instructor window in front when it is open (activation and clicks).
     void Form_Activate();
     void Form_Click();
+    void Form_DblClick() { Form_Click(); }
 
     QLabel* picTop = nullptr;
     QWidget* picTabStrip = nullptr;
@@ -116,7 +118,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -127,6 +129,9 @@ private:
     void plan(int command);
 
     QPointer<QWidget> m_participantWindow;
+    // Clicks on the window's own surface, and on the tab images by index.
+    ElementClick m_formClick;
+    ElementClick m_tabClick;
 };
 
 // The program's main window once the start-up has loaded it (null before).

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 using namespace cv;
 using namespace cv::test;
@@ -265,6 +266,26 @@ TEST_F(PlanTabTest, ArrowsSwapWithTheNeighbourOrOverTheEnds)
             saved.append(t.TestName);
         EXPECT_EQ(saved, k.order) << k.name;
     }
+}
+
+// The arrows are images: the second press of a double click is their double click, so a
+// double click moves the test once and a triple click twice.
+TEST_F(PlanTabTest, ADoubleClickOnAnArrowMovesTheTestOnce)
+{
+    newPlans({ "P" });
+    addTests({ kAbq, kAkm, kBtr });
+    menu->show();
+    QWindow* handle = menu->windowHandle();
+    ASSERT_TRUE(handle);
+    QLabel* down = tab->rows()[0].imgPlanRunter;
+    ASSERT_TRUE(down->isVisible());
+    const QPoint at = down->mapTo(menu.get(), down->rect().center());
+
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+    EXPECT_EQ(testOrder(), (QStringList { kAkm, kAbq, kBtr })) << "a double click";
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+    QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    EXPECT_EQ(testOrder(), (QStringList { kAkm, kAbq, kBtr })) << "then a triple click";
 }
 
 TEST_F(PlanTabTest, MoreThanSixteenTestsScroll)

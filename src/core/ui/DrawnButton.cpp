@@ -199,30 +199,21 @@ void DrawnButton::paintEvent(QPaintEvent*)
 
 void DrawnButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = true;
-    Q_EMIT coverMouseDown(m_id);
+    // The cover is a label: the second press of a double click is its double click, which
+    // gives no pressed look and whose release runs no second command.
+    if (m_click.press(*event, 0) == ElementClick::Press::MouseDown)
+        Q_EMIT coverMouseDown(m_id);
 }
 
 void DrawnButton::mouseReleaseEvent(QMouseEvent* event)
 {
     // The release reaches the pressed button even outside it; only a release of the
     // left button over the button is a click.
-    const bool click
-        = event->button() == Qt::LeftButton && m_leftPressed && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        m_leftPressed = false;
+    const bool click = m_click.release(*event, rect().contains(event->position().toPoint()) ? 0 : -1);
     const QPointer<DrawnButton> self(this);
     Q_EMIT coverMouseUp(m_id);
     if (click && self && isEnabled())
         Q_EMIT coverClick(m_id);
-}
-
-void DrawnButton::mouseDoubleClickEvent(QMouseEvent*)
-{
-    // The second press of a double click is no press of its own: its release gives the
-    // released look but no second click, so a command never runs twice from one gesture.
-    m_leftPressed = false;
 }
 
 void DrawnButton::mouseMoveEvent(QMouseEvent*)

@@ -11,6 +11,7 @@
 // DrawnButtonSet (or by calling useStandardHandlers).
 #include "core/DrawnButtonStyle.h"
 #include "core/Types.h"
+#include "core/ui/ElementClick.h"
 
 #include <QColor>
 #include <QFont>
@@ -67,7 +68,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
@@ -76,7 +76,7 @@ private:
     QFont m_font;
     DrawnButtonLook m_look;
     QSize m_faceSize;
-    bool m_leftPressed = false;
+    ElementClick m_click;
 };
 
 // The buttons of one window, by id, with the cover events of all of them. Created on

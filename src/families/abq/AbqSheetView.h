@@ -7,7 +7,7 @@
 // misses and false marks red.
 #include "AbqScoring.h"
 
-#include "families/common/ElementClick.h"
+#include "core/ui/ElementClick.h"
 
 #include <QFont>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // groups a) to d) of three tick boxes, the row marker around the current row. A click
 // on a box of an enabled row (pressed and released over that box) goes to the window,
 // which toggles its tick.
-#include "families/common/ElementClick.h"
+#include "core/ui/ElementClick.h"
 
 #include <QWidget>
 

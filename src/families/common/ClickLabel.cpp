@@ -7,8 +7,8 @@ namespace cv {
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
-    m_click.press(*event, 0);
-    Q_EMIT mouseDown();
+    if (m_click.press(*event, 0) == ElementClick::Press::MouseDown)
+        Q_EMIT mouseDown();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)

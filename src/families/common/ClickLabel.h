@@ -1,8 +1,10 @@
 #pragma once
 // A picture or text label that takes the mouse as a control does: `mouseDown` and
 // `mouseUp` for every button, in that order, and after the release that completes it
-// `clicked`: the left button pressed and released over the label (ElementClick).
-#include "ElementClick.h"
+// `clicked`: the left button pressed and released over the label. The second press of a
+// double click is the label's double click, which no window of the program handles: it
+// raises no `mouseDown` and its release no `clicked`, only `mouseUp` (ElementClick).
+#include "core/ui/ElementClick.h"
 
 #include <QLabel>
 

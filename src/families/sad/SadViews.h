@@ -8,7 +8,7 @@
 //   its digit below it.
 #include "SadTasks.h"
 
-#include "families/common/ElementClick.h"
+#include "core/ui/ElementClick.h"
 
 #include <QWidget>
 

@@ -9,6 +9,7 @@
 
 #include "core/DrawnButtonStyle.h"
 #include "core/ui/DrawnButton.h"
+#include "core/ui/ElementClick.h"
 #include "core/ui/PageHost.h"
 #include "registry/ResultStore.h"
 #include "registry/TestTable.h"
@@ -50,7 +51,7 @@ QFont arial(double points, bool bold = false)
     return font;
 }
 
-// A label whose mouse press and click are handed to the tab.
+// A label whose mouse press and click are handed to the tab (ElementClick).
 class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -61,15 +62,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (onPress)
+        if (m_click.press(*event, 0) == ElementClick::Press::MouseDown && onPress)
             onPress();
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        if (onClick && rect().contains(event->position().toPoint()))
+        if (m_click.release(*event, rect().contains(event->position().toPoint()) ? 0 : -1) && onClick)
             onClick();
     }
+
+private:
+    ElementClick m_click;
 };
 
 // A caption or value of the tab. It takes no mouse input: some lie partly over the drawn
