@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 using namespace cv;
@@ -79,6 +80,30 @@ TEST(Helpers, NumberConversion)
     EXPECT_EQ(SingleToText(0.5f), QStringLiteral("0.5"));
     EXPECT_EQ(SingleToText(0.3f), QStringLiteral("0.3"));
     EXPECT_EQ(ToSingle(SingleToText(0.1f)), 0.1f);
+}
+
+TEST(Helpers, ToSingleTakesWhatRoundsToAFiniteSingle)
+{
+    constexpr float Largest = std::numeric_limits<float>::max();
+    const struct {
+        const char* text;
+        std::optional<float> value;
+    } cases[] = {
+        { "2,5", 2.5f },
+        { "3.4028234663852886e+38", Largest },
+        // The largest single as it is written, a little above it as a double.
+        { "3.4028235e+38", Largest },
+        { "-3.4028235e+38", -Largest },
+        { "3.40282356e38", Largest },
+        // Halfway to 2^128 and beyond: infinity as a single.
+        { "3.4028235677973366e38", std::nullopt },
+        { "3.4028236e+38", std::nullopt },
+        { "-1e39", std::nullopt },
+        { "1e300", std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToSingle(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_EQ(ToSingle(SingleToText(Largest)), Largest);
 }
 
 TEST(Helpers, Redim2DPreserveKeepsWhatFits)

@@ -405,41 +405,55 @@ TEST(DetTriangleArt, EveryTriangleOfTheSequenceHasItsPicture)
 
 } // namespace cv::test
 
-// The answer time runs from the frame that shows the triangle to the press of the
-// button, not from before the paint nor to the release.
-TEST_F(FamilyRoad, TriangleAnswerTimeRunsFromThePaintToThePress)
+// The answer time runs from the frame that shows the triangle to the click, the release
+// over the button: not from before the paint, nor to the press.
+TEST_F(FamilyRoad, TriangleAnswerTimeRunsFromThePaintToTheClick)
 {
     startFromList(12);
     QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
     frmDET* window = runWindow();
-    timers->advance(3000); // the countdown
-    window->tmrAchtung_Timer();
-    window->tmrAnzeigedauer_Timer();
+    ASSERT_TRUE(window);
+    timers->advance(3000 + 3000 + 8000); // countdown, banner, rules
     QTest::mouseClick(window->cmdRechts, Qt::LeftButton);
-    ASSERT_TRUE(window->cmdOben->isVisible()) << "the second triangle is shown";
-    window->tmrMaxAnzeigezeit_Timer(); // the third triangle, not painted yet
-    const int afterTimeout = window->run().counters().arbeitszeitTenths;
+    ASSERT_TRUE(window->cmdOben->isVisible()) << "the second triangle is shown, not painted yet";
 
-    clock->set(clock->nowMs() + 300); // until the triangle reaches the screen
+    timers->advance(300); // until the triangle reaches the screen
     window->grab(); // a frame drawn
-    clock->set(clock->nowMs() + 730); // the candidate presses ...
+    timers->advance(730); // the candidate presses ...
     QTest::mousePress(rightButton(window), Qt::LeftButton);
-    EXPECT_EQ(window->run().counters().eingaben, 2) << "nothing happens before the release";
-    clock->set(clock->nowMs() + 500); // ... and lets go
+    timers->advance(2000); // ... holds for 2 s and lets go
+    EXPECT_EQ(window->run().counters().eingaben, 1) << "nothing happens before the release";
     QTest::mouseRelease(rightButton(window), Qt::LeftButton);
-    EXPECT_EQ(window->run().counters().eingaben, 3);
-    EXPECT_EQ(window->run().counters().arbeitszeitTenths, afterTimeout + 7);
+    EXPECT_EQ(window->run().counters().eingaben, 2);
+    EXPECT_EQ(window->run().counters().arbeitszeitTenths, 27);
 
-    // A press released beside its button is no answer; the next answer is timed at its
-    // own press.
-    window->grab(); // a frame drawn
+    // A press released beside its button is no answer; the next click answers.
+    window->grab();
     QTest::mousePress(window->cmdOben, Qt::LeftButton);
-    clock->set(clock->nowMs() + 2000);
+    timers->advance(2000);
     QTest::mouseRelease(window->cmdOben, Qt::LeftButton, {}, QPoint(-20, -20));
-    EXPECT_EQ(window->run().counters().eingaben, 3);
-    clock->set(clock->nowMs() + 400);
+    EXPECT_EQ(window->run().counters().eingaben, 2);
+    timers->advance(400);
     QTest::mouseClick(window->cmdUnten, Qt::LeftButton);
-    EXPECT_EQ(window->run().counters().eingaben, 4);
-    EXPECT_EQ(window->run().counters().arbeitszeitTenths, afterTimeout + 7 + 24);
-    ButtonClick(window, 1302);
+    EXPECT_EQ(window->run().counters().eingaben, 3);
+    EXPECT_EQ(window->run().counters().arbeitszeitTenths, 27 + 24);
+
+    // A press held over the 8 s limit: the timeout counts, and the release answers the
+    // next triangle with the time from its show.
+    window->grab();
+    timers->advance(1000);
+    QPushButton* held = window->cmdOben;
+    QTest::mousePress(held, Qt::LeftButton);
+    timers->advance(7000);
+    EXPECT_EQ(window->run().counters().eingaben, 4) << "the time limit";
+    EXPECT_EQ(window->run().counters().arbeitszeitTenths, 27 + 24 + 80);
+    window->grab();
+    timers->advance(1700);
+    QTest::mouseRelease(held, Qt::LeftButton);
+    EXPECT_EQ(window->run().counters().eingaben, 5);
+    EXPECT_EQ(window->run().counters().arbeitszeitTenths, 27 + 24 + 80 + 17);
+
+    QTest::mouseClick(FindButton(window, 502), Qt::LeftButton);
+    ASSERT_TRUE(resultWindow());
+    EXPECT_EQ(resultWindow()->lblZeitProEingabe->text(), QStringLiteral("3.7 sec")) << "14.8 s over 4 inputs";
 }

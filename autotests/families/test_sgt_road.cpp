@@ -122,6 +122,34 @@ TEST_F(SgtRoad, TwoBackRoundTimelineAnswersAndResult)
     EXPECT_FALSE(program().flags.TestRunning);
 }
 
+// The answer buttons answer on the press of any mouse button, the right and the middle
+// one as the left.
+TEST_F(SgtRoad, EveryMouseButtonAnswersOnThePress)
+{
+    startFromList(19);
+    QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    frmSGT* window = runWindow();
+    ASSERT_TRUE(window);
+    // Countdown, instruction, blank, then positions 0 and 1 with their blanks and the
+    // display of position 2.
+    timers->advance(3000 + 3000 + 1000 + 2 * 2000 + 1000);
+    const struct {
+        Qt::MouseButton mouse;
+        bool rightAnswer;
+    } presses[] = { { Qt::RightButton, true }, { Qt::MiddleButton, false } };
+    for (const auto& press : presses) {
+        ASSERT_TRUE(window->cmdInput[0]->isVisible()) << press.mouse;
+        const bool yes = window->run().isMatch() == press.rightAnswer;
+        QTest::mousePress(window->cmdInput[yes ? 0 : 1], press.mouse);
+        EXPECT_FALSE(window->cmdInput[0]->isVisible()) << press.mouse;
+        QTest::mouseRelease(window->cmdInput[yes ? 0 : 1], press.mouse);
+        timers->advance(500 + 1000); // the pause, the next symbol's display
+    }
+    EXPECT_EQ(window->run().right(), 1);
+    EXPECT_EQ(window->run().wrong(), 1);
+    EXPECT_EQ(window->run().none(), 0);
+}
+
 // The clock's last tick during the instruction: no symbol is shown or counted afterwards.
 TEST_F(SgtRoad, ClockEndsTheRunDuringAWait)
 {

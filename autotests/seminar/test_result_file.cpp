@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace cv;
 
 namespace {
@@ -82,8 +84,12 @@ TEST(ResultFile, RoundTripKeepsEveryField)
         r.config = i % 2 ? QString() : QStringLiteral("Grüße;€;");
         table.push_back(r);
     }
+    // The largest single is written as a little more than it and read back as itself.
+    table.push_back(record(3, std::numeric_limits<float>::max()));
     UserResultTable back;
     ASSERT_TRUE(DecodeResultFile(EncodeResultFile(table), back));
+    ASSERT_EQ(back.size(), table.size());
+    EXPECT_EQ(back.back().result, std::numeric_limits<float>::max());
     EXPECT_EQ(back, table);
 }
 

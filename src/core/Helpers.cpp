@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,10 +42,14 @@ std::optional<int32> ToInt32(const QString& text) { return toWhole<int32>(text);
 
 std::optional<float> ToSingle(const QString& text)
 {
+    // Halfway between the largest single and 2^128: from here on a value rounds (the tie
+    // to even) to infinity; below it, also above the largest single, to a finite single.
+    constexpr double Overflow = 0x1.ffffffp+127;
+    constexpr double Largest = std::numeric_limits<float>::max();
     const auto v = ToDouble(text);
-    if (!v || std::fabs(*v) > double(std::numeric_limits<float>::max()))
+    if (!v || std::fabs(*v) >= Overflow)
         return std::nullopt;
-    return static_cast<float>(*v);
+    return static_cast<float>(std::clamp(*v, -Largest, Largest));
 }
 
 QString SingleToText(float value)

@@ -13,6 +13,7 @@ namespace cv {
 // Numbers read from a file, a configuration string or the wire: blanks around the
 // number are ignored, "." and "," both serve as the decimal separator. Whole numbers
 // round half to even; a value that is empty, not a number or out of range gives nothing.
+// A single takes every value that rounds to a finite single, the largest included.
 std::optional<int16> ToInt16(const QString& text);
 std::optional<int32> ToInt32(const QString& text);
 std::optional<float> ToSingle(const QString& text);

@@ -11,10 +11,8 @@
 #include "core/ui/DrawnButton.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
-#include <algorithm>
 #include <functional>
 
 namespace cv {
@@ -91,7 +89,6 @@ frmDET::frmDET(modDET& module)
         button->resize(65, 65);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
-        button->installEventFilter(this);
         return button;
     };
     cmdOben = answerButton("cmdOben");
@@ -155,26 +152,6 @@ void frmDET::trianglePainted()
     m_shownAt = m_clock->nowMs();
 }
 
-bool frmDET::eventFilter(QObject* watched, QEvent* event)
-{
-    // The answer is timed at the press; the click that acts on it comes at the release.
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-        && (watched == cmdOben || watched == cmdRechts || watched == cmdUnten)) {
-        m_pressed = static_cast<QPushButton*>(watched);
-        m_pressedAt = m_clock->nowMs();
-    }
-    return RunWindowBase::eventFilter(watched, event);
-}
-
-qint64 frmDET::answeredAfterMs(const QPushButton* button)
-{
-    const bool pressed = button && m_pressed == button;
-    m_pressed = nullptr;
-    const qint64 at = pressed ? std::max(m_pressedAt, m_shownAt) : m_clock->nowMs();
-    return at - m_shownAt;
-}
-
 void frmDET::Achtung()
 {
     if (runEnded())
@@ -230,11 +207,9 @@ void frmDET::EingabeVerarbeiten(DetInput input)
 {
     if (runEnded())
         return;
-    const QPushButton* button = input == DetInput::Oben ? cmdOben
-        : input == DetInput::Unten                     ? cmdUnten
-        : input == DetInput::Rechts                    ? cmdRechts
-                                                       : nullptr;
-    const DetRun::After after = m_run.input(input, answeredAfterMs(button), random());
+    // An answer is timed at its click, the release over the button, from the show of the
+    // triangle it answers: a press held over the time limit answers the next triangle.
+    const DetRun::After after = m_run.input(input, shownForMs(), random());
     if (after == DetRun::After::Ignored)
         return;
     tmrMaxAnzeigezeit.stop();

@@ -67,20 +67,15 @@ private:
     void EingabeVerarbeiten(DetInput input);
     void DreieckGenerieren();
     bool takesInput() const;
-    // The answer time of an input: from the moment the triangle was painted to the
-    // press of `button` (to now for a timeout or a click without a press).
-    qint64 answeredAfterMs(const QPushButton* button);
+    // The answer time of the triangle on show: from the moment it was painted to now.
     qint64 shownForMs() const;
     void trianglePainted();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     modDET& m_det;
     DetRun m_run;
     std::shared_ptr<MonotonicClock> m_clock;
     qint64 m_shownAt = 0;
     bool m_awaitingPaint = false; // shown, not painted yet: m_shownAt is the show
-    const QPushButton* m_pressed = nullptr; // the answer button last pressed ...
-    qint64 m_pressedAt = 0; // ... and when
 };
 
 } // namespace cv

@@ -7,6 +7,7 @@
 #include "core/ui/DrawnButton.h"
 #include "families/common/NumberText.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,8 +44,8 @@ frmSGT::frmSGT(modSGT& module)
         button->setFont(answer);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
-        // Only the press answers.
-        connect(button, &QPushButton::pressed, this, [this, i] { cmdInput_MouseDown(i); });
+        // Only the press answers, of whatever mouse button (eventFilter).
+        button->installEventFilter(this);
         cmdInput[std::size_t(i)] = button;
     }
     picHintergrund->stackUnder(picCountdown);
@@ -154,6 +155,21 @@ void frmSGT::cmdInput_MouseDown(int index)
         button->hide();
     m_run.answer(index == 0);
     TestAblauf();
+}
+
+bool frmSGT::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press of any mouse button answers, the second press of a double click too; it
+    // hides both buttons, so nothing is left for the button itself to do with it.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == cmdInput[std::size_t(i)]) {
+                cmdInput_MouseDown(i);
+                return true;
+            }
+        }
+    }
+    return RunWindowBase::eventFilter(watched, event);
 }
 
 void frmSGT::tmrInput_Timer()

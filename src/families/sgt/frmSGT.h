@@ -27,7 +27,7 @@ public:
     void TestAuswertung() { finishRun(); }
     void tmrDisplay_Timer();
     void tmrInput_Timer();
-    // A press of Yes (0) or No (1).
+    // A mouse press of Yes (0) or No (1), whichever mouse button.
     void cmdInput_MouseDown(int index);
 
     const SgtRun& run() const { return m_run; }
@@ -49,6 +49,7 @@ protected:
     RunOutcome scoreRun() override;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void wait(int ms, std::function<void()> then);
     void showNextSymbol();
 
