@@ -352,8 +352,8 @@ TEST_F(BlockingWaitTest, AReleaseInTheWaitOffEveryWindowComesUpOnThePressedButto
 }
 
 // A kept press whose release came live after its wait; then, in a later wait, Enter (which
-// opens a box) and a click where the box's OK will be: the kept click goes to the window
-// under the pointer by then, and answers the box.
+// opens a box) and a click, without a move, where the box's OK will be: the kept click
+// goes to the window under the pointer by then, and answers the box.
 TEST_F(BlockingWaitTest, AKeptClickGoesToTheBoxUnderThePointerAfterAKeptPressReleasedLive)
 {
     QWindow* handle = window.windowHandle();
@@ -383,6 +383,8 @@ TEST_F(BlockingWaitTest, AKeptClickGoesToTheBoxUnderThePointerAfterAKeptPressRel
     ASSERT_TRUE(window.isActiveWindow());
     answer->setFocus(); // the click gave it to the button
     ASSERT_TRUE(window.rect().contains(window.mapFromGlobal(okAt)));
+    // The pointer is there before the wait; the click comes in it.
+    QTest::mouseMove(handle, window.mapFromGlobal(okAt));
     wait->begin(BlockingWait::Timers::Hold);
     type(QStringLiteral("5\n"));
     QTest::mouseClick(handle, Qt::LeftButton, {}, window.mapFromGlobal(okAt));

@@ -81,6 +81,15 @@ protected:
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
                 window->windowHandle(), type, key, {}, text);
     }
+    // Virtual time on to the end of a tone `ms` from now, as an event loop may take it: the
+    // tone's end and any tick due then before the input the window system has queued.
+    void toTheToneEnd(qint64 ms)
+    {
+        timers->advance(ms - 1);
+        VirtualTimers::setBetweenTicks({});
+        timers->advance(1);
+        VirtualTimers::setBetweenTicks(takeQueuedInput);
+    }
     // Message boxes are real modal boxes (and recorded).
     void useRealBoxes()
     {
@@ -279,7 +288,7 @@ TEST_F(KreRoad, InputTypedInALongToneAnswersTheProblemOnceWithOneBoxAtATime)
         if (++turns <= 30)
             timers->advance(100);
     });
-    timers->advance(15000); // the tone ends
+    toTheToneEnd(15000);
     ASSERT_FALSE(window->inBlockingWait());
     timers->advance(1000);
     ASSERT_EQ(window->answers().solvedCount(), 1) << "the problem was answered more than once";
@@ -309,7 +318,7 @@ TEST_F(KreRoad, EnterTypedThriceInTheToneAnswersOnceAndClosesTheBox)
     const QString problem = window->lblAufgabe->text();
     typeToTheWindow(window, { Qt::Key_7, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return });
     UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
-    timers->advance(15000); // the tone ends
+    toTheToneEnd(15000);
     timers->advance(1000);
     ASSERT_EQ(window->answers().solvedCount(), 1) << "the problem was answered again under its box";
     EXPECT_EQ(window->answers().answers()[0].input, 7);
@@ -334,7 +343,7 @@ TEST_F(KreRoad, InputTypedInTheToneComesBeforeTheForcedAnswerThatFellDueInIt)
     typeToTheWindow(window,
         { Qt::Key_1, Qt::Key_2, Qt::Key_Return, Qt::Key_3, Qt::Key_4, Qt::Key_Return, Qt::Key_5, Qt::Key_6 });
     UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
-    timers->advance(7000); // the tone ends
+    toTheToneEnd(7000);
     timers->advance(1000);
     ASSERT_GE(window->answers().solvedCount(), 1);
     EXPECT_EQ(window->answers().answers()[0].input, 12) << "the forced answer came first";
@@ -357,7 +366,7 @@ TEST_F(KreRoad, ADigitTypedInTheToneWithinTheInputTimeStopsTheForcedAnswer)
     ASSERT_TRUE(window->inBlockingWait());
     typeToTheWindow(window, { Qt::Key_7 });
     UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
-    timers->advance(14000); // the tone ends
+    toTheToneEnd(14000);
     timers->advance(20000);
     EXPECT_EQ(window->answers().solvedCount(), 0) << "the problem's time ran out after the typed 7";
     EXPECT_EQ(window->txtEingabe->text(), QStringLiteral("7"));
