@@ -227,10 +227,11 @@ class Table:
         for e in self.entries("sound_wait", "a play waiting for the read-ahead: longest loop gap", goal.text()):
             name = short(e.get("name", "?"))
             gap, bare = counter(e, "longest_gap_ms"), counter(e, "bare_gap_ms")
-            rounds, ticks = counter(e, "rounds") or 0, counter(e, "ticks") or 0
-            why = None if rounds else "no play waited"
-            self.add(f"{name}: longest loop gap ({ticks:.0f} ticks in {rounds:.0f} waits of "
-                     f"{fmt(counter(e, 'wait_ms'), 'ms')})", fmt(gap, "ms"),
+            rounds, waits, ticks = (counter(e, n) or 0 for n in ("rounds", "waits", "ticks"))
+            why = None if waits else "no play waited"
+            unwaited = f"; {rounds - waits:.0f} of {rounds:.0f} rounds did not wait" if rounds > waits else ""
+            self.add(f"{name}: longest loop gap ({ticks:.0f} ticks in {waits:.0f} waits of "
+                     f"{fmt(counter(e, 'wait_ms'), 'ms')}{unwaited})", fmt(gap, "ms"),
                      fmt(bare, "ms") + " bare ticker" if bare else "-",
                      fmt(gap / bare) + "x" if gap is not None and bare and not why else "-",
                      goal.text(), verdict(goal, gap, why))

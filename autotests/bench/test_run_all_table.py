@@ -123,17 +123,27 @@ class RunAllTable(unittest.TestCase):
     def test_sound_wait_verdicts(self):
         self.write("sound_wait", [
             {"name": "BM_LoopWhileAPlayWaitsForTheReadAhead/iterations:1", "longest_gap_ms": 6.0,
-             "bare_gap_ms": 5.0, "ticks": 200, "rounds": 10, "wait_ms": 110.0, "label": "meets goal < 50 ms"},
+             "bare_gap_ms": 5.0, "ticks": 200, "rounds": 10, "waits": 10, "wait_ms": 110.0,
+             "label": "meets goal < 50 ms"},
             # A wait that held the loop: no tick, one gap as long as the wait.
             {"name": "BM_Held/iterations:1", "longest_gap_ms": 120.0, "bare_gap_ms": 5.0, "ticks": 0,
-             "rounds": 10, "wait_ms": 110.0, "label": "meets goal < 50 ms"},
-            {"name": "BM_NoRounds/iterations:1", "longest_gap_ms": 0.0, "ticks": 0, "rounds": 0}])
+             "rounds": 10, "waits": 10, "wait_ms": 110.0, "label": "meets goal < 50 ms"},
+            {"name": "BM_NoRounds/iterations:1", "longest_gap_ms": 0.0, "ticks": 0, "rounds": 0},
+            # Every sound was read before its play: ten rounds, no wait, a gap of nothing.
+            {"name": "BM_ReadAheadFirst/iterations:1", "longest_gap_ms": 0.0, "bare_gap_ms": 0.0, "ticks": 0,
+             "rounds": 10, "waits": 0, "wait_ms": 0.0, "label": "meets goal < 50 ms"},
+            {"name": "BM_SomeWaited/iterations:1", "longest_gap_ms": 7.0, "bare_gap_ms": 5.0, "ticks": 40,
+             "rounds": 10, "waits": 2, "wait_ms": 100.0}])
         rows = run_all_table.table_rows(self.dir.name, ["sound_wait"])
         self.assertEqual([(r[1], r[2], r[3], r[5]) for r in rows], [
             ("6 ms", "5 ms bare ticker", "1.2x", "meets"),
             ("120 ms", "5 ms bare ticker", "24x", "misses"),
-            ("0 ms", "-", "-", "not measured (no play waited)")])
-        self.assertTrue(rows[0][0].startswith("BM_LoopWhileAPlayWaitsForTheReadAhead: longest loop gap (200 ticks"))
+            ("0 ms", "-", "-", "not measured (no play waited)"),
+            ("0 ms", "-", "-", "not measured (no play waited)"),
+            ("7 ms", "5 ms bare ticker", "1.4x", "meets")])
+        self.assertTrue(rows[0][0].startswith("BM_LoopWhileAPlayWaitsForTheReadAhead: longest loop gap (200 ticks"
+                                              " in 10 waits of 110 ms)"))
+        self.assertTrue(rows[4][0].endswith("(40 ticks in 2 waits of 100 ms; 8 of 10 rounds did not wait)"))
 
 
 if __name__ == "__main__":

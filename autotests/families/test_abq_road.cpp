@@ -1,7 +1,9 @@
 // Whole a/b/q runs through the shared road: settings dialog, run window frame,
 // evaluation, result window, booking, the seminar modes and the ends of a run.
 #include "AbqRoadFixture.h"
+#include "RegionPaint.h"
 
+#include "core/Random.h"
 #include "core/ui/DrawnButton.h"
 #include "platform/IniFile.h"
 
@@ -383,4 +385,87 @@ TEST_F(AbqRoad, RunWindowBuildsNothingWithoutARunAndDoesNotBlockTheNextStart)
     testRunner().StartTest(0);
     EXPECT_FALSE(dialog() && dialog()->isVisible());
     EXPECT_TRUE(runWindow()->isVisible());
+}
+
+// The sheet is kept as a picture and a mark redraws only its cell there: whatever a
+// repaint asks for shows the sheet as a view drawing it afresh would, marks (also on rows
+// that overlap, side by side and taken back) and the evaluation's colours included.
+TEST(AbqSheetPicture, ARepaintShowsTheSheetAsDrawnAfresh)
+{
+    SeededRandom random(20240611);
+    const AbqTargets targets { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("q") };
+    AbqSheet sheet(GenerateAbqSheet(14, targets, random));
+    AbqSheetView view;
+    view.setSheet(&sheet, targets);
+    painted(view);
+    const auto afresh = [&] {
+        AbqSheetView again;
+        again.setSheet(&sheet, targets);
+        if (view.evaluationShown())
+            again.showEvaluation();
+        return painted(again);
+    };
+    // As the window asks after a mark: the cell and 2 pixels around it.
+    const QRect markedCell = AbqSheetView::cellRect(AbqColumns).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRectF upper = AbqSheetView::cellRect(0), lower = AbqSheetView::cellRect(AbqColumns);
+    const struct {
+        const char* name;
+        QRegion region;
+    } repaints[] = {
+        { "a marked cell", markedCell },
+        { "the band where two rows overlap",
+            QRect(0, int(lower.top()), 800, int(upper.bottom()) - int(lower.top()) + 1) },
+        { "two pieces", QRegion(0, 0, 125, 125) + QRegion(675, 475, 125, 125) },
+        { "the whole sheet", view.rect() },
+    };
+    const auto expectAfresh = [&](const char* when) {
+        const QImage expected = afresh();
+        for (const auto& repaint : repaints)
+            EXPECT_TRUE(SamePixels(painted(view, repaint.region), expected, repaint.region))
+                << when << ", " << repaint.name;
+    };
+
+    // A cell over a tall letter, whose top reaches into the band the two rows share.
+    int overTall = 2 * AbqColumns;
+    while (!QStringLiteral("bdfhklt").contains(sheet.letter(overTall + AbqColumns)))
+        ++overTall;
+    for (int i : { 0, 1, AbqColumns, AbqColumns + 1, 2 * AbqColumns + 1, overTall, AbqCellCount - 1 })
+        sheet.toggle(i);
+    expectAfresh("marked");
+    sheet.toggle(AbqColumns);
+    sheet.toggle(overTall);
+    expectAfresh("two marks taken back");
+    view.showEvaluation();
+    expectAfresh("evaluated");
+}
+
+// On the screen a click marks its cell: the repaint it asks for shows the mark, and
+// the sheet as a view drawing it afresh would.
+TEST_F(AbqRoad, AMarkShowsOnTheScreen)
+{
+    writeSettings(60, 14, true);
+    frmABQStart* start = startFromList();
+    ASSERT_TRUE(start);
+    QTest::mouseClick(start->cmdOK, Qt::LeftButton);
+    frmABQ* window = runWindow();
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    ASSERT_FALSE(window->inputBlocked());
+    const QImage before = onScreen(*window);
+    ASSERT_FALSE(before.isNull());
+
+    const int cells[] = { 0, AbqColumns, AbqColumns + 1, 777 };
+    for (int i : cells)
+        clickWindowAt(window, cellCentre(window, i));
+    const QImage after = onScreen(*window);
+    for (int i : cells) {
+        ASSERT_TRUE(window->sheet().isMarked(i));
+        const QRect cell = AbqSheetView::cellRect(i).toAlignedRect().translated(window->picHintergrund->pos());
+        EXPECT_FALSE(SamePixels(after, before, cell)) << "cell " << i << " shows no mark";
+    }
+    AbqSheetView afresh;
+    const AbqTargets targets { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("q") };
+    afresh.setSheet(&window->sheet(), targets);
+    EXPECT_TRUE(SamePixels(after.copy(QRect(window->picHintergrund->pos(), AbqSheetView::OuterSize)),
+        painted(afresh), afresh.rect()));
 }

@@ -1,6 +1,7 @@
 // Whole acoustical memory runs through the shared road: settings dialog, the spoken
 // rounds with their pauses, ticks on the answer sheet, row judging, evaluation, result
 // window, booking and the participant's message.
+#include "RegionPaint.h"
 #include "RoadFixture.h"
 #include "families/common/NumberText.h"
 
@@ -401,4 +402,45 @@ TEST_F(AkmRoad, DialogChecksRestoresAndStoresWhatTheRunUses)
     EXPECT_EQ(window->round().series.size(), 5);
     for (QChar c : window->round().series)
         EXPECT_TRUE(c.isLetter() && !QStringLiteral("AEIOU").contains(c)) << QString(c).toStdString();
+}
+
+// A tick repaints its box, a new row the marker's old and new frame, the row after the
+// tenth the cleared boxes: on the screen the sheet looks as a whole repaint draws it.
+TEST_F(AkmRoad, TicksAndTheMarkerShowOnTheScreenAsAWholeRepaintDrawsThem)
+{
+    frmAkM* window = startRun("12");
+    ASSERT_TRUE(window);
+    const QRect sheet(window->picHintergrund->pos(), AkmSheetView::Size);
+    const auto cellOnScreen = [&](int row, int column) {
+        return AkmSheetView::cellRect(row, column).translated(sheet.topLeft());
+    };
+    // In the pause after the first character of the first round.
+    timers->advance(3000 + 1000 + 1500);
+    ASSERT_EQ(window->aktuelleZeile(), 1);
+    const QImage before = onScreen(*window);
+    ASSERT_FALSE(before.isNull());
+
+    const int columns[] = { 1, 2, 6, 12 };
+    for (int column : columns)
+        click(window, 1, column);
+    const QImage ticked = onScreen(*window);
+    for (int column : columns) {
+        ASSERT_TRUE(window->picHintergrund->ticked(1, column));
+        EXPECT_FALSE(SamePixels(ticked, before, cellOnScreen(1, column))) << "box " << column << " shows no tick";
+    }
+    EXPECT_TRUE(SamePixels(ticked, painted(*window), sheet)) << "ticked";
+
+    timers->advance(RoundMs);
+    ASSERT_EQ(window->aktuelleZeile(), 2);
+    EXPECT_TRUE(SamePixels(onScreen(*window), painted(*window), sheet)) << "the marker on row 2";
+
+    // Row 10 judged, the sheet cleared, and the first character of the next round not
+    // yet said.
+    click(window, 2, 3);
+    ASSERT_TRUE(window->picHintergrund->ticked(2, 3));
+    timers->advance(9 * RoundMs - 1000);
+    ASSERT_EQ(window->aktuelleZeile(), 1);
+    ASSERT_FALSE(window->picHintergrund->ticked(2, 3));
+    ASSERT_FALSE(window->picHintergrund->ticked(1, 1));
+    EXPECT_TRUE(SamePixels(onScreen(*window), painted(*window), sheet)) << "cleared, the marker back on row 1";
 }

@@ -2,7 +2,9 @@
 // as from the list (StartTest, the settings dialog's OK with its stored settings; the
 // knowledge tests open their run window with the dialog over it) with the program's run
 // context (precise Qt timers, the steady clock, the program's random source and sound
-// output). Offscreen and without sound, in a real event loop; a user answers every
+// output, which has started SDL's audio and read every voice and tone ahead before the
+// first case, as the program does while its title shows: no run pays for the process's
+// first sound). Offscreen and without sound, in a real event loop; a user answers every
 // 400 ms (a click on an answer button or a digit key, the a/b/q sheet, the triangle
 // test's buttons and the symbol addition's ovals as the user gives them).
 //
@@ -65,6 +67,7 @@
 
 #include "core/ProgramState.h"
 #include "core/ui/frmTools.h"
+#include "platform/AudioPlayer.h"
 #include "registry/ResultStore.h"
 #include "registry/TestRunner.h"
 
@@ -658,6 +661,15 @@ int main(int argc, char** argv)
     resultStore().setFolder(dir.path());
     resultStore().setTestCount(20);
     resultStore().ResetStatistics();
+    // The sound output as the program's start-up leaves it.
+    SetVoicePaths(state.paths);
+    QStringList soundFolders;
+    for (const QString& voices : std::as_const(state.paths.VoicePaths))
+        soundFolders.append(state.paths.resolve(voices));
+    soundFolders.append(state.paths.resolve(QStringLiteral("/snd/tones/")));
+    soundOutput().prepare(soundFolders);
+    if (auto* player = dynamic_cast<AudioPlayer*>(&soundOutput()))
+        player->waitForPreload();
     static RunContext context = ProgramRunContext();
     context.timers = std::make_shared<MeasuringTimerFactory>();
     registerBuiltInFamilies(context);

@@ -6,7 +6,10 @@
 // figure is its longest gap over all rounds, from the start to the first tick and from
 // the last tick to the end included (longest_gap_ms; goal SoundWaitStallMs in Goals.h):
 // a wait that held the loop leaves one gap as long as itself and no tick. Baseline: the
-// same ticker alone in the loop for as long as each wait took (bare_gap_ms).
+// same ticker alone in the loop for as long as each wait took (bare_gap_ms). A round whose
+// sound the read-ahead had already read when the play began did not wait, and counts for
+// nothing (waits: the rounds that did); when no play waited, the figure is "not
+// measured".
 //
 //   bench_sound_wait [--rounds=N] [benchmark options]        (10 rounds by default)
 #include "../Goals.h"
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 using namespace cv;
 
@@ -66,6 +70,7 @@ static void BM_LoopWhileAPlayWaitsForTheReadAhead(benchmark::State& state)
         int ticks = 0;
         int bareTicks = 0;
         double waitedMs = 0;
+        int waits = 0;
         for (int round = 0; round < g_rounds; ++round) {
             AudioPlayer player;
             if (!player.openDevice()) {
@@ -73,6 +78,9 @@ static void BM_LoopWhileAPlayWaitsForTheReadAhead(benchmark::State& state)
                 return;
             }
             player.prepare({ dir.path() });
+            // The read-ahead takes the files in name order, a.wav first: the played sound
+            // is unread while fewer than both are kept.
+            const bool waiting = player.keptCount() < 2;
             QElapsedTimer clock;
             clock.start();
             bench::StallTicker ticker;
@@ -85,6 +93,9 @@ static void BM_LoopWhileAPlayWaitsForTheReadAhead(benchmark::State& state)
                 state.SkipWithError("the sound was not read");
                 return;
             }
+            if (!waiting)
+                continue;
+            ++waits;
             longest = std::max(longest, ticker.longestMs());
             ticks += ticker.ticks;
             waitedMs += double(waited);
@@ -102,11 +113,15 @@ static void BM_LoopWhileAPlayWaitsForTheReadAhead(benchmark::State& state)
         state.counters["ticks"] = ticks;
         state.counters["bare_gap_ms"] = bareLongest;
         state.counters["bare_ticks"] = bareTicks;
-        state.counters["wait_ms"] = waitedMs / g_rounds;
+        state.counters["wait_ms"] = waits > 0 ? waitedMs / waits : 0;
         state.counters["rounds"] = g_rounds;
-        const bool meets = bench::SoundWaitStallMs.met(longest);
+        state.counters["waits"] = waits;
+        const bool measured = waits > 0;
+        const bool meets = measured && bench::SoundWaitStallMs.met(longest);
+        state.counters["measured"] = measured ? 1 : 0;
         state.counters["meets"] = meets ? 1 : 0;
-        state.SetLabel((meets ? "meets goal " : "misses goal ") + bench::SoundWaitStallMs.text());
+        state.SetLabel(!measured ? std::string("not measured (no play waited for the read-ahead)")
+                                 : (meets ? "meets goal " : "misses goal ") + bench::SoundWaitStallMs.text());
     }
 }
 BENCHMARK(BM_LoopWhileAPlayWaitsForTheReadAhead)->Iterations(1)->Unit(benchmark::kMillisecond);

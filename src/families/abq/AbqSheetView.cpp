@@ -20,12 +20,14 @@ void AbqSheetView::setSheet(const AbqSheet* sheet, const AbqTargets& targets)
     m_sheet = sheet;
     m_targets = targets;
     m_evaluated = false;
+    m_pictureCurrent = false;
     update();
 }
 
 void AbqSheetView::showEvaluation()
 {
     m_evaluated = true;
+    m_pictureCurrent = false;
     update();
 }
 
@@ -56,18 +58,55 @@ int AbqSheetView::cellAt(QPointF pos)
     return -1;
 }
 
-void AbqSheetView::paintEvent(QPaintEvent*)
+void AbqSheetView::paintEvent(QPaintEvent* event)
 {
+    updatePicture();
     QPainter p(this);
+    const qreal ratio = m_picture.devicePixelRatio();
+    for (const QRect& r : event->region())
+        p.drawPixmap(r, m_picture, QRectF(r.topLeft() * ratio, r.size() * ratio));
+}
+
+void AbqSheetView::updatePicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    QRegion stale;
+    if (!m_pictureCurrent || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QPixmap(size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        stale = rect();
+    } else if (m_sheet) {
+        for (int i = 0; i < m_sheet->size(); ++i)
+            if (m_sheet->isMarked(i) != m_drawnMarks[std::size_t(i)])
+                stale += cellRect(i).toAlignedRect();
+    }
+    if (stale.isEmpty())
+        return;
+    QPainter p(&m_picture);
+    p.setClipRegion(stale);
+    drawSheet(p, stale);
+    m_drawnMarks.assign(std::size_t(m_sheet ? m_sheet->size() : 0), false);
+    for (std::size_t i = 0; i < m_drawnMarks.size(); ++i)
+        m_drawnMarks[i] = m_sheet->isMarked(int(i));
+    m_pictureCurrent = true;
+}
+
+void AbqSheetView::drawSheet(QPainter& p, const QRegion& region) const
+{
     p.fillRect(rect(), Qt::white);
     p.setPen(QColor(128, 128, 128));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (!m_sheet)
         return;
+    // Only the cells that reach into the region are drawn, in the order of the whole
+    // sheet, so that where rows overlap the lower one still lies on top. A caption stays
+    // inside its cell; the margin keeps a glyph's edge all the same.
     QFont plain = m_font;
     QFont struck = m_font;
     struck.setStrikeOut(true);
     for (int i = 0; i < m_sheet->size(); ++i) {
+        if (!region.intersects(cellRect(i).toAlignedRect().adjusted(-2, -2, 2, 2)))
+            continue;
         const bool marked = m_sheet->isMarked(i);
         QFont font = marked ? struck : plain;
         QColor colour = Qt::black;

@@ -5,14 +5,21 @@
 // overlap by about 3 pixels; there the lower row takes the click). A marked cell shows
 // " x " struck through; after the evaluation target letters are bold, hits green,
 // misses and false marks red.
+//
+// The sheet is kept as a picture, drawn whole for a new sheet and for the evaluation;
+// a mark redraws its cell there (the window asks for that cell's repaint), and a repaint
+// copies what it asks for from the picture, so that a window uncovered over the sheet
+// costs no more than a copy.
 #include "AbqScoring.h"
 
 #include "core/ui/ElementClick.h"
 
 #include <QFont>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace cv {
 
@@ -45,11 +52,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Brings the picture up to the sheet: whole when it is not current, otherwise the
+    // cells whose mark changed since it was drawn.
+    void updatePicture();
+    // The sheet as it is now where `region` asks, on a painter clipped to it.
+    void drawSheet(QPainter& p, const QRegion& region) const;
+
     ElementClick m_click;
     const AbqSheet* m_sheet = nullptr;
     AbqTargets m_targets;
     bool m_evaluated = false;
     QFont m_font;
+    QPixmap m_picture;
+    bool m_pictureCurrent = false;
+    std::vector<bool> m_drawnMarks; // the marks the picture shows
 };
 
 } // namespace cv

@@ -46,14 +46,32 @@ std::array<bool, AkmSheetView::Columns> AkmSheetView::rowTicks(int row) const
 
 void AkmSheetView::clear()
 {
-    m_ticks = {};
-    update();
+    for (int row = 1; row <= Rows; ++row)
+        for (int column = 1; column <= Columns; ++column)
+            if (ticked(row, column))
+                setTicked(row, column, false);
 }
 
 void AkmSheetView::setCurrentRow(int row)
 {
+    if (row == m_currentRow)
+        return;
+    if (m_currentRow > 0)
+        update(markerRect(m_currentRow));
     m_currentRow = row;
-    update();
+    if (m_currentRow > 0)
+        update(markerRect(m_currentRow));
+}
+
+QRect AkmSheetView::markerRect(int row)
+{
+    // The frame's pen and its smoothed edge reach 2 pixels beyond its line.
+    return markerLine(row).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+QRectF AkmSheetView::markerLine(int row)
+{
+    return { 54, double(cellRect(row, 1).top() - 14), 700, 49 };
 }
 
 int AkmSheetView::cellAt(QPoint pos) const
@@ -80,43 +98,68 @@ void AkmSheetView::mouseReleaseEvent(QMouseEvent* event)
         cellClicked(cell / 100, cell % 100);
 }
 
-void AkmSheetView::paintEvent(QPaintEvent*)
+void AkmSheetView::paintEvent(QPaintEvent* event)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_blank.isNull() || m_blank.devicePixelRatio() != ratio)
+        m_blank = blankSheet(ratio);
     QPainter p(this);
-    p.fillRect(rect(), QColor(224, 224, 224));
+    const QRegion& region = event->region();
+    for (const QRect& r : region)
+        p.drawPixmap(r, m_blank, QRectF(r.topLeft() * ratio, r.size() * ratio));
+
+    // The ticks and the marker that reach into the region asked for (a tick asks for its
+    // box, the marker for its old and new frame); a tick stays inside its box.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2.5));
+    p.setBrush(Qt::NoBrush);
+    for (int row = 1; row <= Rows; ++row)
+        for (int column = 1; column <= Columns; ++column) {
+            if (!ticked(row, column) || !region.intersects(cellRect(row, column)))
+                continue;
+            const QRectF box = boxRect(row, column);
+            QPainterPath tick;
+            tick.moveTo(box.left() + 3.5, box.center().y());
+            tick.lineTo(box.left() + 7.5, box.bottom() - 3.5);
+            tick.lineTo(box.right() - 3, box.top() + 3);
+            p.drawPath(tick);
+        }
+    if (m_currentRow > 0 && region.intersects(markerRect(m_currentRow))) {
+        p.setPen(QPen(QColor(0, 0, 192), 2));
+        p.drawRoundedRect(markerLine(m_currentRow), 10, 10);
+    }
+}
+
+QRectF AkmSheetView::boxRect(int row, int column)
+{
+    // A 17 x 17 box in the middle of the 38 x 19 cell.
+    const QRect cell = cellRect(row, column);
+    return { cell.left() + 10.0, cell.top() + 1.0, 17, 17 };
+}
+
+QPixmap AkmSheetView::blankSheet(qreal ratio)
+{
+    QPixmap blank(Size * ratio);
+    blank.setDevicePixelRatio(ratio);
+    QPainter p(&blank);
+    const QRect all(QPoint(), Size);
+    p.fillRect(all, QColor(224, 224, 224));
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()), 12, 12);
+    p.drawRoundedRect(QRectF(all), 12, 12);
 
     p.setFont(ArialPixelFont(12, true));
     for (int row = 1; row <= Rows; ++row) {
         p.setPen(Qt::black);
         for (int v = 1; v <= 4; ++v)
             p.drawText(labelRect(row, v), Qt::AlignCenter, QString(QChar('a' + v - 1)) + QLatin1Char(')'));
-        for (int column = 1; column <= Columns; ++column) {
-            const QRect cell = cellRect(row, column);
-            // A 19 x 19 box in the middle of the 38 x 19 cell.
-            const QRectF box(cell.left() + 10, cell.top() + 1, 17, 17);
-            p.setPen(QPen(Qt::black, 1.5));
-            p.setBrush(Qt::white);
-            p.drawRect(box);
-            if (!ticked(row, column))
-                continue;
-            QPainterPath tick;
-            tick.moveTo(box.left() + 3.5, box.center().y());
-            tick.lineTo(box.left() + 7.5, box.bottom() - 3.5);
-            tick.lineTo(box.right() - 3, box.top() + 3);
-            p.setPen(QPen(Qt::black, 2.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(tick);
-        }
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(Qt::white);
+        for (int column = 1; column <= Columns; ++column)
+            p.drawRect(boxRect(row, column));
     }
-    if (m_currentRow > 0) {
-        p.setPen(QPen(QColor(0, 0, 192), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(54, cellRect(m_currentRow, 1).top() - 14, 700, 49), 10, 10);
-    }
+    return blank;
 }
 
 } // namespace cv

@@ -3,8 +3,12 @@
 // groups a) to d) of three tick boxes, the row marker around the current row. A click
 // on a box of an enabled row (pressed and released over that box) goes to the window,
 // which toggles its tick.
+//
+// What never changes (the sheet, its labels and empty boxes) is kept as a picture; a
+// repaint copies what it asks for from it and draws the ticks and the marker there.
 #include "core/ui/ElementClick.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -46,10 +50,18 @@ protected:
 private:
     // The box under a point that takes clicks, as row x 100 + column; -1 for none.
     int cellAt(QPoint pos) const;
+    // The row marker's frame around row r, and the pixels it covers.
+    static QRectF markerLine(int row);
+    static QRect markerRect(int row);
+    // The drawn box of a cell.
+    static QRectF boxRect(int row, int column);
+    // The sheet with its labels and every box empty.
+    static QPixmap blankSheet(qreal ratio);
 
     ElementClick m_click;
     std::array<std::array<bool, Columns>, Rows> m_ticks {};
     int m_currentRow = 0;
+    QPixmap m_blank;
 };
 
 } // namespace cv
