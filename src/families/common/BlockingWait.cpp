@@ -330,6 +330,8 @@ void BlockingWait::takeTurn()
 
 void BlockingWait::replay(const Kept& event)
 {
+    // What the event starts may delete the run window, and this with it.
+    const QPointer<BlockingWait> self(this);
     ++m_replaying;
     if (event.isKey()) {
         // Keys go to the focus: a modal box's while one is open, whoever opened it.
@@ -342,7 +344,8 @@ void BlockingWait::replay(const Kept& event)
                 event.autoRepeat, event.count);
             QGuiApplicationPrivate::processWindowSystemEvent(&again);
         }
-        --m_replaying;
+        if (self)
+            --m_replaying;
         return;
     }
     // A press goes to the window under the pointer; its drag and release to the window it
@@ -369,7 +372,8 @@ void BlockingWait::replay(const Kept& event)
             event.device ? event.device : QPointingDevice::primaryPointingDevice());
         QGuiApplicationPrivate::processWindowSystemEvent(&again);
     }
-    --m_replaying;
+    if (self)
+        --m_replaying;
 }
 
 } // namespace cv
