@@ -11,9 +11,15 @@
 namespace cv::test {
 
 // Takes the queued input, unless the event loop running now takes no user input. Outside
-// any event loop it makes the passes of one, until no turn of kept input is left; inside
-// one (a box's) that loop makes its own passes.
+// any event loop it makes the passes of one, as QEventLoop makes them (every posted event,
+// deferred deletes too, then the queued input; not Qt's own timers), until a pass has taken
+// no turn of kept input and nothing is left queued; inside one (a box's) that loop makes
+// its own passes.
 void takeQueuedInput();
+
+// Runs after each pass that takeQueuedInput makes outside any event loop (none when empty):
+// a case moves virtual time on here as a busy machine's passes take time.
+void setAfterEachPass(std::function<void()> afterPass);
 
 // Runs a local event loop that takes no user input, as a play does while it waits for a
 // sound the read-ahead has not reached: timers fire, and `eachTurn` runs on every turn of

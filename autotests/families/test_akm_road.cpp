@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
+#include <QWindow>
 
 using namespace cv;
 using namespace cv::test;
@@ -287,6 +288,80 @@ TEST_F(AkmRoad, ClicksWhileACharacterSoundsTakeEffectInTurnWhenItEnds)
     ASSERT_TRUE(window->runEnded());
     EXPECT_FALSE(sheet->ticked(1, 4)) << "the click before Exit took effect";
     EXPECT_TRUE(sheet->ticked(1, 5)) << "the click after Exit went with the run";
+}
+
+// A double click on a box whose first press comes before a character starts to sound and
+// whose second comes while it sounds ticks the box once, as the double click it was made
+// as; a triple click so made ticks it twice. Presses as the window system sends them,
+// each at its own time.
+TEST_F(AkmRoad, ADoubleClickStraddlingACharactersStartTicksTheBoxOnce)
+{
+    sound->timedMs = 500;
+    frmAkM* window = startRun("2");
+    ASSERT_TRUE(window);
+    AkmSheetView* sheet = window->picHintergrund;
+    QWindow* handle = window->windowHandle();
+    // As QTest sends them, but at the times given.
+    const auto clickAt = [&](int column, ulong time) {
+        const QPointF at = sheet->mapTo(window, AkmSheetView::cellRect(1, column).center());
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+            QEvent::MouseButtonPress, {}, int(time));
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+            QEvent::MouseButtonRelease, {}, int(time + 30));
+    };
+    const ulong t = 1500000000UL;
+    // "ABC-DEF-GH": the first character sounds from 5000 ms for 500 ms, the second from
+    // 6300 ms.
+    timers->advance(3000 + 2000 - 100);
+    ASSERT_FALSE(window->inBlockingWait());
+    clickAt(1, t);
+    ASSERT_TRUE(sheet->ticked(1, 1));
+    timers->advance(100);
+    ASSERT_TRUE(window->inBlockingWait());
+    clickAt(1, t + 150);
+    timers->advance(500);
+    ASSERT_FALSE(window->inBlockingWait());
+    EXPECT_TRUE(sheet->ticked(1, 1)) << "the double click ticked the box twice";
+
+    timers->advance(700);
+    ASSERT_FALSE(window->inBlockingWait());
+    clickAt(2, t + 5000);
+    ASSERT_TRUE(sheet->ticked(1, 2));
+    timers->advance(100);
+    ASSERT_TRUE(window->inBlockingWait());
+    clickAt(2, t + 5150);
+    clickAt(2, t + 5300);
+    timers->advance(500);
+    ASSERT_FALSE(window->inBlockingWait());
+    EXPECT_FALSE(sheet->ticked(1, 2)) << "the triple click ticked the box other than twice";
+    // Nothing else on the row was touched.
+    for (int column = 3; column <= 12; ++column)
+        EXPECT_FALSE(sheet->ticked(1, column)) << column;
+}
+
+// A clock tick that falls due while a character sounds comes when it has ended; over a run
+// the clock still reaches 0 on time, within a character's length.
+TEST_F(AkmRoad, AClockTickDueWhileACharacterSoundsComesAfterIt)
+{
+    sound->timedMs = 700;
+    const qint64 okAt = clock->nowMs();
+    frmAkM* window = startRun("2");
+    ASSERT_TRUE(window);
+    // The clock ticks every second from 3000 ms; the first character sounds from 5000 ms,
+    // the second from 6500 ms to 7200 ms, over the tick due at 7000 ms.
+    timers->advance(okAt + 7000 - 1 - clock->nowMs());
+    ASSERT_TRUE(window->inBlockingWait());
+    const QString before = window->lblZeit->text();
+    timers->advance(100);
+    EXPECT_EQ(window->lblZeit->text(), before) << "the clock ticked while the character sounded";
+    timers->advance(150);
+    ASSERT_FALSE(window->inBlockingWait());
+    EXPECT_NE(window->lblZeit->text(), before) << "the tick did not come after the character";
+
+    timers->advance(okAt + 3000 + 120000 - 1 - clock->nowMs());
+    EXPECT_FALSE(window->runEnded()) << "the run ended early";
+    timers->advance(700 + 1);
+    EXPECT_TRUE(window->runEnded()) << "the clock lost time over the characters";
 }
 
 TEST_F(AkmRoad, ExitStopsTheSpeechAndBooksTheSecondsUsedOnce)

@@ -3,6 +3,7 @@
 // system sends it, to the window's QWindow; the event loop runs as virtual time moves on,
 // taking the window system's queued input between ticks.
 #include "families/common/BlockingWait.h"
+#include "families/common/ClickLabel.h"
 #include "QueuedInput.h"
 #include "UnderTheBox.h"
 #include "VirtualTimers.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QStyleHints>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -438,6 +440,85 @@ TEST_F(BlockingWaitTest, APointerMoveInTheWaitReachesTheControlUnderItAfterTheWa
     wait->end();
     timers->advance(0);
     EXPECT_EQ(tracker->moves, QList<QPoint> { QPoint(80, 70) });
+}
+
+// Clicks on a label, each press and release as the window system sends it with its own
+// time, before the wait, in it, or during the turns of the input kept in it: a press the
+// window system made the second of a double click stays one (it clicks nothing), a plain
+// press stays plain, wherever Qt's own double-click state stands by the time it is made
+// again.
+TEST_F(BlockingWaitTest, AKeptPressStaysTheDoubleClickOrThePlainPressItWasMadeAs)
+{
+    auto* label = new ClickLabel(QStringLiteral("cell"), &window);
+    label->setGeometry(220, 50, 120, 40);
+    label->show();
+    int clicks = 0;
+    QObject::connect(label, &ClickLabel::clicked, [&] { ++clicks; });
+    QWindow* handle = window.windowHandle();
+    const QPointF at = label->geometry().center();
+    const ulong doubleClickTime = ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    // Times far after any other case's presses.
+    ulong now = 1000000000UL;
+
+    enum class When { Before, InTheWait, InTheTurns };
+    struct Case {
+        const char* name;
+        std::vector<When> presses;
+        ulong apart; // ms from one press to the next
+        int clicks;
+    };
+    const ulong close = 100;
+    const ulong far = doubleClickTime + 100;
+    const Case cases[] = {
+        { "a double click before the wait", { When::Before, When::Before }, close, 1 },
+        { "a double click whose second press falls in the wait", { When::Before, When::InTheWait }, close, 1 },
+        { "a double click in the wait", { When::InTheWait, When::InTheWait }, close, 1 },
+        { "a double click whose first press falls in the wait, the second in the turns",
+            { When::InTheWait, When::InTheTurns }, close, 1 },
+        { "a triple click whose last two presses fall in the wait", { When::Before, When::InTheWait, When::InTheWait },
+            close, 2 },
+        { "a triple click whose last press falls in the wait", { When::Before, When::Before, When::InTheWait }, close,
+            2 },
+        { "a triple click whose last press falls in the turns",
+            { When::Before, When::InTheWait, When::InTheTurns }, close, 2 },
+        { "two clicks further apart than a double click, the second in the wait", { When::Before, When::InTheWait },
+            far, 2 },
+        { "two clicks further apart than a double click, both in the wait", { When::InTheWait, When::InTheWait }, far,
+            2 },
+    };
+    // As QTest sends them, in the application's coordinates, but at the times given.
+    auto clickAt = [&](ulong time) {
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+            QEvent::MouseButtonPress, {}, int(time));
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+            QEvent::MouseButtonRelease, {}, int(time + 20));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        now += 100000;
+        bool waiting = false;
+        bool ended = false;
+        for (std::size_t i = 0; i < c.presses.size(); ++i) {
+            const When when = c.presses[i];
+            if (when == When::InTheWait && !waiting) {
+                wait->begin(BlockingWait::Timers::Hold);
+                waiting = true;
+            }
+            if (when == When::InTheTurns && !ended) {
+                // The wait is over and the first kept event has had its turn.
+                wait->end();
+                ended = true;
+                QCoreApplication::processEvents();
+            }
+            clickAt(now + i * c.apart);
+        }
+        if (waiting && !ended)
+            wait->end();
+        timers->advance(0);
+        EXPECT_FALSE(wait->blocked());
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 // The run ends while input is kept: none of it comes, no held timer comes back, and the

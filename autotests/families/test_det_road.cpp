@@ -13,7 +13,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace cv;
 using namespace cv::test;
@@ -122,17 +125,31 @@ TEST_F(FamilyRoad, TriangleRunFromTheListIsBookedAndItsWindowGoesAtTimeUp)
     EXPECT_TRUE(window->lblAchtung->isVisible());
     EXPECT_TRUE(window->tmrAchtung.isActive());
 
-    // The clock's 60th step ends the run, while the next block's first triangle waits.
+    // The clock's 60th step ends the run, while the next block's first triangle waits; the
+    // window as that step leaves it, before the event loop's next pass deletes it.
     timers->advance(started + 60 * 1000 - 1 - clock->nowMs());
     EXPECT_FALSE(window->runEnded());
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("0:01"));
+    struct AtTheEnd {
+        QString clock;
+        bool ended = false;
+        int activeTimers = -1;
+        bool visible = true;
+    } atTheEnd;
+    QObject::connect(&window->tmrZeitgeber, &RunTimer::timeout, window, [&atTheEnd, window] {
+        const QList<RunTimer*> live = window->timers();
+        atTheEnd = { window->lblZeit->text(), window->runEnded(),
+            int(std::count_if(live.begin(), live.end(), [](RunTimer* t) { return t->isActive(); })),
+            window->isVisible() };
+    });
+    const QPointer<frmDET> alive(window);
     timers->advance(1);
-    EXPECT_EQ(window->lblZeit->text(), QStringLiteral("0:00"));
-    EXPECT_TRUE(window->runEnded());
-    for (RunTimer* timer : window->timers())
-        EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(atTheEnd.clock, QStringLiteral("0:00"));
+    EXPECT_TRUE(atTheEnd.ended);
+    EXPECT_EQ(atTheEnd.activeTimers, 0);
     // Only the result window stays.
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(atTheEnd.visible);
+    EXPECT_FALSE(alive) << "the run window outlived the time up";
     frmDETAuswertung* result = resultWindow();
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->isVisible());
@@ -417,8 +434,10 @@ TEST_F(FamilyRoad, TriangleAnswerTimeRunsFromThePaintToTheClick)
     QTest::mouseClick(window->cmdRechts, Qt::LeftButton);
     ASSERT_TRUE(window->cmdOben->isVisible()) << "the second triangle is shown, not painted yet";
 
-    timers->advance(300); // until the triangle reaches the screen
-    window->grab(); // a frame drawn
+    // A busy machine: the event loop's next pass, which paints the triangle, comes 300 ms
+    // later.
+    clock->set(clock->nowMs() + 300);
+    timers->advance(0);
     timers->advance(730); // the candidate presses ...
     QTest::mousePress(rightButton(window), Qt::LeftButton);
     timers->advance(2000); // ... holds for 2 s and lets go

@@ -90,6 +90,21 @@ protected:
         timers->advance(1);
         VirtualTimers::setBetweenTicks(takeQueuedInput);
     }
+    // Real boxes; 30 s to answer, the tone 20 s before the end and lasting 16 s: the run
+    // on until a second into the tone (null when it is not there).
+    frmKRe* startIntoALongTone()
+    {
+        useRealBoxes();
+        sound->timedMs = 16000;
+        frmKRe* window = startRun([](frmKReStart* start) {
+            type(start->txtEingabezeit, QStringLiteral("30"));
+            type(start->txtSignal, QStringLiteral("20"));
+        });
+        if (!window)
+            return nullptr;
+        timers->advance(3000 + 10000 + 1000);
+        return window->inBlockingWait() ? window : nullptr;
+    }
     // Message boxes are real modal boxes (and recorded).
     void useRealBoxes()
     {
@@ -306,15 +321,8 @@ TEST_F(KreRoad, InputTypedInALongToneAnswersTheProblemOnceWithOneBoxAtATime)
 // it, and the third finds the answer box hidden: one answer, one box.
 TEST_F(KreRoad, EnterTypedThriceInTheToneAnswersOnceAndClosesTheBox)
 {
-    useRealBoxes();
-    sound->timedMs = 16000;
-    frmKRe* window = startRun([this](frmKReStart* start) {
-        type(start->txtEingabezeit, QStringLiteral("30"));
-        type(start->txtSignal, QStringLiteral("20"));
-    });
+    frmKRe* window = startIntoALongTone();
     ASSERT_TRUE(window);
-    timers->advance(3000 + 10000 + 1000);
-    ASSERT_TRUE(window->inBlockingWait());
     const QString problem = window->lblAufgabe->text();
     typeToTheWindow(window, { Qt::Key_7, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return });
     UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
@@ -326,6 +334,65 @@ TEST_F(KreRoad, EnterTypedThriceInTheToneAnswersOnceAndClosesTheBox)
     EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter did not close the box";
     EXPECT_NE(window->lblAufgabe->text(), problem) << "the next problem did not come";
     EXPECT_TRUE(window->txtEingabe->text().isEmpty());
+}
+
+// As EnterTypedThrice…, on a busy machine: every pass of the event loop takes 30 ms, so
+// the 50 ms until the next problem run out between the turns of the kept input. The next
+// problem still comes only after the last kept event: the third Enter finds no answer box,
+// and the next problem shows with an empty one and is not answered.
+TEST_F(KreRoad, ATimerAKeptEnterStartsWaitsForTheRestOfTheKeptInput)
+{
+    frmKRe* window = startIntoALongTone();
+    ASSERT_TRUE(window);
+    const QString problem = window->lblAufgabe->text();
+    typeToTheWindow(window, { Qt::Key_7, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return });
+    UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
+    struct BusyPasses {
+        explicit BusyPasses(VirtualTimers& timers) { setAfterEachPass([&timers] { timers.advance(30); }); }
+        ~BusyPasses() { setAfterEachPass({}); }
+    } busy(*timers);
+    toTheToneEnd(15000);
+    timers->advance(1000);
+    ASSERT_GE(window->answers().solvedCount(), 1);
+    EXPECT_EQ(window->answers().answers()[0].input, 7);
+    EXPECT_EQ(window->answers().solvedCount(), 1) << "the third Enter answered the next problem";
+    EXPECT_EQ(boxes.opened.size(), 1);
+    EXPECT_NE(window->lblAufgabe->text(), problem) << "the next problem did not come";
+    EXPECT_TRUE(window->txtEingabe->isVisible());
+    EXPECT_TRUE(window->txtEingabe->text().isEmpty());
+}
+
+// A problem spoken with sounds longer than the clock's second: the clock stands while each
+// sound plays and goes on between them, and a tick that fell due in a sound comes at its end.
+TEST_F(KreRoad, TheClockStandsWhileAProblemIsSpoken)
+{
+    sound->timedMs = 2500;
+    frmKRe* window = startRun([](frmKReStart* start) { QTest::mouseClick(start->optOutput[1], Qt::LeftButton); });
+    ASSERT_TRUE(window);
+    timers->advance(3000);
+    ASSERT_TRUE(window->inBlockingWait()) << "the problem is spoken from the start of the run";
+    const QString clockAtTheStart = window->lblZeit->text();
+    qsizetype soundsPlayed = -1;
+    QString clockAtTheSound;
+    int ranInASound = 0;
+    int samples = 0;
+    for (int step = 0; step < 2000 && !window->txtEingabe->isVisible(); ++step) {
+        if (window->inBlockingWait()) {
+            if (soundsPlayed != sound->playedTimed.size()) {
+                soundsPlayed = sound->playedTimed.size();
+                clockAtTheSound = window->lblZeit->text();
+            } else if (window->lblZeit->text() != clockAtTheSound) {
+                ++ranInASound;
+            }
+            ++samples;
+        }
+        timers->advance(100);
+    }
+    ASSERT_TRUE(window->txtEingabe->isVisible()) << "the problem was not spoken to its end";
+    EXPECT_GE(sound->playedTimed.size(), 3);
+    EXPECT_GT(samples, 50);
+    EXPECT_EQ(ranInASound, 0) << "the clock ran while a sound of the problem played";
+    EXPECT_NE(window->lblZeit->text(), clockAtTheStart) << "the clock stood for the whole problem";
 }
 
 // Default times (15 s, the tone 5 s before the end) and an 8 s tone: the forced answer
@@ -460,10 +527,16 @@ TEST_F(KreRoad, AParticipantsWindowOutlivesItsOpenFeedbackBox)
         QPointer<QMessageBox> box;
         bool warningIcon = false;
         bool aliveUnderTheBox = false;
-        // Runs inside the box's own loop, as the clock and the network do.
-        QTimer::singleShot(0, [&] {
+        // Runs inside the box's own loop, as the clock and the network do: a timer that
+        // only a running event loop fires, looking for the box.
+        QTimer underTheBox;
+        underTheBox.setInterval(0);
+        QObject::connect(&underTheBox, &QTimer::timeout, [&] {
             box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            warningIcon = box && box->icon() == QMessageBox::Warning;
+            if (!box)
+                return;
+            underTheBox.stop();
+            warningIcon = box->icon() == QMessageBox::Warning;
             if (abort) {
                 testRunner().AbortTest(test_ids::KRe); // closes the box
             } else {
@@ -477,6 +550,7 @@ TEST_F(KreRoad, AParticipantsWindowOutlivesItsOpenFeedbackBox)
                 });
             }
         });
+        underTheBox.start();
         timers->advance(15000); // no answer: the forced one opens the box
         EXPECT_TRUE(warningIcon);
         EXPECT_TRUE(box.isNull()) << "the box is gone";

@@ -352,10 +352,12 @@ TEST_F(PptRoad, AbortWhileTheSolutionIsShownResumesNothing)
     answer(window, false);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_FALSE(program().flags.TestRunning);
-    timers->advance(400000);
+    // Before the event loop's next pass unloads the window: nothing of the run goes on.
     ASSERT_TRUE(window->task());
     EXPECT_EQ(window->task()->facePattern, answered.facePattern) << "no next task";
     EXPECT_EQ(window->lblZeit->text(), QStringLiteral("5:00")) << "the clock stays stopped";
+    EXPECT_EQ(timers->activeCount(), 0) << "a timer of the aborted run runs";
+    timers->advance(400000);
     EXPECT_EQ(resultStore().StatRunCount(PPT), 0);
     flushDeletes();
     EXPECT_FALSE(runWindow());

@@ -162,10 +162,14 @@ const BoxAdapter boxAdapters[] = {
     { "BGT", test_ids::BGT, "60;0;0;0;1;2;1;1;", 60, false, true,
         [](RunWindowBase* w, VirtualTimers& timers) {
             // The set is shown first; the probe follows, and the key poll reads the answer.
-            for (int i = 0; i < 100; ++i) {
-                QTest::keyPress(w, Qt::Key_N);
+            // The window may go with its run meanwhile.
+            const QPointer<RunWindowBase> window(w);
+            for (int i = 0; i < 100 && window; ++i) {
+                QTest::keyPress(window, Qt::Key_N);
                 timers.advance(100);
-                QTest::keyRelease(w, Qt::Key_N);
+                if (!window)
+                    break;
+                QTest::keyRelease(window, Qt::Key_N);
                 timers.advance(100);
             }
         } },
@@ -994,6 +998,35 @@ TEST_P(BlockingWaitConformance, TheWaitOfASoundBeginsAtItsPlay)
     flushDeletes();
 }
 
+// A wait that holds the run's timers (a sound played to its end, a panel) lets no tick of
+// the clock through: a tick that falls due in it comes after it, once, and the clock goes
+// on on its beat.
+TEST_P(BlockingWaitConformance, TheClockStandsInAWaitThatHoldsIt)
+{
+    if (GetParam().id == test_ids::SAd)
+        GTEST_SKIP() << "the clock runs on while the new line's tone sounds";
+    QPointer<RunWindowBase> window = runIntoTheWait();
+    ASSERT_TRUE(window) << "the run reached no wait: " << GetParam().wait;
+    const QString clockAtTheWait = window->lblZeit->text();
+    const qint64 waitFrom = clock->nowMs();
+    QStringList clockInTheWait;
+    for (int step = 0; window && window->inBlockingWait() && step < 1000; ++step) {
+        clockInTheWait << window->lblZeit->text();
+        timers->advance(10);
+    }
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->inBlockingWait());
+    EXPECT_EQ(clockInTheWait.filter(clockAtTheWait).size(), clockInTheWait.size())
+        << "the clock ran while " << GetParam().wait << " lasted";
+    // A wait of a clock's second or more had a tick fall due in it, which comes now.
+    if (clock->nowMs() - waitFrom >= 1000) {
+        timers->advance(0);
+        EXPECT_NE(window->lblZeit->text(), clockAtTheWait) << "the tick that fell in the wait did not come after it";
+    }
+    closeFamilies();
+    flushDeletes();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFamilyWithABlockingWait, BlockingWaitConformance,
     ::testing::ValuesIn(blockingWaitAdapters),
     [](const ::testing::TestParamInfo<BlockingWaitAdapter>& info) { return std::string(info.param.name); });
@@ -1026,20 +1059,19 @@ TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheRestFollowsAndTheClockRunsUnderA
                 pressKey(window, key);
         }
 
-        // Inside the box's loop, on its turns: five seconds pass under it. A box the kept
-        // input leaves open is closed after a while, so the case ends either way.
+        // Inside the box's loop, on each of its turns while it shows, 200 ms pass under it
+        // and the clock is read. A box the kept input leaves open is closed after a
+        // while, so the case ends either way.
         QString clockAtTheBox;
-        QString clockUnderTheBox;
-        UnderTheBox boxes([&](QMessageBox*) {
-            if (!window)
+        QStringList clockUnderTheBox;
+        UnderTheBox boxes([&](QMessageBox* box) {
+            if (!window || !box->isVisible())
                 return;
             if (clockAtTheBox.isEmpty())
                 clockAtTheBox = window->lblZeit->text();
-            else if (clockUnderTheBox.isEmpty()) {
-                timers->advance(5000);
-                if (window)
-                    clockUnderTheBox = window->lblZeit->text();
-            }
+            timers->advance(200);
+            if (window && box && box->isVisible())
+                clockUnderTheBox << window->lblZeit->text();
         });
         waitEnds(window);
         ASSERT_TRUE(window);
@@ -1047,16 +1079,16 @@ TEST_P(KeptInputIntoABox, AKeptEnterOpensABoxTheRestFollowsAndTheClockRunsUnderA
         EXPECT_EQ(messages.size(), 1) << "one answer, one box";
         EXPECT_EQ(UnderTheBox::openBoxes(), 0);
         EXPECT_FALSE(window->runEnded());
+        ASSERT_FALSE(clockUnderTheBox.isEmpty()) << "the clock was not read under the box";
         if (typedAhead) {
             EXPECT_EQ(boxes.closedByTheCase, 0) << "the kept Enter does not answer the box";
-            EXPECT_TRUE(clockUnderTheBox.isEmpty() || clockUnderTheBox == clockAtTheBox)
-                << "the clock ran under the box while kept input was left";
+            for (const QString& clock : std::as_const(clockUnderTheBox))
+                EXPECT_EQ(clock, clockAtTheBox) << "the clock ran under the box while kept input was left";
             EXPECT_TRUE(window->keys().pressedSinceLastRead(Qt::Key_F12))
                 << "the key after the box does not reach the window";
         } else {
             EXPECT_EQ(boxes.closedByTheCase, 1) << "the box did not wait for the user";
-            ASSERT_FALSE(clockUnderTheBox.isEmpty());
-            EXPECT_NE(clockUnderTheBox, clockAtTheBox) << "the clock stands still under the box";
+            EXPECT_NE(clockUnderTheBox.last(), clockAtTheBox) << "the clock stands still under the box";
         }
         closeFamilies();
         flushDeletes();

@@ -2,6 +2,7 @@
 // lines, answers and line changes with their tone, evaluation, result window, booking
 // and the seminar modes.
 #include "FamilyRoadFixture.h"
+#include "QueuedInput.h"
 
 #include "families/sad/SadArt.h"
 #include "families/sad/SadScoring.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -424,6 +426,37 @@ TEST(SadArt, PicturesOfTheirSizes)
 
 // The line tone blocks input for its length, but the line change returns at once so the
 // window's loop (clock, line timer, repaints) goes on meanwhile.
+// The clock runs out while the new line's tone is read (its play waits for the read-ahead,
+// the clock running on): the run has ended when the play returns, and no timer of it is
+// left running.
+TEST_F(FamilyRoad, SymbolAdditionRunEndingWhileTheLineToneIsReadLeavesNoTimer)
+{
+    sound->timedMs = 150;
+    startFromList(9);
+    dialog()->txtDauer->setText(QStringLiteral("1"));
+    QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
+    QPointer<frmSAd> window = runWindow();
+    ASSERT_TRUE(window);
+    bool endedInTheRead = false;
+    sound->onTimed = [&](const QString&) {
+        int turns = 0;
+        runLoopWithoutUserInput([&] {
+            timers->advance(5000);
+            return ++turns < 10;
+        });
+        endedInTheRead = window && window->runEnded();
+    };
+    timers->advance(3000); // the countdown
+    RunDriver { *timers }.runUntil(30300);
+    ASSERT_EQ(sound->playedTimed.size(), 1);
+    ASSERT_TRUE(endedInTheRead) << "the clock did not run out while the tone was read";
+    if (window) {
+        EXPECT_FALSE(window->tmrTonEnde.isActive()) << "the tone's end was timed after the end of the run";
+    }
+    EXPECT_EQ(timers->activeCount(), 0);
+    EXPECT_EQ(resultStore().StatRunCount(9), 1);
+}
+
 TEST_F(FamilyRoad, SymbolAdditionLineToneBlocksInputWithoutHoldingTheLoop)
 {
     sound->timedMs = 150;

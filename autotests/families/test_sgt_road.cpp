@@ -156,16 +156,16 @@ TEST_F(SgtRoad, ClockEndsTheRunDuringAWait)
     startFromList(19);
     dialog()->txtDauer->setText(QStringLiteral("1"));
     QTest::mouseClick(dialog()->cmdOK, Qt::LeftButton);
-    frmSGT* window = runWindow();
+    QPointer<frmSGT> window = runWindow();
     ASSERT_TRUE(window);
     timers->advance(3000 + 59000);
-    const std::size_t shown = window->run().sequence().size();
+    ASSERT_TRUE(window);
+    // The last tick ends the run and unloads the window, which the event loop's next pass
+    // deletes: nothing of the run is left to go on.
     timers->advance(1000);
-    ASSERT_TRUE(window->runEnded());
+    EXPECT_FALSE(window) << "the run window outlived the clock's end";
+    EXPECT_EQ(timers->activeCount(), 0);
     timers->advance(10000);
-    EXPECT_EQ(window->run().sequence().size(), shown);
-    EXPECT_FALSE(window->symbolShown());
-    EXPECT_FALSE(window->cmdInput[0]->isVisible());
     EXPECT_EQ(resultStore().StatRunCount(19), 1);
 }
 
@@ -180,10 +180,8 @@ TEST_F(SgtRoad, ClockEndUnloadsTheRunWindowExitKeepsIt)
     ASSERT_TRUE(window && window->isVisible());
     timers->advance(3000 + 60000);
     ASSERT_TRUE(resultWindow() && resultWindow()->isVisible());
-    ASSERT_TRUE(window);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window) << "the run window outlived the clock's end";
     flushDeletes();
-    EXPECT_FALSE(window);
     EXPECT_FALSE(runWindow());
     EXPECT_EQ(resultStore().StatRunCount(19), 1);
     QTest::mouseClick(resultWindow()->cmdSchliessen, Qt::LeftButton);

@@ -1,12 +1,17 @@
 #include "Application.h"
 
 #include "Startup.h"
+#include "core/QtVersion.h"
 #include "core/ui/ProgramFonts.h"
 #include "core/ui/StartupWindows.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <optional>
 
 namespace cv {
 
@@ -24,6 +29,12 @@ static bool askContinueWithoutNormalDpi()
 
 int runProgram(int argc, char** argv)
 {
+    // Before anything of Qt runs: the Qt library must be the one the program was built for.
+    if (const std::optional<QString> problem = QtVersionMismatch(QString::fromLatin1(qVersion()),
+            QStringLiteral(QT_VERSION_STR))) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return 3;
+    }
     // One pixel of the layout is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);

@@ -141,6 +141,7 @@ void RunTimer::start()
     m_held = false;
     m_active = true;
     m_backend->start(m_interval);
+    emit started();
 }
 
 void RunTimer::start(int ms)

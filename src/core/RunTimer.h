@@ -100,6 +100,8 @@ public:
 
 signals:
     void timeout();
+    // start() was called (not a resume after a hold).
+    void started();
 
 private:
     void fire();

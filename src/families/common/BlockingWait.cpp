@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qeventpoint_p.h>
 #include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qpointingdevice_p.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
@@ -97,6 +99,8 @@ struct BlockingWait::Kept {
     Qt::MouseButton button = Qt::NoButton;
     Qt::MouseButtons buttons;
     const QPointingDevice* device = nullptr;
+    // A press the window system made the second press of a double click.
+    bool doubleClick = false;
 
     explicit Kept(const QInputEvent& event)
         : type(event.type())
@@ -119,6 +123,7 @@ struct BlockingWait::Kept {
         button = m.button();
         buttons = m.buttons();
         device = m.pointingDevice();
+        doubleClick = type == QEvent::MouseButtonPress && m.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
     }
 
     bool isKey() const { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
@@ -150,8 +155,9 @@ void BlockingWait::setBlocked(bool blocked)
     m_active = false;
     m_keeping = false;
     m_kept.clear();
-    m_held.clear();
     showShield(blocked);
+    // Nothing is kept any more, so nothing holds the timers either.
+    m_run.resumeTimers(std::exchange(m_held, {}));
 }
 
 void BlockingWait::fitToWindow()
@@ -237,6 +243,10 @@ void BlockingWait::begin(Timers timers)
         m_held += m_run.holdTimers();
     if (m_active)
         return;
+    // A wait that lets the timers run, begun in the turns of input kept before: they run
+    // in it, and are held again at its end while kept input is left.
+    if (timers == Timers::RunOn && m_keeping)
+        m_run.resumeTimers(std::exchange(m_held, {}));
     m_active = true;
     // A window that takes no input keeps none either.
     if (blocked() && !m_keeping)
@@ -261,10 +271,22 @@ void BlockingWait::end()
         m_run.resumeTimers(std::exchange(m_held, {}));
         return;
     }
-    if (m_kept.empty())
+    if (m_kept.empty()) {
         finishKeeping();
-    else
-        askTurn();
+        return;
+    }
+    // No tick comes before the kept input: the timers stand until the last kept event's
+    // turn, those the wait let run too.
+    m_held += m_run.holdTimers();
+    askTurn();
+}
+
+void BlockingWait::timerStarted()
+{
+    // A step a kept event started has started a timer: it waits for the rest of the kept
+    // input as the running ones do.
+    if (m_keeping && !m_active && !m_run.ended())
+        m_held += m_run.holdTimers();
 }
 
 void BlockingWait::drop()
@@ -355,6 +377,8 @@ void BlockingWait::replay(const Kept& event)
     if (event.type == QEvent::MouseButtonPress) {
         target = QGuiApplication::topLevelAt(event.globalPosition.toPoint());
         m_pressWindow = target;
+        if (target)
+            classifyPress(event);
     } else if (event.type == QEvent::MouseButtonRelease || event.buttons != Qt::NoButton) {
         target = m_pressWindow ? m_pressWindow.data() : m_window.window()->windowHandle();
         if (event.buttons == Qt::NoButton)
@@ -363,10 +387,9 @@ void BlockingWait::replay(const Kept& event)
         target = QGuiApplication::topLevelAt(event.globalPosition.toPoint());
     }
     if (target) {
-        // The press went through at its time already: a moment earlier, it is not taken
-        // for the second click of itself. Positions are the application's own, whatever
-        // the scale between them and the screen's pixels.
-        QWindowSystemInterfacePrivate::MouseEvent again(target, event.timestamp - 1,
+        // Positions are the application's own, whatever the scale between them and the
+        // screen's pixels.
+        QWindowSystemInterfacePrivate::MouseEvent again(target, event.timestamp,
             target->mapFromGlobal(event.globalPosition), event.globalPosition, event.buttons, event.modifiers,
             event.button, event.type, Qt::MouseEventNotSynthesized, false,
             event.device ? event.device : QPointingDevice::primaryPointingDevice());
@@ -374,6 +397,23 @@ void BlockingWait::replay(const Kept& event)
     }
     if (self)
         --m_replaying;
+}
+
+void BlockingWait::classifyPress(const Kept& event)
+{
+    // Qt takes a press for the second of a double click when its button is the one Qt keeps
+    // as the last press's, within the double-click time of that press. By now that state
+    // is the one the live presses left, whatever they were; the kept press is made again
+    // as the window system made it: a double click or a plain press.
+    if (!event.doubleClick) {
+        QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
+        return;
+    }
+    QGuiApplicationPrivate::mousePressButton = event.button;
+    const QPointingDevice* device = event.device ? event.device : QPointingDevice::primaryPointingDevice();
+    auto* devicePrivate = QPointingDevicePrivate::get(const_cast<QPointingDevice*>(device));
+    if (auto* point = devicePrivate->pointById(0))
+        QMutableEventPoint::setPressTimestamp(point->eventPoint, event.timestamp > 0 ? event.timestamp - 1 : 0);
 }
 
 } // namespace cv

@@ -9,9 +9,12 @@
 // a time, as a message queue gives them: each in a pass of the event loop of its own, once
 // the loop has come back from everything the one before it started (a box it closed has
 // returned, the step that opened the box has finished), and only in a loop that takes user
-// input. They come before any tick that fell due in the wait: the held timers run again as
-// the last kept event's turn comes, so they also run under a box it opens. Input that comes
-// to the window before the last turn is kept behind the rest. Each takes effect where the
+// input. No tick of the run comes before them: the running timers are held from the wait's
+// end (those the wait held, from its start), and so is a timer that a kept event's step
+// starts; all run again as the last kept event's turn comes, so they also run under a box
+// it opens. Input that comes to the window before the last turn is kept behind the rest. A
+// press takes effect as the window system made it, a double click or a plain press,
+// whatever Qt has made of the presses since. Each takes effect where the
 // same live event would: a key on the focus of the modal box open then, or else of the
 // run window; a click on the window under the pointer, and on nothing when a box blocks
 // that window; a release, and a drag, on the window its press went to. A kept step that
@@ -60,7 +63,8 @@ public:
     BlockingWait(QWidget& window, Run run);
     ~BlockingWait() override;
 
-    // Blocks or allows input without keeping any; either ends a wait's keeping.
+    // Blocks or allows input without keeping any; either ends a wait's keeping, and the
+    // timers it held run again.
     void setBlocked(bool blocked);
     // True while the window takes no input.
     bool blocked() const;
@@ -71,6 +75,8 @@ public:
     void begin(Timers timers);
     void end();
     bool active() const { return m_active; }
+    // A timer of the run has been started.
+    void timerStarted();
     // The run has ended: what was kept is dropped and no held timer comes back; a wait the
     // run ended in leaves the window taking no input.
     void drop();
@@ -101,6 +107,8 @@ private:
     // A turn has come: the oldest kept event takes effect.
     void takeTurn();
     void replay(const Kept& event);
+    // Sets Qt's double-click state so that it takes a kept press as the window system made it.
+    static void classifyPress(const Kept& event);
 
     QWidget& m_window;
     Run m_run;

@@ -143,6 +143,8 @@ void RunWindowBase::registerTimer(RunTimer* timer)
         return;
     timer->attach(*context().timers);
     m_timers.append(timer);
+    // Started while kept input waits for its turns, it waits for them too.
+    connect(timer, &RunTimer::started, m_wait, [this] { m_wait->timerStarted(); });
 }
 
 QList<RunTimer*> RunWindowBase::timers() const
@@ -177,10 +179,12 @@ PlaySequence& RunWindowBase::sequence()
 {
     if (!m_sequence) {
         // A sound plays to its end before the program goes on: the keys and clicks
-        // that come meanwhile take effect when it has ended.
+        // that come meanwhile take effect when it has ended, and no tick of the run comes
+        // while it sounds (one that fell due comes after it and after the kept input).
+        // The sequence steps on a timer of its own, not one of the run's.
         m_sequence = std::make_unique<PlaySequence>(
             *context().timers, [this](const QString& path) { return int(context().sound().playTimed(path)); });
-        m_sequence->setSoundStarted([this] { beginBlockingWait(WaitTimers::RunOn); });
+        m_sequence->setSoundStarted([this] { beginBlockingWait(WaitTimers::Hold); });
         m_sequence->setSoundEnded([this] { endBlockingWait(); });
     }
     return *m_sequence;

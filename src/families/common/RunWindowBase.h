@@ -141,8 +141,9 @@ public:
     KeyState& keys() { return m_keys; }
 
     // Spoken and played sequences of the run: "play file" and "pause ms" steps on the
-    // run context's sound output and timers, the event loop running meanwhile. Every
-    // stop of the window's timers (end of the run, abort) ends the sequence too.
+    // run context's sound output and timers, the event loop running meanwhile. Each
+    // sound is a blocking wait that holds the run's timers. Every stop of the window's
+    // timers (end of the run, abort) ends the sequence too.
     PlaySequence& sequence();
 
     // The joystick slot: the PelJoystick2 control joyJoystick on the run context's

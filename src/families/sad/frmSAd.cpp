@@ -91,6 +91,9 @@ void frmSAd::tmrZeilenwechsel_Timer()
         nextLineAfterTone();
         return;
     }
+    // The run may have ended while the tone's sound was read.
+    if (runEnded())
+        return;
     tmrTonEnde.start(int(toneMs));
 }
 
