@@ -29,6 +29,7 @@
 #include "seminar/TestRun.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -37,6 +38,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <memory>
 
 namespace cv::test {
 
@@ -1023,6 +1026,81 @@ TEST_P(BlockingWaitConformance, TheClockStandsInAWaitThatHoldsIt)
         timers->advance(0);
         EXPECT_NE(window->lblZeit->text(), clockAtTheWait) << "the tick that fell in the wait did not come after it";
     }
+    closeFamilies();
+    flushDeletes();
+}
+
+// A double click whose first press falls in the wait and whose second comes while the
+// kept input takes its turns reaches the control under the pointer as the same double
+// click made without a wait: the second press stays the double click the window system
+// made it. Presses as QTest sends them, at times of their own.
+TEST_P(BlockingWaitConformance, ADoubleClickAcrossTheWaitsEndReachesTheWindowAsMade)
+{
+    QPointer<RunWindowBase> window = runIntoTheWait();
+    ASSERT_TRUE(window) << "the run reached no wait: " << GetParam().wait;
+    // Near the bottom left corner, where no control of the run takes clicks. What each
+    // widget is given is noted, the control under the point read once the cover is gone.
+    const QPoint at(4, window->height() - 4);
+    class MouseLog : public QObject {
+    public:
+        MouseLog() { qApp->installEventFilter(this); }
+        ~MouseLog() override { qApp->removeEventFilter(this); }
+        QHash<QObject*, QList<QEvent::Type>> types;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                if (watched->isWidgetType())
+                    types[watched] << event->type();
+                break;
+            default:
+                break;
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    };
+    QWindow* handle = window->windowHandle();
+    const QPointF global = handle->mapToGlobal(QPointF(at));
+    const auto click = [&](int time) {
+        qt_handleMouseEvent(handle, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, time);
+        qt_handleMouseEvent(handle, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {}, time + 20);
+    };
+    const int t = 1800000000;
+
+    auto kept = std::make_unique<MouseLog>();
+    click(t);
+    ASSERT_TRUE(kept->types.isEmpty()) << "a press came in the wait";
+    bool secondSent = false;
+    setAfterEachPass([&] {
+        // Once the kept press has had its turn, the second press comes; the kept release
+        // is still to come, so it waits behind it.
+        if (!secondSent && window && !window->inBlockingWait() && !kept->types.isEmpty()) {
+            secondSent = true;
+            click(t + 150);
+        }
+    });
+    waitEnds(window);
+    timers->advance(0);
+    setAfterEachPass({});
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(secondSent) << "the kept press did not take effect";
+    QWidget* under = window->childAt(at);
+    if (!under)
+        under = window;
+    const QList<QEvent::Type> keptTypes = kept->types.value(under);
+    kept.reset();
+
+    // The same double click, live.
+    MouseLog live;
+    click(t + 5000);
+    click(t + 5150);
+    ASSERT_EQ(live.types.value(under).size(), 4);
+    EXPECT_EQ(keptTypes, live.types.value(under))
+        << "the press after the wait took the double click for another press";
     closeFamilies();
     flushDeletes();
 }

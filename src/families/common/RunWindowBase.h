@@ -121,9 +121,9 @@ public:
     // clicks that come meanwhile; with WaitTimers::Hold the running timers are held too.
     enum class WaitTimers { Hold, RunOn };
     void beginBlockingWait(WaitTimers timers = WaitTimers::Hold);
-    // The wait is over: the held timers go on, a tick that fell in the wait first; then
-    // the kept keys and clicks take effect in their order, on what takes input by then
-    // (BlockingWait.h).
+    // The wait is over: the kept keys and clicks take effect in their order, on what takes
+    // input by then, and the run's timers go on with the last of them, a tick that fell
+    // due meanwhile first (BlockingWait.h).
     void endBlockingWait();
     bool inBlockingWait() const;
     // Plays a sound the run waits for: the wait begins at the play, so a wait for the
