@@ -32,9 +32,14 @@ protected:
 };
 } // namespace
 
-void setAfterEachPass(std::function<void()> afterPass)
+AfterEachPass::AfterEachPass(std::function<void()> afterPass)
 {
     afterEachPass = std::move(afterPass);
+}
+
+AfterEachPass::~AfterEachPass()
+{
+    afterEachPass = {};
 }
 
 void takeQueuedInput()

@@ -17,9 +17,16 @@ namespace cv::test {
 // its own passes.
 void takeQueuedInput();
 
-// Runs after each pass that takeQueuedInput makes outside any event loop (none when empty):
-// a case moves virtual time on here as a busy machine's passes take time.
-void setAfterEachPass(std::function<void()> afterPass);
+// Runs `afterPass` after each pass that takeQueuedInput makes outside any event loop, for
+// as long as it lives: a case moves virtual time on there as a busy machine's passes take
+// time, or makes input between two passes.
+class AfterEachPass {
+public:
+    explicit AfterEachPass(std::function<void()> afterPass);
+    ~AfterEachPass();
+    AfterEachPass(const AfterEachPass&) = delete;
+    AfterEachPass& operator=(const AfterEachPass&) = delete;
+};
 
 // Runs a local event loop that takes no user input, as a play does while it waits for a
 // sound the read-ahead has not reached: timers fire, and `eachTurn` runs on every turn of

@@ -347,10 +347,7 @@ TEST_F(KreRoad, ATimerAKeptEnterStartsWaitsForTheRestOfTheKeptInput)
     const QString problem = window->lblAufgabe->text();
     typeToTheWindow(window, { Qt::Key_7, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return });
     UnderTheBox boxes([&](QMessageBox*) { timers->advance(100); });
-    struct BusyPasses {
-        explicit BusyPasses(VirtualTimers& timers) { setAfterEachPass([&timers] { timers.advance(30); }); }
-        ~BusyPasses() { setAfterEachPass({}); }
-    } busy(*timers);
+    const AfterEachPass busy([this] { timers->advance(30); });
     toTheToneEnd(15000);
     timers->advance(1000);
     ASSERT_GE(window->answers().solvedCount(), 1);

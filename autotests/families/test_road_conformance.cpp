@@ -1075,17 +1075,18 @@ TEST_P(BlockingWaitConformance, ADoubleClickAcrossTheWaitsEndReachesTheWindowAsM
     click(t);
     ASSERT_TRUE(kept->types.isEmpty()) << "a press came in the wait";
     bool secondSent = false;
-    setAfterEachPass([&] {
-        // Once the kept press has had its turn, the second press comes; the kept release
-        // is still to come, so it waits behind it.
-        if (!secondSent && window && !window->inBlockingWait() && !kept->types.isEmpty()) {
-            secondSent = true;
-            click(t + 150);
-        }
-    });
-    waitEnds(window);
-    timers->advance(0);
-    setAfterEachPass({});
+    {
+        const AfterEachPass secondPress([&] {
+            // Once the kept press has had its turn, the second press comes; the kept
+            // release is still to come, so it waits behind it.
+            if (!secondSent && window && !window->inBlockingWait() && !kept->types.isEmpty()) {
+                secondSent = true;
+                click(t + 150);
+            }
+        });
+        waitEnds(window);
+        timers->advance(0);
+    }
     ASSERT_TRUE(window);
     ASSERT_TRUE(secondSent) << "the kept press did not take effect";
     QWidget* under = window->childAt(at);
