@@ -521,6 +521,24 @@ TEST_F(BlockingWaitTest, AKeptPressStaysTheDoubleClickOrThePlainPressItWasMadeAs
     }
 }
 
+// The window's input is blocked and allowed again while the input kept in a wait waits for
+// its turns: what was kept is dropped, and the clock the wait held goes on.
+TEST_F(BlockingWaitTest, ABlockWhileKeptInputWaitsForItsTurnsLeavesNoTimerHeld)
+{
+    wait->begin(BlockingWait::Timers::Hold);
+    type(QStringLiteral("42\n"));
+    timers->advance(1500);
+    wait->end();
+    ASSERT_FALSE(clockTimer.isActive()) << "the clock ran before the kept input";
+    wait->setBlocked(true);
+    wait->setBlocked(false);
+    timers->advance(0);
+    EXPECT_TRUE(clockTimer.isActive()) << "the clock was left held";
+    EXPECT_EQ(log.filter(QStringLiteral("answer")), QStringList()) << "kept input came after the block";
+    timers->advance(1000);
+    EXPECT_GE(log.count(QStringLiteral("tick")), 2);
+}
+
 // The run ends while input is kept: none of it comes, no held timer comes back, and the
 // window stays closed to input.
 TEST_F(BlockingWaitTest, TheEndOfTheRunDropsWhatWasKept)
