@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QPointer>
 #include <QTest>
 
 using namespace cv;
@@ -270,10 +271,11 @@ TEST_F(BtrRoad, AnArrowMoveThatFindsTheWindowHiddenShutsTheRunDown)
     ASSERT_TRUE(window->trackingAktiv());
     QTest::keyPress(window, Qt::Key_Left);
     window->hide();
+    const QPointer<frmBTr> alive(window);
     timers->advance(40);
-    EXPECT_FALSE(window->trackingAktiv());
     EXPECT_FALSE(program().flags.TestRunning);
-    const QList<RunTimer*> live = window->timers();
-    EXPECT_TRUE(std::none_of(live.begin(), live.end(), [](RunTimer* t) { return t->isActive(); }));
+    // The run shut down unloads the window, which the event loop's next pass deletes.
+    EXPECT_FALSE(alive) << "the run window stayed";
+    EXPECT_EQ(timers->activeCount(), 0);
     EXPECT_EQ(resultStore().StatRunCount(modBTr::TestId), 0);
 }

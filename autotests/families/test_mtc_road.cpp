@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QPointer>
 #include <QTest>
 
 using namespace cv;
@@ -145,10 +146,16 @@ TEST_F(MtcRoad, SimultaneousWorkRunsAllThreeTasksAndIsBooked)
     EXPECT_TRUE(recordedSound.played.last().contains(QStringLiteral("snd/voice1e/stereo/signal_")));
 
     // Every own call sign is answered on the expected key as soon as the keypad shows.
+    // The window goes with the end of the run: its counts are read while it lives.
+    const QPointer<frmMTC> alive(window);
     int ownEvents = 0;
     bool wasOwn = false;
-    while (!window->runEnded()) {
+    int right = -1;
+    int wrong = -1;
+    while (alive && !alive->runEnded()) {
         timers->advance(100);
+        if (!alive)
+            break;
         if (window->callSign().eigenerRuf() && !wasOwn && !window->runEnded()) {
             QWidget* key = expectedKey(window);
             ASSERT_TRUE(key);
@@ -156,10 +163,12 @@ TEST_F(MtcRoad, SimultaneousWorkRunsAllThreeTasksAndIsBooked)
             ++ownEvents;
         }
         wasOwn = window->callSign().eigenerRuf();
+        right = window->callSign().richtig();
+        wrong = window->callSign().falsch();
     }
     ASSERT_GT(ownEvents, 0);
-    EXPECT_EQ(window->callSign().richtig(), ownEvents);
-    EXPECT_EQ(window->callSign().falsch(), 0);
+    EXPECT_EQ(right, ownEvents);
+    EXPECT_EQ(wrong, 0);
 
     frmMTCAuswertung* result = mtcModule().resultWindowMTC();
     ASSERT_TRUE(result && result->isVisible());
@@ -249,11 +258,14 @@ TEST_F(MtcRoad, ParticipantResultCoversOnlyTheTaskThatRan)
     ASSERT_GE(window->callSign().keyDigit(0), 0);
     const int wrongKey = window->callSign().keyDigit(0) == window->callSign().aktuelleZahl() ? 1 : 0;
     click(window->imgZahl[wrongKey]);
-    timers->advance(100 * 1000);
-    ASSERT_EQ(sent.size(), 1);
-    // The call-sign result alone: the horizon's one sample at load does not enter it.
+    // The counts as the run ends, read a moment before: the window goes with the run.
+    timers->advance(100 * 1000 - 1);
+    ASSERT_TRUE(sent.isEmpty());
     const int16 right = window->callSign().richtig();
     const int16 wrong = window->callSign().falsch();
+    timers->advance(1);
+    ASSERT_EQ(sent.size(), 1);
+    // The call-sign result alone: the horizon's one sample at load does not enter it.
     ASSERT_GT(wrong, 0);
     const double c = 100.0 * right / (right + wrong);
     const QString shown = PercentText(c);
