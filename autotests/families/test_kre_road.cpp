@@ -360,7 +360,7 @@ TEST_F(KreRoad, ATimerAKeptEnterStartsWaitsForTheRestOfTheKeptInput)
 }
 
 // A problem spoken with sounds longer than the clock's second: the clock stands while each
-// sound plays and goes on between them, and a tick that fell due in a sound comes at its end.
+// sound plays, and it has gone on by the time the problem has been spoken.
 TEST_F(KreRoad, TheClockStandsWhileAProblemIsSpoken)
 {
     sound->timedMs = 2500;

@@ -30,7 +30,9 @@
 //   fastest_ms        the fastest timer's interval (the baseline's)
 //   ticks             ticks of the window's timers of that interval, from the OK on
 //   jitter_p50_ms, jitter_p99_ms   |actual interval - nominal| of those ticks (a tick's
-//                     interval runs from the timer's previous tick or from its start)
+//                     interval runs from the timer's previous tick or from its start; a
+//                     timer resumed after a wait that held it is measured against the due
+//                     time it was resumed with, so a tick held over the wait is not jitter)
 //   bare_p50_ms, bare_p99_ms, bare_ticks   the same for the bare timer
 //   ratio             jitter_p99_ms / bare_p99_ms (goal RunWindowJitterRatio in
 //                     Goals.h); fewer than 10 ticks of the window's timer or of the bare
@@ -174,12 +176,23 @@ class MeasuringTimerFactory : public TimerFactory {
         {
             m_interval = ms;
             m_mark = since().nsecsElapsed();
+            m_markAfterNext = -1;
             m_inner->start(ms);
         }
         void startOnBeat(int ms, qint64 dueInMs) override
         {
+            // Resumed after a wait that held it: the next tick is due at the kept moment, or
+            // at once when that fell in the wait, and the one after it on the kept beat; the
+            // mark is set so that each is measured against its own due time.
             m_interval = ms;
-            m_mark = since().nsecsElapsed();
+            const qint64 now = since().nsecsElapsed();
+            const qint64 interval = qint64(ms) * 1000000;
+            m_mark = now + std::max<qint64>(dueInMs, 0) * 1000000 - interval;
+            m_markAfterNext = -1;
+            if (dueInMs <= 0 && ms > 0) {
+                const qint64 beat = now + dueInMs * 1000000;
+                m_markAfterNext = beat + ((now - beat) / interval + 1) * interval - interval;
+            }
             m_inner->startOnBeat(ms, dueInMs);
         }
         void stop() override { m_inner->stop(); }
@@ -192,7 +205,8 @@ class MeasuringTimerFactory : public TimerFactory {
             if (g_tickLog && m_interval > 0)
                 g_tickLog->jitterByInterval[m_interval].push_back(std::abs(double(now - m_mark) / 1e6 - m_interval));
             // A start inside the handler sets the mark again.
-            m_mark = now;
+            m_mark = m_markAfterNext >= 0 ? m_markAfterNext : now;
+            m_markAfterNext = -1;
             const double cpu = threadCpuMs();
             m_fire();
             if (g_tickLog)
@@ -203,6 +217,8 @@ class MeasuringTimerFactory : public TimerFactory {
         std::function<void()> m_fire;
         int m_interval = 0;
         qint64 m_mark = 0;
+        // After a tick that came at once on a resume: the mark of the beat's next tick.
+        qint64 m_markAfterNext = -1;
     };
 
 public:

@@ -29,7 +29,8 @@ std::optional<QString> QtVersionMismatch(const QString& running, const QString& 
         return std::nullopt;
     return QStringLiteral("This program was built against Qt %1 and cannot run with the installed Qt %2: "
                           "it uses parts of Qt that change from one minor version to the next. "
-                          "Rebuild it against the installed Qt (./run.sh builds it again).")
+                          "Rebuild it against the installed Qt: remove the build folder and run ./run.sh again "
+                          "(your results stay in your own program folder).")
         .arg(builtAgainst, running);
 }
 
